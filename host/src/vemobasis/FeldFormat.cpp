@@ -1,0 +1,9 @@
+#include "vemo/vemobasis/FeldFormat.h"
+
+namespace vemo {
+namespace vemobasis {
+
+FeldFormat::~FeldFormat() = default;
+
+} // namespace vemobasis
+} // namespace vemo

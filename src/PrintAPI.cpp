@@ -1,0 +1,3 @@
+#include "PrintAPI.h"
+
+bool PrintAPI::isErsteSeiteDruck = false;

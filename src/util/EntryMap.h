@@ -1,0 +1,55 @@
+// Map of named entries (name -> BaseIntrusivePtr<AbstractMapEntry>), ordered
+// byte-wise by name.
+//
+// Contract: each EntryMap owns its own table (held by a boost::shared_ptr so
+// that a walk can keep a share of it). Entries are shared, not copied, between
+// maps. addModifyEntry(raw pointer) takes ownership of a count-0 entry at
+// once; the entry must not be null. A copy holds the same entries in its own
+// table and starts with count 0. Not thread-safe.
+#pragma once
+
+#include "util/AbstractMapEntry.h"
+#include "util/BaseIntrusivePtr.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include <map>
+#include <ostream>
+#include <string>
+
+class VEMOPRINT_API EntryMap : public BaseObject {
+public:
+    typedef std::map<std::string, BaseIntrusivePtr<AbstractMapEntry> > entry_map_t;
+    typedef boost::shared_ptr<entry_map_t> entry_map_ptr_t;
+
+    EntryMap();
+    EntryMap(const EntryMap& other);
+    EntryMap& operator=(const EntryMap& other);
+    ~EntryMap() override;
+
+    // "<header>entries--->\n" then per entry "\tkey:<<n>>Value:<<<entry dump>>>\n", "<---entries\n"
+    std::ostream& dump(std::ostream& out) const override;
+    // Stores the entry under its name, replacing an entry of that name.
+    virtual void addModifyEntry(AbstractMapEntry* entry);
+    virtual void addModifyEntry(BaseIntrusivePtr<AbstractMapEntry> entry);
+    // Adds every entry of entries (shared), in name order. Traced.
+    virtual void addModifyEntries(entry_map_ptr_t& entries);
+    // Null does nothing; this map itself is refused with an error log line.
+    virtual void addModifyEntries(EntryMap* other);
+    virtual bool hasEntry(std::string name);
+    // True and out set when found; otherwise false, out unchanged.
+    virtual bool getEntry(std::string name, BaseIntrusivePtr<AbstractMapEntry>& out);
+    virtual size_t getSize() const;
+
+    // A share of the table, for walks that must keep it alive.
+    entry_map_ptr_t getEntryMap() const { return m_entries; }
+
+protected:
+    // Dump of the entries without the class header (used by SimplyTypedMap).
+    std::ostream& dumpEntries(std::ostream& out) const;
+
+private:
+    entry_map_ptr_t m_entries;
+};
+
+VEMOPRINT_API std::ostream& operator<<(std::ostream& out, const EntryMap& map);

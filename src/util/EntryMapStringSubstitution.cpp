@@ -1,0 +1,53 @@
+#include "util/EntryMapStringSubstitution.h"
+
+#include "util/PrimitiveMapEntry.h"
+#include "util/PrintLog.h"
+#include "util/SimplyTypedMap.h"
+#include "util/SimplyTypedMapAsStringFormatMap.h"
+
+EntryMapStringSubstitution::EntryMapStringSubstitution() {}
+
+EntryMapStringSubstitution::~EntryMapStringSubstitution() {}
+
+bool EntryMapStringSubstitution::substituteVariables(BaseIntrusivePtr<EntryMap>& entries,
+                                                     BaseIntrusivePtr<StringFormatMap>& lookup,
+                                                     bool stopAtFirstFailure) {
+    VEMOPRINT_TRACE_ENTER("EntryMapStringSubstitution::substituteValuesIn");
+    if (!entries) {
+        VEMOPRINT_TRACE_LEAVE("EntryMapStringSubstitution::substituteValuesIn");
+        return true;
+    }
+    BaseIntrusivePtr<EntryMap> heldEntries(entries);
+    EntryMap::entry_map_ptr_t table = heldEntries->getEntryMap();
+    BaseIntrusivePtr<SimplyTypedMap> changed(new SimplyTypedMap());
+    BaseIntrusivePtr<StringFormatMap> changedLookup(new SimplyTypedMapAsStringFormatMap(changed));
+    bool result = true;
+
+    for (EntryMap::entry_map_t::const_iterator it = table->begin(); it != table->end(); ++it) {
+        PrimitiveMapEntry* entry = dynamic_cast<PrimitiveMapEntry*>(it->second.get());
+        if (entry == nullptr || entry->getType() != AbstractMapEntry::TYPE_STRING) {
+            continue;
+        }
+        std::string value;
+        entry->getValue(value);
+        std::string substituted;
+        bool ok = m_format.substitute(value, substituted, changedLookup);
+        if (!ok && lookup) {
+            ok = m_format.substitute(value, substituted, lookup);
+        }
+        if (!ok) {
+            result = false;
+            if (stopAtFirstFailure) {
+                break;
+            }
+            continue;
+        }
+        if (substituted != value) {
+            changed->setStringVariable(it->first, substituted);
+        }
+    }
+
+    heldEntries->addModifyEntries(static_cast<EntryMap*>(changed.get()));
+    VEMOPRINT_TRACE_LEAVE("EntryMapStringSubstitution::substituteValuesIn");
+    return result;
+}

@@ -1,0 +1,24 @@
+// Substitutes "${name}" references inside all string values of an EntryMap.
+//
+// Contract: entries are walked in name order; each string value is tried
+// first against the values already changed in this walk, then against the
+// caller's lookup. Changed values replace their entries after the walk.
+// Returns true when no value failed; stopAtFirstFailure ends the walk at the
+// first failing value. Exceptions of the lookup propagate (entries unchanged).
+#pragma once
+
+#include "util/BaseIntrusivePtr.h"
+#include "util/EntryMap.h"
+#include "util/StringFormat.h"
+#include "util/StringFormatMap.h"
+
+class EntryMapStringSubstitution : public BaseObject {
+public:
+    EntryMapStringSubstitution();
+    ~EntryMapStringSubstitution() override;
+    virtual bool substituteVariables(BaseIntrusivePtr<EntryMap>& entries, BaseIntrusivePtr<StringFormatMap>& lookup,
+                                     bool stopAtFirstFailure);
+
+private:
+    StringFormat m_format;
+};

@@ -1,0 +1,26 @@
+// Map entry holding one int, unsigned or string value.
+//
+// Contract: the type follows the constructor; getValue() with an output of
+// another type throws IllegalStateException
+// "Entry "<name>" is not of type STRING|INT|UNSIGNED. Type is: <type>".
+#pragma once
+
+#include "util/AbstractMapEntry.h"
+
+class VEMOPRINT_API PrimitiveMapEntry : public AbstractMapEntry {
+public:
+    PrimitiveMapEntry(std::string name, std::string value);
+    PrimitiveMapEntry(std::string name, int value);
+    PrimitiveMapEntry(std::string name, unsigned value);
+    ~PrimitiveMapEntry() override;
+
+    // "<header>Name: n, Type: tValue: >>v<<\n"
+    std::ostream& dump(std::ostream& out) const override;
+    virtual void getValue(std::string& out) const;
+    virtual void getValue(int& out) const;
+    virtual void getValue(unsigned& out) const;
+
+private:
+    uint32_t m_number;
+    std::string m_string;
+};

@@ -1,0 +1,95 @@
+// Macros for log lines and method traces through the host logger "vemoprint".
+//
+// Contract:
+// - VEMOPRINT_LOG_<LEVEL>(bound, format, ...): when the logger exists and the
+//   level is enabled, formats the message with getFormattedString(bound, ...)
+//   and writes "<file name>:<line> - <message>" at that level. Nothing is
+//   built when the level is off.
+// - VEMOPRINT_LOGTEXT_<LEVEL>(text): the same with a finished std::string.
+// - VEMOPRINT_TRACE_ENTER(what) / VEMOPRINT_TRACE_LEAVE(what): methodEnter /
+//   methodLeave with "Class::operation" at debug level. Write the leave trace
+//   only at the normal end (not on early returns or exceptions).
+// - The *_WITH forms take a logger from VEMOPRINT_DEBUG_LOGGER() (null when
+//   debug is off), so a hot function asks for the level only once.
+#pragma once
+
+#include "util/PrintUtil.h"
+
+#include <vemo/logger/Logger.h>
+#include <vemo/util/StringUtils.h>
+
+#include <sstream>
+#include <string>
+
+#define VEMOPRINT_LOG_IMPL_(enabledFn, writeFn, word, text)                                            \
+    do {                                                                                               \
+        ::vemo::logger::Logger* vemoprintLogger_ = PrintUtil_getLogger();                              \
+        if (vemoprintLogger_ != nullptr && vemoprintLogger_->enabledFn()) {                            \
+            std::ostringstream vemoprintLogStream_;                                                    \
+            vemoprintLogStream_ << PrintUtil_getLogString(word, __FILE__, __LINE__, (text));           \
+            vemoprintLogger_->writeFn(vemoprintLogStream_.str());                                      \
+        }                                                                                              \
+    } while (0)
+
+#define VEMOPRINT_LOG_DEBUG(bound, ...)                                                                \
+    VEMOPRINT_LOG_IMPL_(isDebugEnabled, debug, PRINTUTIL_LEVEL_DEBUG,                                  \
+                        ::vemo::util::getFormattedString((bound), __VA_ARGS__))
+#define VEMOPRINT_LOG_INFO(bound, ...)                                                                 \
+    VEMOPRINT_LOG_IMPL_(isInfoEnabled, info, PRINTUTIL_LEVEL_INFO,                                     \
+                        ::vemo::util::getFormattedString((bound), __VA_ARGS__))
+#define VEMOPRINT_LOG_WARN(bound, ...)                                                                 \
+    VEMOPRINT_LOG_IMPL_(isWarnEnabled, warn, PRINTUTIL_LEVEL_WARN,                                     \
+                        ::vemo::util::getFormattedString((bound), __VA_ARGS__))
+#define VEMOPRINT_LOG_ERROR(bound, ...)                                                                \
+    VEMOPRINT_LOG_IMPL_(isErrorEnabled, error, PRINTUTIL_LEVEL_ERROR,                                  \
+                        ::vemo::util::getFormattedString((bound), __VA_ARGS__))
+#define VEMOPRINT_LOG_FATAL(bound, ...)                                                                \
+    VEMOPRINT_LOG_IMPL_(isFatalEnabled, fatal, PRINTUTIL_LEVEL_FATAL,                                  \
+                        ::vemo::util::getFormattedString((bound), __VA_ARGS__))
+
+#define VEMOPRINT_LOGTEXT_DEBUG(text) VEMOPRINT_LOG_IMPL_(isDebugEnabled, debug, PRINTUTIL_LEVEL_DEBUG, (text))
+#define VEMOPRINT_LOGTEXT_INFO(text) VEMOPRINT_LOG_IMPL_(isInfoEnabled, info, PRINTUTIL_LEVEL_INFO, (text))
+#define VEMOPRINT_LOGTEXT_WARN(text) VEMOPRINT_LOG_IMPL_(isWarnEnabled, warn, PRINTUTIL_LEVEL_WARN, (text))
+#define VEMOPRINT_LOGTEXT_ERROR(text) VEMOPRINT_LOG_IMPL_(isErrorEnabled, error, PRINTUTIL_LEVEL_ERROR, (text))
+#define VEMOPRINT_LOGTEXT_FATAL(text) VEMOPRINT_LOG_IMPL_(isFatalEnabled, fatal, PRINTUTIL_LEVEL_FATAL, (text))
+
+#define VEMOPRINT_TRACE_IMPL_(traceFn, what)                                                           \
+    do {                                                                                               \
+        ::vemo::logger::Logger* vemoprintLogger_ = PrintUtil_getLogger();                              \
+        if (vemoprintLogger_ != nullptr && vemoprintLogger_->isDebugEnabled()) {                       \
+            vemoprintLogger_->traceFn(what);                                                           \
+        }                                                                                              \
+    } while (0)
+
+#define VEMOPRINT_TRACE_ENTER(what) VEMOPRINT_TRACE_IMPL_(methodEnter, what)
+#define VEMOPRINT_TRACE_LEAVE(what) VEMOPRINT_TRACE_IMPL_(methodLeave, what)
+
+// For hot paths: ask the logger once per call and reuse the answer.
+//   vemo::logger::Logger* debugLogger = VEMOPRINT_DEBUG_LOGGER();  // null when debug is off
+//   VEMOPRINT_TRACE_ENTER_WITH(debugLogger, "X::y"); ... VEMOPRINT_LOG_DEBUG_WITH(debugLogger, 256, "...", ...);
+inline ::vemo::logger::Logger* vemoprintDebugLogger_() {
+    ::vemo::logger::Logger* logger = PrintUtil_getLogger();
+    return logger != nullptr && logger->isDebugEnabled() ? logger : nullptr;
+}
+#define VEMOPRINT_DEBUG_LOGGER() vemoprintDebugLogger_()
+#define VEMOPRINT_TRACE_ENTER_WITH(debugLogger, what)                                                  \
+    do {                                                                                               \
+        if ((debugLogger) != nullptr) {                                                                \
+            (debugLogger)->methodEnter(what);                                                          \
+        }                                                                                              \
+    } while (0)
+#define VEMOPRINT_TRACE_LEAVE_WITH(debugLogger, what)                                                  \
+    do {                                                                                               \
+        if ((debugLogger) != nullptr) {                                                                \
+            (debugLogger)->methodLeave(what);                                                          \
+        }                                                                                              \
+    } while (0)
+#define VEMOPRINT_LOG_DEBUG_WITH(debugLogger, bound, ...)                                              \
+    do {                                                                                               \
+        if ((debugLogger) != nullptr) {                                                                \
+            std::ostringstream vemoprintLogStream_;                                                    \
+            vemoprintLogStream_ << PrintUtil_getLogString(PRINTUTIL_LEVEL_DEBUG, __FILE__, __LINE__,   \
+                                                          ::vemo::util::getFormattedString((bound), __VA_ARGS__)); \
+            (debugLogger)->debug(vemoprintLogStream_.str());                                           \
+        }                                                                                              \
+    } while (0)

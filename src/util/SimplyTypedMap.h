@@ -1,0 +1,61 @@
+// Typed name/value map (int, unsigned, string) over EntryMap.
+//
+// Contract:
+// - set*Variable replaces any entry of that name, whatever its type.
+// - get*Variable: false and out unchanged when the name is missing; an entry
+//   of another type throws IllegalArgumentException
+//   "Variable named"<name>" is not of type with id=<type>".
+// - getVariable returns a pointer into the map (valid while the map holds the
+//   entry), or null.
+// - getEntryInfoIterator stores a new iterator (count 0, caller owns it) over
+//   (name, type) pairs in name order. Do not change the map while iterating.
+#pragma once
+
+#include "util/BasicIterator.h"
+#include "util/EntryMap.h"
+#include "util/PrimitiveMapEntry.h"
+#include "util/PrintUtil.h"
+
+#include <string>
+#include <utility>
+
+class VEMOPRINT_API SimplyTypedMap : public EntryMap {
+public:
+    enum entry_type_t : int32_t {
+        ENTRY_TYPE_UNKNOWN = 0,
+        ENTRY_TYPE_INT = 1,
+        ENTRY_TYPE_UNSIGNED = 2,
+        ENTRY_TYPE_STRING = 3
+    };
+    typedef std::pair<std::string, entry_type_t> entry_info_t;
+    typedef EntryMap::entry_map_t::const_iterator iteration_state_t;
+
+    SimplyTypedMap();
+    SimplyTypedMap(const SimplyTypedMap& other);
+    SimplyTypedMap& operator=(const SimplyTypedMap& other);
+    ~SimplyTypedMap() override;
+
+    // "<header>dump of entries:>><EntryMap dump><<\n"
+    std::ostream& dump(std::ostream& out) const override;
+    using EntryMap::addModifyEntries;
+    // Null does nothing; this map itself is refused with an error log line.
+    virtual void addModifyEntries(SimplyTypedMap* other);
+    // True with (name, type) when the entry exists; unknown types give 0.
+    virtual bool getEntryInfo(const std::string& name, entry_info_t& out);
+    virtual void getEntryInfoIterator(BasicIterator<entry_info_t>** out);
+
+    void setStringVariable(const std::string& name, std::string value);
+    void setIntVariable(const std::string& name, int value);
+    void setUnsignedVariable(const std::string& name, unsigned value);
+    bool getStringVariable(const std::string& name, std::string& out);
+    bool getIntVariable(const std::string& name, int& out);
+    bool getUnsignedVariable(const std::string& name, unsigned& out);
+    PrimitiveMapEntry* getVariable(const std::string& name, AbstractMapEntry::entryType_t type);
+
+    // 1 (int) -> 2, 2 (unsigned) -> 3, 3 (string) -> 1, else 0 with an error log line.
+    static vemo_print_basic_type_id_t entryType2BasicTypeId(entry_type_t type);
+
+    // Used by the iterator of getEntryInfoIterator.
+    bool hasNextInIteration(iteration_state_t& state, BasicIterator<entry_info_t>* iterator);
+    entry_info_t getNextOfIteration(iteration_state_t& state, BasicIterator<entry_info_t>* iterator);
+};

@@ -1,0 +1,89 @@
+#include "util/StringFormat.h"
+
+#include "util/IllegalArgumentException.h"
+#include "util/PrintLog.h"
+
+StringFormat::StringFormat() : m_beginMarker("${"), m_endMarker("}") {}
+
+StringFormat::~StringFormat() {}
+
+bool StringFormat::substitute(const std::string& text, std::string& out, BaseIntrusivePtr<StringFormatMap> lookup) {
+    VEMOPRINT_TRACE_ENTER("StringFormat::substitute");
+    if (text.empty()) {
+        return true;
+    }
+    out.clear();
+    if (m_beginMarker.empty() || m_endMarker.empty()) {
+        throw IllegalArgumentException(
+            vemo::util::getFormattedString(512, "Variablenanfangsmarkierung (%s) bzw. Endemarkierung (%s) leer.",
+                                           m_beginMarker.c_str(), m_endMarker.c_str()),
+            __FILE__, __LINE__);
+    }
+
+    std::string::size_type limit = text.find('\0');
+    if (limit == std::string::npos) {
+        limit = text.size();
+    }
+    const std::string::size_type beginLength = m_beginMarker.size();
+    const std::string::size_type endLength = m_endMarker.size();
+
+    bool result = true;
+    bool variableOpen = false;
+    std::string::size_type copyPosition = 0;
+    std::string::size_type position = 0;
+    std::string::size_type variableStart = 0;
+
+    while (position < limit) {
+        if (position + beginLength <= limit && text.compare(position, beginLength, m_beginMarker) == 0) {
+            if (position > 0 && text[position - 1] == '\\') {
+                // Escaped marker: drop the backslash, keep the marker as plain text.
+                if (position - 1 > copyPosition) {
+                    out.append(text, copyPosition, position - 1 - copyPosition);
+                }
+                copyPosition = position;
+                variableOpen = false;
+                ++position;
+            } else {
+                result = false;
+                variableOpen = true;
+                variableStart = position;
+                position += beginLength;
+            }
+            continue;
+        }
+        if (!variableOpen) {
+            ++position;
+            continue;
+        }
+        if (position + endLength <= limit && text.compare(position, endLength, m_endMarker) == 0) {
+            const std::string::size_type nameStart = variableStart + beginLength;
+            const std::string name = text.substr(nameStart, position - nameStart);
+            if (name.empty()) {
+                result = true;
+                variableOpen = false;
+                position += endLength;
+                continue;
+            }
+            VEMOPRINT_LOG_DEBUG(256, "Variablensubstitution fuer Variable=%s", name.c_str());
+            out.append(text, copyPosition, variableStart - copyPosition);
+            std::string value;
+            if (lookup->getStringEntryFor(name, value)) {
+                out += value;
+                result = true;
+            } else {
+                out.append(text, variableStart, position + endLength - variableStart);
+                result = false;
+            }
+            variableOpen = false;
+            position += endLength;
+            copyPosition = position;
+            continue;
+        }
+        ++position;
+    }
+    if (copyPosition < limit) {
+        out.append(text, copyPosition, limit - copyPosition);
+    }
+    VEMOPRINT_TRACE_LEAVE("StringFormat::substitute");
+    return result;
+}

@@ -1,0 +1,17 @@
+// Lookup interface for variable substitution ("${name}").
+//
+// Contract: getStringEntryFor sets value and returns true when the name is
+// known; hasEntryFor tells the same without the value. Lookups are held by
+// BaseIntrusivePtr.
+#pragma once
+
+#include "util/BaseObject.h"
+
+#include <string>
+
+class StringFormatMap : public BaseObject {
+public:
+    ~StringFormatMap() override {}
+    virtual bool getStringEntryFor(const std::string& name, std::string& value) = 0;
+    virtual bool hasEntryFor(const std::string& name) = 0;
+};

@@ -1,0 +1,217 @@
+#include "util/XMLConfig.h"
+
+#include "util/IllegalStateException.h"
+#include "util/IncorrectXMLException.h"
+#include "util/PrintLog.h"
+#include "util/XMLConfigEntityResolver.h"
+#include "util/XMLConfigSAXHandler.h"
+
+#include <vemo/xml/XmlUtils.h>
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include <utility>
+
+XMLConfig::XMLConfig() : m_encoding("ISO-8859-15") {
+    try {
+        xercesc::XMLPlatformUtils::Initialize();
+    } catch (const xercesc::XMLException& e) {
+        throw IllegalStateException(
+            vemo::util::getFormattedString(1024, "Initialisierung des XML-Parsers fehlgeschlagen: %s",
+                                           vemo::xml::StrX(e.getMessage()).toLatin9().c_str()),
+            __FILE__, __LINE__);
+    }
+    m_securityManager.reset(new xercesc::SecurityManager());
+    m_securityManager->setEntityExpansionLimit(ENTITY_EXPANSION_LIMIT);
+    m_entityResolver.reset(new XMLConfigEntityResolver());
+}
+
+XMLConfig::~XMLConfig() {
+    m_entityResolver.reset();
+    m_securityManager.reset();
+    xercesc::XMLPlatformUtils::Terminate();
+    m_root.reset();
+    m_openObjects.clear();
+    // Latest first, as they were created.
+    while (!m_createdObjects.empty()) {
+        m_createdObjects.pop_back();
+    }
+    m_idrefRegistry.clear();
+    m_idRegistry.clear();
+}
+
+boost::shared_ptr<xercesc::SAX2XMLReader> XMLConfig::createSAX2Reader(
+    boost::shared_ptr<xercesc::DefaultHandler> handler) {
+    VEMOPRINT_TRACE_ENTER("XMLConfig::createSAX2Reader");
+    boost::shared_ptr<xercesc::SAX2XMLReader> reader(
+        xercesc::XMLReaderFactory::createXMLReader(xercesc::XMLPlatformUtils::fgMemoryManager));
+    reader->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
+    reader->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, false);
+    // Never load anything from outside the document.
+    reader->setFeature(xercesc::XMLUni::fgXercesLoadExternalDTD, false);
+    reader->setFeature(xercesc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    reader->setEntityResolver(m_entityResolver.get());
+    reader->setProperty(xercesc::XMLUni::fgXercesSecurityManager, m_securityManager.get());
+    reader->setContentHandler(handler.get());
+    reader->setErrorHandler(handler.get());
+    VEMOPRINT_TRACE_LEAVE("XMLConfig::createSAX2Reader");
+    return reader;
+}
+
+boost::shared_ptr<xercesc::DefaultHandler> XMLConfig::createDefaultHandler() {
+    return boost::shared_ptr<xercesc::DefaultHandler>(new XMLConfigSAXHandler(*this));
+}
+
+void XMLConfig::registerClass(std::string tagName, xmlconfig_allocate_function_t allocate, unsigned int tagId,
+                              void* userDatum) {
+    TagRegistration& registration = m_tags[tagName];
+    registration.allocate = allocate;
+    registration.tagId = tagId;
+    registration.userDatum = userDatum;
+}
+
+XMLConfig::object_ptr_t XMLConfig::parseString(const std::string& xml, const std::string& encoding) {
+    VEMOPRINT_TRACE_ENTER("XMLConfig::parse");
+    const std::string converted = vemo::xml::XmlUtils::convertXmlEncoding(m_encoding, xml, encoding);
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(converted.data()), converted.size(),
+                                      "xmlconfigSample", false);
+    object_ptr_t root = parseInputSource(source);
+    VEMOPRINT_TRACE_LEAVE("XMLConfig::parse");
+    return root;
+}
+
+XMLConfig::object_ptr_t XMLConfig::parseInputSource(xercesc::InputSource& source) {
+    VEMOPRINT_TRACE_ENTER("XMLConfig::parseInputSource");
+    m_root.reset();
+    try {
+        // The reader is declared after the handler, so it goes first.
+        boost::shared_ptr<xercesc::DefaultHandler> handler = createDefaultHandler();
+        boost::shared_ptr<xercesc::SAX2XMLReader> reader = createSAX2Reader(handler);
+        reader->parse(source);
+    } catch (const xercesc::XMLException& e) {
+        VEMOPRINT_LOGTEXT_FATAL(vemo::xml::StrX(e.getMessage()).toLatin9());
+        throw IncorrectXMLException("Ausnahmefehler beim Parsen der XML!", __FILE__, __LINE__);
+    } catch (const xercesc::SAXParseException& e) {
+        VEMOPRINT_LOGTEXT_FATAL(vemo::xml::StrX(e.getMessage()).toLatin9());
+        throw IncorrectXMLException("Ausnahmefehler beim Parsen der XML!", __FILE__, __LINE__);
+    } catch (const std::exception& e) {
+        VEMOPRINT_LOGTEXT_FATAL(std::string(e.what()));
+        throw IncorrectXMLException("Ausnahmefehler beim Parsen der XML!", __FILE__, __LINE__, e);
+    } catch (...) {
+        VEMOPRINT_LOGTEXT_FATAL(std::string("Unexpected Exception"));
+        throw IncorrectXMLException("Unbekannter Ausnahmefehler beim Parsen der XML!", __FILE__, __LINE__);
+    }
+    postProcess();
+    VEMOPRINT_TRACE_LEAVE("XMLConfig::parseInputSource");
+    return m_root;
+}
+
+XMLConfig::object_ptr_t XMLConfig::pushNewObjectForTag(std::string& tagName) {
+    vemo::logger::Logger* debugLogger = VEMOPRINT_DEBUG_LOGGER();
+    VEMOPRINT_TRACE_ENTER_WITH(debugLogger, "XMLConfig::pushNewObjectFor");
+    VEMOPRINT_LOG_DEBUG_WITH(debugLogger, 1024, "Intepreting tag: %s", tagName.c_str());
+    std::map<std::string, TagRegistration>::const_iterator tag = m_tags.find(tagName);
+    if (tag == m_tags.end() || tag->second.allocate == nullptr) {
+        const std::string reason = vemo::util::getFormattedString(1024, "Unable to find Objekt for tag: %s", tagName.c_str());
+        VEMOPRINT_LOGTEXT_FATAL(reason);
+        throw IllegalStateException(reason, __FILE__, __LINE__);
+    }
+    const TagRegistration registration = tag->second; // the allocate function may register tags
+    // Owned by the shared pointer from the start: an object is never put into a BaseIntrusivePtr.
+    object_ptr_t object(registration.allocate(tagName, registration.userDatum));
+    if (!object) {
+        const std::string reason =
+            vemo::util::getFormattedString(1024, "Allocation of object failed for tag name: %s", tagName.c_str());
+        VEMOPRINT_LOGTEXT_FATAL(reason);
+        throw IllegalStateException(reason, __FILE__, __LINE__);
+    }
+    object->setTagId(registration.tagId);
+    object->setXMLConfigInstance(this);
+    m_createdObjects.push_back(object);
+    if (!m_root) {
+        m_root = object;
+    }
+    m_openObjects.push_back(object);
+    VEMOPRINT_TRACE_LEAVE_WITH(debugLogger, "XMLConfig::pushNewObjectFor");
+    return object;
+}
+
+XMLConfig::object_ptr_t XMLConfig::popTopObject() {
+    vemo::logger::Logger* debugLogger = VEMOPRINT_DEBUG_LOGGER();
+    VEMOPRINT_TRACE_ENTER_WITH(debugLogger, "popTopObject");
+    object_ptr_t top;
+    if (!m_openObjects.empty()) {
+        top.swap(m_openObjects.back());
+        m_openObjects.pop_back();
+    }
+    VEMOPRINT_TRACE_LEAVE_WITH(debugLogger, "popTopObject");
+    return top;
+}
+
+XMLConfigObject* XMLConfig::getTopObject() const {
+    return m_openObjects.empty() ? nullptr : m_openObjects.back().get();
+}
+
+void XMLConfig::registerObjectForID(std::string& id, object_ptr_t& object) {
+    VEMOPRINT_TRACE_ENTER("XMLConfig::registerID");
+    if (m_idRegistry.find(id) != m_idRegistry.end()) {
+        VEMOPRINT_LOG_DEBUG(1024, "Tried to register an object for an id=%s but this id is already in use",
+                            id.c_str());
+    } else {
+        m_idRegistry.insert(std::make_pair(id, object));
+    }
+    VEMOPRINT_TRACE_LEAVE("XMLConfig::registerID");
+}
+
+void XMLConfig::registerObjectForIDREF(std::string& idref, object_ptr_t& object) {
+    VEMOPRINT_TRACE_ENTER("registerObjectForIDREF");
+    m_idrefRegistry[idref].push_front(object);
+    VEMOPRINT_TRACE_LEAVE("registerObjectForIDREF");
+}
+
+void XMLConfig::postProcess() {
+    VEMOPRINT_TRACE_ENTER("postProcess");
+    for (std::map<std::string, object_ptr_t>::const_iterator id = m_idRegistry.begin(); id != m_idRegistry.end();
+         ++id) {
+        std::map<std::string, object_list_t>::iterator refs = m_idrefRegistry.find(id->first);
+        if (refs == m_idrefRegistry.end()) {
+            continue;
+        }
+        for (object_list_t::const_iterator it = refs->second.begin(); it != refs->second.end(); ++it) {
+            (*it)->addReference(id->second);
+        }
+        m_idrefRegistry.erase(refs);
+    }
+    m_idRegistry.clear();
+    if (!m_idrefRegistry.empty()) {
+        throw IncorrectXMLException("XML fragment contains IDREFs with no related IDs", __FILE__, __LINE__);
+    }
+    VEMOPRINT_TRACE_LEAVE("postProcess");
+}
+
+void XMLConfig::simpleDump() {
+    VEMOPRINT_TRACE_ENTER("XMLConfig::simpleDump");
+    std::list<std::pair<XMLConfigObject*, int> > stack;
+    if (m_root) {
+        stack.push_front(std::make_pair(m_root.get(), 0));
+    }
+    while (!stack.empty()) {
+        std::pair<XMLConfigObject*, int> current = stack.front();
+        stack.pop_front();
+        VEMOPRINT_LOGTEXT_INFO(std::string(static_cast<size_t>(current.second), '\t') + current.first->getTagname());
+        XMLConfigObject::xmlconfig_object_list_t& children = current.first->getChildren();
+        for (XMLConfigObject::xmlconfig_object_list_t::const_iterator it = children.begin(); it != children.end();
+             ++it) {
+            if (*it) {
+                stack.push_front(std::make_pair(it->get(), current.second + 1));
+            }
+        }
+    }
+    VEMOPRINT_TRACE_LEAVE("XMLConfig::simpleDump");
+}

@@ -1,0 +1,98 @@
+// Reads one XML document into a tree of XMLConfigObjects.
+//
+// Contract:
+// - Construct, registerClass for every tag, parseString once, keep the
+//   returned root, destroy the reader. The root's shared pointers keep the
+//   tree alive after the reader is gone. Not reusable after a failed parse.
+// - Every element needs a registered tag; the allocate function returns a new
+//   object (owned by nobody) or null. Tags may be registered while parsing
+//   (through the object's getXMLConfigInstance), for the elements that follow.
+// - Attributes named ID / IDREF (any letter case) set the object's id and
+//   references; all other attributes go to setParameters. IDREFs are resolved
+//   after the document; an IDREF without its ID throws IncorrectXMLException
+//   "XML fragment contains IDREFs with no related IDs".
+// - Any failure during the parse throws IncorrectXMLException
+//   "Ausnahmefehler beim Parsen der XML!" (with the first exception as cause
+//   when it is a std::exception). External DTDs and external entities are
+//   never loaded; entity expansion is bounded.
+// - Each reader initialises the Xerces platform on construction and
+//   terminates it on destruction.
+#pragma once
+
+#include "util/BaseObject.h"
+#include "util/XMLConfigObject.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include <xercesc/sax/InputSource.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+
+#include <deque>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+XERCES_CPP_NAMESPACE_BEGIN
+class SecurityManager;
+class EntityResolver;
+XERCES_CPP_NAMESPACE_END
+
+// Creates the object for a tag; returns a new object or null.
+typedef XMLConfigObject* (*xmlconfig_allocate_function_t)(std::string& tagName, void* userDatum);
+
+class XMLConfig : public BaseObject {
+public:
+    typedef XMLConfigObject::xmlconfig_object_ptr_t object_ptr_t;
+    typedef std::list<object_ptr_t> object_list_t;
+
+    // Upper bound of entity expansions per document.
+    static const unsigned int ENTITY_EXPANSION_LIMIT = 10000;
+
+    XMLConfig();
+    ~XMLConfig() override;
+
+    virtual boost::shared_ptr<xercesc::SAX2XMLReader> createSAX2Reader(boost::shared_ptr<xercesc::DefaultHandler> handler);
+    virtual boost::shared_ptr<xercesc::DefaultHandler> createDefaultHandler();
+
+    void registerClass(std::string tagName, xmlconfig_allocate_function_t allocate, unsigned int tagId,
+                       void* userDatum);
+    object_ptr_t parseString(const std::string& xml, const std::string& encoding);
+    object_ptr_t parseInputSource(xercesc::InputSource& source);
+    object_ptr_t pushNewObjectForTag(std::string& tagName);
+    // Removes and returns the top open object; empty when there is none.
+    object_ptr_t popTopObject();
+    // The top open object without removing it (not owning); null when there is none.
+    XMLConfigObject* getTopObject() const;
+    void registerObjectForID(std::string& id, object_ptr_t& object);
+    void registerObjectForIDREF(std::string& idref, object_ptr_t& object);
+    void postProcess();
+    // Logs the tree at info level, one line per object (depth tabs + tag name).
+    void simpleDump();
+
+    const std::string& getEncoding() const { return m_encoding; }
+    object_ptr_t getRoot() const { return m_root; }
+
+private:
+    XMLConfig(const XMLConfig&) = delete;
+    XMLConfig& operator=(const XMLConfig&) = delete;
+
+    // Allocate function, tag id and user datum of a tag.
+    struct TagRegistration {
+        xmlconfig_allocate_function_t allocate;
+        unsigned int tagId;
+        void* userDatum;
+    };
+
+    std::string m_encoding;
+    std::map<std::string, TagRegistration> m_tags;
+    std::map<std::string, object_list_t> m_idrefRegistry;
+    std::map<std::string, object_ptr_t> m_idRegistry;
+    std::vector<object_ptr_t> m_openObjects;    // top at the back
+    std::deque<object_ptr_t> m_createdObjects; // keeps every object alive while the reader lives
+    object_ptr_t m_root;
+    std::unique_ptr<xercesc::SecurityManager> m_securityManager;
+    std::unique_ptr<xercesc::EntityResolver> m_entityResolver;
+};

@@ -1,0 +1,282 @@
+#include "util/XMLConfigObject.h"
+
+#include "util/IllegalStateException.h"
+
+#include <vemo/util/StringUtils.h>
+
+#include <cfloat>
+#include <climits>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+const int INT_ABSENT = INT_MAX;
+const double DOUBLE_ABSENT = DBL_MAX;
+} // namespace
+
+XMLConfigObject::XMLConfigObject(std::string tagName)
+    : m_tagName(std::move(tagName)), m_tagId(0), m_textBodyTarget(nullptr), m_textBodyIsSet(nullptr),
+      m_reader(nullptr) {}
+
+XMLConfigObject::~XMLConfigObject() {}
+
+void XMLConfigObject::addAttributeParameter(const std::string& name, parameter_type_t type, void* target,
+                                            bool* isSet) {
+    vemo::logger::Logger* debugLogger = VEMOPRINT_DEBUG_LOGGER();
+    VEMOPRINT_TRACE_ENTER_WITH(debugLogger, "XMLConfigObject::addAttributeParameter");
+    if (m_bindings.empty()) {
+        m_bindings.reserve(4);
+    }
+    m_bindings.push_back(Binding{name, type, target, isSet});
+    VEMOPRINT_TRACE_LEAVE_WITH(debugLogger, "XMLConfigObject::addAttributeParameter");
+}
+
+void XMLConfigObject::addTextBody(std::string* target, bool* isSet) {
+    m_textBodyTarget = target;
+    m_textBodyIsSet = isSet;
+}
+
+void XMLConfigObject::addChild(const xmlconfig_object_ptr_t& child) {
+    m_children.push_back(child);
+}
+
+void XMLConfigObject::addReference(const xmlconfig_object_ptr_t& reference) {
+    m_references.push_back(boost::weak_ptr<XMLConfigObject>(reference));
+}
+
+void XMLConfigObject::dump(std::ostream& out, XMLConfigObject* object, int level) {
+    if (object == nullptr) {
+        return;
+    }
+    const std::string indent(level > 0 ? static_cast<size_t>(level) : 0, '\t');
+    out << indent << "XMLConfigObject::dump" << std::endl;
+    out << indent << object->getTagname() << std::endl;
+    out << indent << "\tParameters:" << std::endl;
+    const parameter_map_t& parameters = object->getParameters();
+    for (parameter_map_t::const_iterator it = parameters.begin(); it != parameters.end(); ++it) {
+        out << indent << "\tparam = " << it->first << ", value=" << it->second << std::endl;
+    }
+    out << indent << "\tReferences:" << std::endl;
+    xmlconfig_object_list_t references = object->getReferences();
+    for (xmlconfig_object_list_t::const_iterator it = references.begin(); it != references.end(); ++it) {
+        out << indent << "\t\t" << (*it)->getTagname() << std::endl;
+    }
+    xmlconfig_object_list_t& children = object->getChildren();
+    for (xmlconfig_object_list_t::const_iterator it = children.begin(); it != children.end(); ++it) {
+        if (*it) {
+            (*it)->dump(out, it->get(), level + 1);
+        }
+    }
+}
+
+void XMLConfigObject::dumpAttributeMap(std::ostream& out) {
+    VEMOPRINT_TRACE_ENTER("XMLConfigObject::dumpAttributeMap");
+    out << "Dump of attribute map for element with tagname: " << m_tagName << std::endl;
+    out << "\tDump of attribute registry:" << std::endl;
+    for (size_t i = 0; i < m_bindings.size(); ++i) {
+        const Binding& binding = m_bindings[i];
+        const bool isSet = binding.isSet != nullptr && *binding.isSet;
+        out << "\tname:**" << binding.name << "**\ttype:" << static_cast<int>(binding.type)
+            << "\ttarget value ptr:" << binding.target << "\ttarget is set ptr:"
+            << static_cast<const void*>(binding.isSet) << "\tvalue is set: " << (isSet ? 1 : 0);
+        if (isSet) {
+            void* target = binding.target;
+            switch (binding.type) {
+            case PARAMETER_TYPE_STRING:
+                out << "\tcurrent value:**" << *static_cast<std::string*>(target) << "**";
+                break;
+            case PARAMETER_TYPE_INT:
+                out << "\tcurrent value:**" << *static_cast<int*>(target) << "**";
+                break;
+            case PARAMETER_TYPE_BOOL:
+                out << "\tcurrent value:**" << (*static_cast<bool*>(target) ? 1 : 0) << "**";
+                break;
+            case PARAMETER_TYPE_DOUBLE:
+                out << "\tcurrent value:**" << *static_cast<double*>(target) << "**";
+                break;
+            default:
+                out << "\tcurrent value: unknown (--> due to unknown type)";
+                break;
+            }
+        }
+        out << std::endl;
+    }
+    VEMOPRINT_TRACE_LEAVE("XMLConfigObject::dumpAttributeMap");
+}
+
+XMLConfigObject::xmlconfig_object_list_t& XMLConfigObject::getChildren() {
+    return m_children;
+}
+
+std::string XMLConfigObject::getId() {
+    return m_id;
+}
+
+std::string XMLConfigObject::getParameterAsString(const std::string& name, const std::string& /*defaultValue*/) {
+    parameter_map_t::const_iterator it = m_parameters.find(name);
+    if (it == m_parameters.end()) {
+        return std::string();
+    }
+    return it->second;
+}
+
+int XMLConfigObject::getParameterAsInt(const std::string& name, int defaultValue) {
+    parameter_map_t::const_iterator it = m_parameters.find(name);
+    if (it == m_parameters.end()) {
+        return defaultValue;
+    }
+    return std::atoi(it->second.c_str());
+}
+
+bool XMLConfigObject::getParameterAsBool(const std::string& name, bool& found) {
+    parameter_map_t::const_iterator it = m_parameters.find(name);
+    found = it != m_parameters.end();
+    if (!found) {
+        return false;
+    }
+    return vemo::util::string2Bool(it->second);
+}
+
+double XMLConfigObject::getParameterAsDouble(const std::string& name, double defaultValue) {
+    parameter_map_t::const_iterator it = m_parameters.find(name);
+    if (it == m_parameters.end()) {
+        return defaultValue;
+    }
+    return std::atof(it->second.c_str());
+}
+
+XMLConfigObject::xmlconfig_object_list_t XMLConfigObject::getReferences() {
+    xmlconfig_object_list_t result;
+    for (std::list<boost::weak_ptr<XMLConfigObject> >::const_iterator it = m_references.begin();
+         it != m_references.end(); ++it) {
+        xmlconfig_object_ptr_t reference = it->lock();
+        if (reference) {
+            result.push_back(reference);
+        }
+    }
+    return result;
+}
+
+std::string& XMLConfigObject::getTagname() {
+    return m_tagName;
+}
+
+unsigned int XMLConfigObject::getTagId() {
+    return m_tagId;
+}
+
+XMLConfigObject::parameter_map_t& XMLConfigObject::getParameters() {
+    return m_parameters;
+}
+
+void XMLConfigObject::setId(std::string& id) {
+    m_id = id;
+}
+
+void XMLConfigObject::setParameters(parameter_map_t parameters) {
+    m_parameters.swap(parameters);
+    parseInternalParameterMap();
+}
+
+void XMLConfigObject::setTagId(unsigned int tagId) {
+    m_tagId = tagId;
+}
+
+void XMLConfigObject::setTagname(std::string tagName) {
+    m_tagName.swap(tagName);
+}
+
+void XMLConfigObject::setText(const std::string& text) {
+    if (m_textBodyTarget == nullptr) {
+        return;
+    }
+    *m_textBodyTarget = text;
+    if (m_textBodyIsSet != nullptr) {
+        *m_textBodyIsSet = true;
+    }
+}
+
+BaseObject* XMLConfigObject::getXMLConfigInstance() {
+    return m_reader;
+}
+
+void XMLConfigObject::setXMLConfigInstance(BaseObject* reader) {
+    m_reader = reader;
+}
+
+void XMLConfigObject::parseInternalParameterMap() {
+    VEMOPRINT_TRACE_ENTER("XMLConfigObject::parseInternalParameterMap");
+    for (size_t i = 0; i < m_bindings.size(); ++i) {
+        const Binding& binding = m_bindings[i];
+        parseParameter(binding.name, binding.type, binding.target, binding.isSet);
+    }
+    VEMOPRINT_TRACE_LEAVE("XMLConfigObject::parseInternalParameterMap");
+}
+
+void XMLConfigObject::parseParameter(const std::string& name, const parameter_type_t& type, void* target,
+                                     bool* isSet) {
+    vemo::logger::Logger* debugLogger = VEMOPRINT_DEBUG_LOGGER();
+    VEMOPRINT_TRACE_ENTER_WITH(debugLogger, "XMLConfigObject::parseParameter");
+    VEMOPRINT_LOG_DEBUG_WITH(debugLogger, 512, "Parsing parameter \"%s\"", name.c_str());
+    bool present = false;
+    switch (type) {
+    case PARAMETER_TYPE_STRING: {
+        std::string value = getParameterAsString(name, std::string());
+        if (!value.empty()) {
+            if (target != nullptr) {
+                static_cast<std::string*>(target)->swap(value);
+            }
+            present = true;
+        }
+        break;
+    }
+    case PARAMETER_TYPE_INT: {
+        const int value = getParameterAsInt(name, INT_ABSENT);
+        if (value != INT_ABSENT) {
+            if (target != nullptr) {
+                *static_cast<int*>(target) = value;
+            }
+            present = true;
+        }
+        break;
+    }
+    case PARAMETER_TYPE_BOOL: {
+        bool found = false;
+        const bool value = getParameterAsBool(name, found);
+        if (found) {
+            if (target != nullptr) {
+                *static_cast<bool*>(target) = value;
+            }
+            present = true;
+        }
+        break;
+    }
+    case PARAMETER_TYPE_DOUBLE: {
+        const double value = getParameterAsDouble(name, DOUBLE_ABSENT);
+        if (!(value == DOUBLE_ABSENT)) {
+            if (target != nullptr) {
+                *static_cast<double*>(target) = value;
+            }
+            present = true;
+        }
+        break;
+    }
+    default:
+        throw IllegalStateException(
+            vemo::util::getFormattedString(256, "Unsupported parameter type: %d", static_cast<int>(type)), __FILE__,
+            __LINE__);
+    }
+    if (isSet != nullptr) {
+        *isSet = present;
+    }
+    VEMOPRINT_TRACE_LEAVE_WITH(debugLogger, "XMLConfigObject::parseParameter");
+}
+
+void XMLConfigObject::parseParameterMap(int count, const std::string* names, const parameter_type_t* types,
+                                        void** targets, bool** isSets) {
+    VEMOPRINT_TRACE_ENTER("XMLConfigObject::parseParameterMap");
+    for (int i = 0; i < count; ++i) {
+        parseParameter(names[i], types[i], targets[i], isSets != nullptr ? isSets[i] : nullptr);
+    }
+    VEMOPRINT_TRACE_LEAVE("XMLConfigObject::parseParameterMap");
+}

@@ -1,0 +1,142 @@
+#include "util/EntryMapStringSubstitution.h"
+#include "util/IllegalArgumentException.h"
+#include "util/SimplyTypedMap.h"
+#include "util/SimplyTypedMapAsStringFormatMap.h"
+#include "util/StringFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+BaseIntrusivePtr<StringFormatMap> lookupOf(std::initializer_list<std::pair<const char*, const char*> > values) {
+    BaseIntrusivePtr<SimplyTypedMap> map(new SimplyTypedMap());
+    for (const auto& v : values) {
+        map->setStringVariable(v.first, v.second);
+    }
+    return BaseIntrusivePtr<StringFormatMap>(new SimplyTypedMapAsStringFormatMap(map));
+}
+
+TEST(StringFormatTest, SubstitutionCases) {
+    struct Case {
+        const char* text;
+        const char* expected;
+        bool result;
+    } const cases[] = {
+        {"x${a}y", "x1y", true},
+        {"${a}${c}", "1${c}", false},
+        {"${c}${a}", "${c}1", true},
+        {"${a", "${a", false},
+        {"a}", "a}", true},
+        {"\\${a}", "${a}", true},
+        {"${}", "${}", true},
+        {"${x${a}}", "${x1}", true},
+        {"ohne", "ohne", true},
+        {"${ a}", "${ a}", false},
+        {"${a}-${b}", "1-2", true},
+        {"pre\\${a}${b}", "pre${a}2", true},
+    };
+    StringFormat format;
+    BaseIntrusivePtr<StringFormatMap> lookup = lookupOf({{"a", "1"}, {"b", "2"}});
+    for (const Case& c : cases) {
+        std::string out = "alt";
+        EXPECT_EQ(c.result, format.substitute(c.text, out, lookup)) << c.text;
+        EXPECT_EQ(c.expected, out) << c.text;
+    }
+}
+
+TEST(StringFormatTest, ValuesAreNotScannedAgain) {
+    StringFormat format;
+    std::string out;
+    EXPECT_TRUE(format.substitute("${a}", out, lookupOf({{"a", "${b}"}, {"b", "2"}})));
+    EXPECT_EQ("${b}", out);
+}
+
+TEST(StringFormatTest, EmptyTextLeavesOutputUnchanged) {
+    StringFormat format;
+    std::string out = "unveraendert";
+    EXPECT_TRUE(format.substitute("", out, lookupOf({})));
+    EXPECT_EQ("unveraendert", out);
+}
+
+TEST(StringFormatTest, ScanStopsAtZeroCharacter) {
+    StringFormat format;
+    std::string out;
+    EXPECT_TRUE(format.substitute(std::string("${a}\0${b}", 9), out, lookupOf({{"a", "1"}, {"b", "2"}})));
+    EXPECT_EQ("1", out);
+}
+
+TEST(StringFormatTest, LookupTypeMismatchPropagates) {
+    BaseIntrusivePtr<SimplyTypedMap> map(new SimplyTypedMap());
+    map->setIntVariable("n", 1);
+    StringFormat format;
+    std::string out;
+    EXPECT_THROW(format.substitute("${n}", out, new SimplyTypedMapAsStringFormatMap(map)), IllegalArgumentException);
+}
+
+class EntryMapStringSubstitutionTest : public ::testing::Test {
+protected:
+    BaseIntrusivePtr<EntryMap> entries(std::initializer_list<std::pair<const char*, const char*> > values) {
+        BaseIntrusivePtr<SimplyTypedMap> map(new SimplyTypedMap());
+        for (const auto& v : values) {
+            map->setStringVariable(v.first, v.second);
+        }
+        m_map = map;
+        return BaseIntrusivePtr<EntryMap>(map);
+    }
+    std::string value(const char* name) {
+        std::string v;
+        m_map->getStringVariable(name, v);
+        return v;
+    }
+    EntryMapStringSubstitution m_substitution;
+    BaseIntrusivePtr<SimplyTypedMap> m_map;
+};
+
+TEST_F(EntryMapStringSubstitutionTest, LaterEntriesSeeChangedValues) {
+    BaseIntrusivePtr<EntryMap> map = entries({{"a", "${x}"}, {"b", "${a}"}});
+    BaseIntrusivePtr<StringFormatMap> lookup = lookupOf({{"x", "5"}});
+    EXPECT_TRUE(m_substitution.substituteVariables(map, lookup, false));
+    EXPECT_EQ("5", value("a"));
+    EXPECT_EQ("5", value("b"));
+}
+
+TEST_F(EntryMapStringSubstitutionTest, UnchangedEntriesAreNotLookedUp) {
+    BaseIntrusivePtr<EntryMap> map = entries({{"a1", "z"}, {"b1", "${a1}"}});
+    BaseIntrusivePtr<StringFormatMap> lookup = lookupOf({});
+    EXPECT_FALSE(m_substitution.substituteVariables(map, lookup, false));
+    EXPECT_EQ("${a1}", value("b1"));
+}
+
+TEST_F(EntryMapStringSubstitutionTest, StopAtFirstFailureEndsWalk) {
+    BaseIntrusivePtr<StringFormatMap> lookup = lookupOf({{"y", "Y"}});
+    {
+        BaseIntrusivePtr<EntryMap> map = entries({{"p", "${q}x"}, {"q", "z"}, {"r", "${y}"}});
+        EXPECT_FALSE(m_substitution.substituteVariables(map, lookup, false));
+        EXPECT_EQ("${q}x", value("p"));
+        EXPECT_EQ("Y", value("r"));
+    }
+    {
+        BaseIntrusivePtr<EntryMap> map = entries({{"p", "${q}x"}, {"q", "z"}, {"r", "${y}"}});
+        EXPECT_FALSE(m_substitution.substituteVariables(map, lookup, true));
+        EXPECT_EQ("${q}x", value("p"));
+        EXPECT_EQ("${y}", value("r"));
+    }
+}
+
+TEST_F(EntryMapStringSubstitutionTest, NonStringEntriesAreSkippedAndExceptionsLeaveEntriesUnchanged) {
+    BaseIntrusivePtr<EntryMap> map = entries({{"a", "${x}"}, {"c", "${n}"}});
+    m_map->setIntVariable("i", 3);
+    BaseIntrusivePtr<SimplyTypedMap> callerValues(new SimplyTypedMap());
+    callerValues->setStringVariable("x", "X");
+    callerValues->setIntVariable("n", 1);
+    BaseIntrusivePtr<StringFormatMap> lookup(new SimplyTypedMapAsStringFormatMap(callerValues));
+    EXPECT_THROW(m_substitution.substituteVariables(map, lookup, false), IllegalArgumentException);
+    EXPECT_EQ("${x}", value("a"));
+    int i = 0;
+    EXPECT_TRUE(m_map->getIntVariable("i", i));
+    EXPECT_EQ(3, i);
+}
+
+} // namespace

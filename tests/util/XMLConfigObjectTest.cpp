@@ -1,0 +1,192 @@
+#include "util/IllegalStateException.h"
+#include "util/XMLConfigObject.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <sstream>
+
+namespace {
+
+class Bound : public XMLConfigObject {
+public:
+    Bound() : XMLConfigObject("bound") {
+        addAttributeParameter("s", PARAMETER_TYPE_STRING, &s, &sSet);
+        addAttributeParameter("i", PARAMETER_TYPE_INT, &i, &iSet);
+        addAttributeParameter("b", PARAMETER_TYPE_BOOL, &b, &bSet);
+        addAttributeParameter("d", PARAMETER_TYPE_DOUBLE, &d, &dSet);
+        addAttributeParameter("s", PARAMETER_TYPE_STRING, &s2, nullptr);
+    }
+    std::string s = "default";
+    bool sSet = true;
+    int i = -1;
+    bool iSet = true;
+    bool b = false;
+    bool bSet = true;
+    double d = -1.0;
+    bool dSet = true;
+    std::string s2;
+};
+
+TEST(XMLConfigObjectTest, BindingConvertsPresentValues) {
+    struct Case {
+        XMLConfigObject::parameter_map_t attributes;
+        std::string s;
+        bool sSet;
+        int i;
+        bool iSet;
+        bool b;
+        bool bSet;
+        double d;
+        bool dSet;
+    } const cases[] = {
+        {{}, "default", false, -1, false, false, false, -1.0, false},
+        {{{"s", "text"}, {"i", "12abc"}, {"b", "ja"}, {"d", "2.5"}}, "text", true, 12, true, true, true, 2.5, true},
+        {{{"s", ""}, {"i", "abc"}, {"b", "nein"}, {"d", "1,5"}}, "default", false, 0, true, false, true, 1.0, true},
+        {{{"i", "2147483647"}, {"d", "1.7976931348623157e308"}}, "default", false, -1, false, false, false, -1.0,
+         false},
+        {{{"i", " -7"}, {"d", "x"}}, "default", false, -7, true, false, false, 0.0, true},
+    };
+    for (size_t n = 0; n < sizeof(cases) / sizeof(cases[0]); ++n) {
+        const Case& c = cases[n];
+        Bound object;
+        object.setParameters(c.attributes);
+        EXPECT_EQ(c.s, object.s) << n;
+        EXPECT_EQ(c.sSet, object.sSet) << n;
+        EXPECT_EQ(c.i, object.i) << n;
+        EXPECT_EQ(c.iSet, object.iSet) << n;
+        EXPECT_EQ(c.b, object.b) << n;
+        EXPECT_EQ(c.bSet, object.bSet) << n;
+        EXPECT_EQ(c.d, object.d) << n;
+        EXPECT_EQ(c.dSet, object.dSet) << n;
+    }
+}
+
+TEST(XMLConfigObjectTest, DuplicateBindingsFillBothAndUnboundStay) {
+    Bound object;
+    object.setParameters({{"s", "x"}, {"frei", "wert"}});
+    EXPECT_EQ("x", object.s);
+    EXPECT_EQ("x", object.s2);
+    EXPECT_EQ("wert", object.getParameterAsString("frei", ""));
+    EXPECT_EQ(1u, object.getParameters().count("frei"));
+    EXPECT_EQ("", object.getParameterAsString("fehlt", "anders"));
+    EXPECT_EQ(5, object.getParameterAsInt("fehlt", 5));
+    EXPECT_EQ(0.5, object.getParameterAsDouble("fehlt", 0.5));
+    bool found = true;
+    EXPECT_FALSE(object.getParameterAsBool("fehlt", found));
+    EXPECT_FALSE(found);
+}
+
+TEST(XMLConfigObjectTest, SettingAgainKeepsValueButClearsFlag) {
+    Bound object;
+    object.setParameters({{"i", "3"}});
+    object.setParameters({});
+    EXPECT_EQ(3, object.i);
+    EXPECT_FALSE(object.iSet);
+}
+
+class BadBinding : public XMLConfigObject {
+public:
+    BadBinding() : XMLConfigObject("bad") {
+        addAttributeParameter("a", PARAMETER_TYPE_INT, &before, &beforeSet);
+        addAttributeParameter("x", static_cast<parameter_type_t>(9), &before, nullptr);
+        addAttributeParameter("c", PARAMETER_TYPE_INT, &after, &afterSet);
+    }
+    int before = 0;
+    bool beforeSet = false;
+    int after = 0;
+    bool afterSet = false;
+};
+
+TEST(XMLConfigObjectTest, UnknownBindingTypeThrowsWhenEvaluated) {
+    BadBinding object;
+    try {
+        object.setParameters({{"a", "1"}, {"c", "2"}});
+        FAIL() << "no exception";
+    } catch (const IllegalStateException& e) {
+        EXPECT_NE(std::string::npos, e.getMessage().find("Grund: Unsupported parameter type: 9"));
+    }
+    EXPECT_EQ(1, object.before);
+    EXPECT_FALSE(object.afterSet);
+}
+
+TEST(XMLConfigObjectTest, TextBodyOnlyWithTarget) {
+    XMLConfigObject plain("p");
+    plain.setText("verloren");
+    std::string body;
+    bool set = false;
+    plain.addTextBody(&body, &set);
+    plain.setText("da");
+    EXPECT_EQ("da", body);
+    EXPECT_TRUE(set);
+}
+
+TEST(XMLConfigObjectTest, ChildSearchesFilterByTagAndClass) {
+    XMLConfigObject root("root");
+    boost::shared_ptr<XMLConfigObject> a(new Bound());
+    a->setTagname("x");
+    boost::shared_ptr<XMLConfigObject> b(new XMLConfigObject("x"));
+    boost::shared_ptr<XMLConfigObject> c(new Bound());
+    c->setTagname("y");
+    root.addChild(a);
+    root.addChild(b);
+    root.addChild(c);
+    std::list<Bound*> xs = root.getChildrenByTagname<Bound>("x");
+    ASSERT_EQ(1u, xs.size());
+    EXPECT_EQ(a.get(), xs.front());
+    EXPECT_EQ(2u, root.getChildrenByTagname<XMLConfigObject>("x").size());
+    std::list<Bound*> both = root.getChildrenByTagnames<Bound>({"y", "x", "y"});
+    ASSERT_EQ(2u, both.size());
+    EXPECT_EQ(a.get(), both.front());
+    EXPECT_EQ(c.get(), both.back());
+    EXPECT_EQ(2u, root.getChildrenPtr<Bound>().size());
+    XMLConfigObject leaf("leaf");
+    EXPECT_TRUE(leaf.getChildrenByTagname<XMLConfigObject>("x").empty());
+}
+
+TEST(XMLConfigObjectTest, DumpOfLeafHasFourLinesAndTreeIsIndented) {
+    XMLConfigObject leaf("blatt");
+    std::ostringstream out;
+    leaf.dump(out, &leaf, 0);
+    EXPECT_EQ("XMLConfigObject::dump\nblatt\n\tParameters:\n\tReferences:\n", out.str());
+
+    boost::shared_ptr<XMLConfigObject> root(new XMLConfigObject("wurzel"));
+    boost::shared_ptr<XMLConfigObject> child(new XMLConfigObject("kind"));
+    child->setParameters({{"p", "v"}});
+    child->addReference(root);
+    root->addChild(child);
+    std::ostringstream tree;
+    root->dump(tree, root.get(), 0);
+    EXPECT_EQ("XMLConfigObject::dump\nwurzel\n\tParameters:\n\tReferences:\n"
+              "\tXMLConfigObject::dump\n\tkind\n\t\tParameters:\n\t\tparam = p, value=v\n\t\tReferences:\n"
+              "\t\t\twurzel\n",
+              tree.str());
+}
+
+TEST(XMLConfigObjectTest, DumpAttributeMapShowsSetValues) {
+    Bound object;
+    object.setParameters({{"i", "4"}});
+    std::ostringstream out;
+    object.dumpAttributeMap(out);
+    const std::string text = out.str();
+    EXPECT_EQ(0u, text.find("Dump of attribute map for element with tagname: bound\n\tDump of attribute registry:\n"));
+    std::ostringstream intLine;
+    intLine << "\tname:**i**\ttype:2\ttarget value ptr:" << static_cast<void*>(&object.i)
+            << "\ttarget is set ptr:" << static_cast<void*>(&object.iSet) << "\tvalue is set: 1\tcurrent value:**4**\n";
+    EXPECT_NE(std::string::npos, text.find(intLine.str())) << text;
+    EXPECT_NE(std::string::npos, text.find("\tname:**s**\ttype:1\t"));
+    EXPECT_NE(std::string::npos, text.find("\tvalue is set: 0\n"));
+}
+
+TEST(XMLConfigObjectTest, ReferencesDoNotOwn) {
+    boost::shared_ptr<XMLConfigObject> holder(new XMLConfigObject("h"));
+    {
+        boost::shared_ptr<XMLConfigObject> target(new XMLConfigObject("t"));
+        holder->addReference(target);
+        ASSERT_EQ(1u, holder->getReferences().size());
+        EXPECT_EQ(target, holder->getReferences().front());
+    }
+    EXPECT_TRUE(holder->getReferences().empty());
+}
+
+} // namespace
