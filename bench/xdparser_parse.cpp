@@ -1,0 +1,149 @@
+// Parsing a large page description with XDParser against a bare Xerces SAX2
+// reader (empty handler) over the same bytes; prints both times and the ratio.
+#include "description/xml/XDBase.h"
+#include "description/xml/XDBasePlaceable.h"
+#include "description/xml/XDParser.h"
+#include "description/xml/XDTagNames.h"
+#include "util/ObjectAllocator.h"
+#include "util/ObjectFactory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+class BenchElement : public XDBase, public XDBasePlaceable {
+public:
+    BenchElement() : XDBase("BenchElement"), XDBasePlaceable(this) {}
+};
+
+class BenchElementAllocator : public ObjectAllocator {
+public:
+    BaseObject* allocate() override { return new BenchElement(); }
+};
+
+// Every registered kind of element, repeated blocks times.
+std::string generatePageDescription(int blocks) {
+    std::string formats;
+    std::string runData;
+    for (int i = 0; i < blocks; ++i) {
+        const std::string n = std::to_string(i);
+        formats += "<vorlage ID=\"v" + n + "\"><benchelement name=\"e" + n +
+                   "\" xpos=\"10\" ypos=\"20\" breite=\"30\" hoehe=\"40\"/></vorlage>"
+                   "<bedingtevorlage ID=\"b" +
+                   n +
+                   "\"><alternativen name=\"a\"><alternative name=\"a1\">"
+                   "<bedingung name=\"b\" auswerten=\"Bedingung_hatKennzahl\" kennzahl=\"" +
+                   n +
+                   "\"/>"
+                   "<vorlage ID=\"z" +
+                   n + "\"/></alternative></alternativen></bedingtevorlage>\n";
+        runData +=
+            "<block name=\"b" + n + "\" vorlageRef=\"v" + n + "\"><feld name=\"f" + n + "\" vorlageRef=\"v" + n +
+            "\" IDREF=\"v" + n +
+            "\"/><feldmenge ids=\"a,b,c\"/><angabe name=\"an\"/>"
+            "<vorlagentrigger vorlageRef=\"b" +
+            n +
+            "\"/></block>"
+            "<mehrspaltenbereich/><statischerinhalt vorlageRef=\"v" +
+            n +
+            "\"><textvariable varname=\"t\">Text "
+            "\344\366\374 \244</textvariable><variable varname=\"x\" varstringwert=\"${y}\" substitute=\"ja\"/>"
+            "</statischerinhalt><statischerinhaltmzi><index wert=\"1\"><variable varname=\"x\" varstringwert=\"1\"/>"
+            "</index></statischerinhaltmzi><mehrfachangabe/><ueberschriftenfolge><ueberschrift varname=\"u\">"
+            "Kopf</ueberschrift><text>Zeile</text></ueberschriftenfolge><statischerblock/><aufzaehlung/>"
+            "<indexierterblock indexgroesse=\"property.feld.kennzahl{S}\"/><vordruck><untersachbereich>"
+            "<mehrfachblock><mzi/></mehrfachblock></untersachbereich></vordruck>\n";
+    }
+    return "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n<vemoprint>"
+           "<registrierklasse klassenname=\"BenchElement\" elementname=\"benchelement\" __tagid=\"90\"/>"
+           "<konfigurationen><konfiguration name=\"k\" typ=\"pdf\" klienten=\"swhersteller\">"
+           "<komponente name=\"FormatFinder\" klassenname=\"FormatFinder\"><variable varname=\"v\" "
+           "varstringwert=\"1\"/>"
+           "</komponente></konfiguration></konfigurationen>"
+           "<formatvorlagen typ=\"pdf\">\n" +
+           formats +
+           "</formatvorlagen><fixierungen/><dateniterator><beobachter klasse=\"A\"/></dateniterator>"
+           "<laufdatenbereich xpos=\"1\" ypos=\"2\" breite=\"3\" hoehe=\"4\"/><laufdaten>\n" +
+           runData + "</laufdaten></vemoprint>\n";
+}
+
+const std::string& pageDescription() {
+    static const std::string text = generatePageDescription(1000);
+    return text;
+}
+
+void BM_XDParser(benchmark::State& state) {
+    const std::string& xml = pageDescription();
+    for (auto _ : state) {
+        XDParser parser;
+        parser.parseString(xml, VEMOPRINT_XML_ENCODING_DEFAULT);
+        benchmark::DoNotOptimize(parser.getConfigurationRoot());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(xml.size()));
+}
+
+void BM_BareXercesSax2(benchmark::State& state) {
+    const std::string& xml = pageDescription();
+    xercesc::DefaultHandler handler;
+    for (auto _ : state) {
+        std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
+        reader->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
+        reader->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, false);
+        reader->setContentHandler(&handler);
+        reader->setErrorHandler(&handler);
+        xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "bench", false);
+        reader->parse(source);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(xml.size()));
+}
+
+BENCHMARK(BM_XDParser)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareXercesSax2)->Unit(benchmark::kMillisecond);
+
+// Console output plus the real time per iteration of each benchmark.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        benchmark::ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    xercesc::XMLPlatformUtils::Initialize();
+    objectFactory = new ObjectFactory("Allocator");
+    objectFactory->registerAllocator("AllocatorBenchElement", new BenchElementAllocator());
+    benchmark::Initialize(&argc, argv);
+    std::printf("page description: %zu bytes\n", pageDescription().size());
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double parser = reporter.times["BM_XDParser"];
+    const double bare = reporter.times["BM_BareXercesSax2"];
+    if (parser > 0 && bare > 0) {
+        std::printf("XDParser %.2f ms, bare SAX2 %.2f ms, ratio %.2f\n", parser, bare, parser / bare);
+    }
+    benchmark::Shutdown();
+    delete objectFactory;
+    objectFactory = nullptr;
+    xercesc::XMLPlatformUtils::Terminate();
+    return 0;
+}

@@ -1,0 +1,35 @@
+#include "businesslogic/FormatStateVariables.h"
+
+#include "formatting/FormatContext.h"
+
+FormatStateVariables::FormatStateVariables(BaseIntrusivePtr<FormatContext> viewed) : context(viewed) {}
+
+FormatStateVariables::~FormatStateVariables() {}
+
+std::ostream& FormatStateVariables::dump(std::ostream& out) const {
+    dumpHeader(out, "FormatStateVariables");
+    if (context) {
+        context->dump(out);
+    }
+    return out;
+}
+
+bool FormatStateVariables::hasEntry(std::string name) { return context && context->hasEntry(name); }
+
+void FormatStateVariables::setStringVariable(const std::string& name, std::string value) {
+    if (context) {
+        context->variables->setStringVariable(name, value);
+    }
+}
+
+bool FormatStateVariables::getStringVariable(std::string name, std::string& out) {
+    return context && context->variables->getStringVariable(name, out);
+}
+
+bool FormatStateVariables::getIntVariable(std::string name, int& out) {
+    return context && context->variables->getIntVariable(name, out);
+}
+
+BaseIntrusivePtr<SimplyTypedMap> FormatStateVariables::getVariableMap() const {
+    return context ? context->variables : BaseIntrusivePtr<SimplyTypedMap>();
+}

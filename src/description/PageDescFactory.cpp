@@ -1,0 +1,5 @@
+#include "description/PageDescFactory.h"
+
+PageDescFactory::PageDescFactory() {}
+
+PageDescFactory::~PageDescFactory() {}

@@ -1,0 +1,19 @@
+// Tag class of "alternative". One alternative: a "bedingung" and a "vorlage".
+//
+// Contract: created by the parser through allocate (a new object, owned by
+// nobody until the parser wraps it in a boost::shared_ptr); read only after
+// the parse.
+#pragma once
+
+#include "description/xml/XDBase.h"
+
+#include <string>
+
+class XDAlternative : public XDBase {
+public:
+    explicit XDAlternative(const std::string& tagName);
+    ~XDAlternative() override;
+
+    // Allocate function of the parser's registration; the user datum is ignored.
+    static XMLConfigObject* allocate(std::string& tagName, void* userDatum);
+};

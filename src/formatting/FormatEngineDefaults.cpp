@@ -1,0 +1,86 @@
+#include "formatting/FormatEngineDefaults.h"
+
+#include "data/AbstractDataItemSetFactory.h"
+#include "data/DataSetServiceVEmODataImpl.h"
+#include "data/FormatStateService.h"
+#include "data/vemodata/DataItemSetFactoryVEmOData.h"
+#include "formatting/FormatAbstractTemplateRenderer.h"
+#include "formatting/finder/FormatAbstractFinder.h"
+#include "formatting/finder/FormatFinder.h"
+#include "formatting/iterator/FormatAbstractIterator.h"
+#include "formatting/iterator/FormatDataItemSetVEmODataIterator.h"
+#include "formatting/templates/FormatTemplateTreeFactory.h"
+#include "output/OutputChannel.h"
+#include "util/PrintLog.h"
+
+#include <string>
+
+namespace vemo {
+namespace print {
+namespace formatting {
+
+namespace {
+
+template <class T>
+void fill(BaseIntrusivePtr<T>& part, BaseIntrusivePtr<T> (*create)(), const char* debugLine) {
+    if (!part.isNull()) {
+        return;
+    }
+    BaseIntrusivePtr<T> made = create();
+    if (made.isNull()) {
+        return;
+    }
+    VEMOPRINT_LOGTEXT_DEBUG(std::string(debugLine));
+    part = made;
+}
+
+} // namespace
+
+FormatEngineDefaults::parts_t::parts_t() {}
+
+FormatEngineDefaults::parts_t::~parts_t() {}
+
+void FormatEngineDefaults::fillEmptyRoles(parts_t& parts) {
+    fill(parts.inputIterator, &createInputIterator, "Konfiguration des Standard-Input-Iterators");
+    fill(parts.finder, &createFinder, "Konfiguration des Standard-FormatFinders");
+    fill(parts.outputChannel, &createOutputChannel, "Konfiguration des Standard-Ausgabeformats PDF");
+    fill(parts.templateTreeFactory, &createTemplateTreeFactory, "Konfiguration der Standard-Template-Factory");
+    fill(parts.renderer, &createRenderer, "Konfiguration der Standard-Template-Renderers");
+    fill(parts.dataItemSetFactory, &createDataItemSetFactory, "Konfiguration der Standard-Data-Item-Factory");
+    fill(parts.dataService, &createDataService,
+         "Konfiguration des Standardservices zum direkten Zugriff auf Datensaetze");
+}
+
+BaseIntrusivePtr<FormatAbstractIterator> FormatEngineDefaults::createInputIterator() {
+    return BaseIntrusivePtr<FormatAbstractIterator>(new FormatDataItemSetVEmODataIterator());
+}
+
+BaseIntrusivePtr<FormatAbstractFinder> FormatEngineDefaults::createFinder() {
+    return BaseIntrusivePtr<FormatAbstractFinder>(new FormatFinder());
+}
+
+// Standard classes that are not part of the build yet answer an empty part;
+// their constructors go here once they exist.
+BaseIntrusivePtr<vemo::print::output::OutputChannel> FormatEngineDefaults::createOutputChannel() {
+    return BaseIntrusivePtr<vemo::print::output::OutputChannel>(); // OutputChannelPDF
+}
+
+BaseIntrusivePtr<FormatTemplateTreeFactory> FormatEngineDefaults::createTemplateTreeFactory() {
+    return BaseIntrusivePtr<FormatTemplateTreeFactory>(); // FormatTemplateTreeIndexed
+}
+
+BaseIntrusivePtr<FormatAbstractTemplateRenderer> FormatEngineDefaults::createRenderer() {
+    return BaseIntrusivePtr<FormatAbstractTemplateRenderer>(); // FormatTemplateRendererIndexed
+}
+
+BaseIntrusivePtr<AbstractDataItemSetFactory> FormatEngineDefaults::createDataItemSetFactory() {
+    return BaseIntrusivePtr<AbstractDataItemSetFactory>(new DataItemSetFactoryVEmOData());
+}
+
+BaseIntrusivePtr<FormatStateService> FormatEngineDefaults::createDataService() {
+    return BaseIntrusivePtr<FormatStateService>(new DataSetServiceVEmODataImpl());
+}
+
+} // namespace formatting
+} // namespace print
+} // namespace vemo

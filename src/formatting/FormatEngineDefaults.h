@@ -1,0 +1,57 @@
+// The built-in parts of an engine, one per role, for the roles that a
+// component configuration leaves empty.
+//
+// Contract: fillEmptyRoles gives every empty role of parts a new object made
+// in place (never through the object factory), in the state its allocator
+// would give it: name "**unbekannt**", type code 0, no parameters; each with
+// its DEBUG line. A role whose standard class is not part of the build stays
+// empty. A default renderer has no attendants. Defaults belong to the caller.
+#pragma once
+
+#include "util/BaseIntrusivePtr.h"
+
+class AbstractDataItemSetFactory;
+class FormatAbstractFinder;
+class FormatAbstractIterator;
+class FormatAbstractTemplateRenderer;
+class FormatStateService;
+class FormatTemplateTreeFactory;
+
+namespace vemo {
+namespace print {
+namespace output {
+class OutputChannel;
+}
+
+namespace formatting {
+
+class FormatEngineDefaults {
+public:
+    // The seven roles of an engine, in role order.
+    struct parts_t {
+        BaseIntrusivePtr<FormatAbstractIterator> inputIterator;
+        BaseIntrusivePtr<FormatAbstractFinder> finder;
+        BaseIntrusivePtr<vemo::print::output::OutputChannel> outputChannel;
+        BaseIntrusivePtr<FormatTemplateTreeFactory> templateTreeFactory;
+        BaseIntrusivePtr<FormatAbstractTemplateRenderer> renderer;
+        BaseIntrusivePtr<AbstractDataItemSetFactory> dataItemSetFactory;
+        BaseIntrusivePtr<FormatStateService> dataService;
+
+        parts_t();
+        ~parts_t();
+    };
+
+    static void fillEmptyRoles(parts_t& parts);
+
+    static BaseIntrusivePtr<FormatAbstractIterator> createInputIterator();
+    static BaseIntrusivePtr<FormatAbstractFinder> createFinder();
+    static BaseIntrusivePtr<vemo::print::output::OutputChannel> createOutputChannel();
+    static BaseIntrusivePtr<FormatTemplateTreeFactory> createTemplateTreeFactory();
+    static BaseIntrusivePtr<FormatAbstractTemplateRenderer> createRenderer();
+    static BaseIntrusivePtr<AbstractDataItemSetFactory> createDataItemSetFactory();
+    static BaseIntrusivePtr<FormatStateService> createDataService();
+};
+
+} // namespace formatting
+} // namespace print
+} // namespace vemo

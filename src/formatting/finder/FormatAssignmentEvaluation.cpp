@@ -1,0 +1,5 @@
+#include "formatting/finder/FormatAssignmentEvaluation.h"
+
+FormatAssignmentEvaluation::FormatAssignmentEvaluation() {}
+
+FormatAssignmentEvaluation::~FormatAssignmentEvaluation() {}
