@@ -3,11 +3,9 @@
 #include "data/DataSetServiceVEmODataImpl.h"
 #include "data/vemodata/DataItemSetFactoryVEmOData.h"
 #include "formatting/iterator/FormatDataItemSetVEmODataIterator.h"
+#include "util/AllocatorRegistration.h"
 #include "util/ObjectAllocator.h"
-#include "util/ObjectFactory.h"
 #include "util/PrintLog.h"
-
-#include <memory>
 
 namespace {
 
@@ -15,14 +13,6 @@ class AllocatorDataItemSetFactoryVEmOData : public ObjectAllocator {
 public:
     BaseObject* allocate() override { return new DataItemSetFactoryVEmOData(); }
 };
-
-// Hands one allocator to the factory, which owns it from then on.
-template <class A>
-void registerAllocator(ObjectFactory* factory, const char* name) {
-    std::unique_ptr<ObjectAllocator> allocator(new A());
-    factory->registerAllocator(name, allocator.get());
-    allocator.release();
-}
 
 } // namespace
 
@@ -32,9 +22,9 @@ extern "C" void vemoprint_vemodata_init(ObjectFactory* factory) {
         VEMOPRINT_LOGTEXT_FATAL(std::string("Keine ObjectFactory gegeben - Datenschicht wird nicht registriert"));
         return;
     }
-    registerAllocator<AllocatorDataItemSetFactoryVEmOData>(factory, "AllocatorDataItemSetFactoryVEmOData");
-    registerAllocator<AllocatorFormatDataItemSetVEmODataIterator>(factory,
+    registerNewAllocator<AllocatorDataItemSetFactoryVEmOData>(factory, "AllocatorDataItemSetFactoryVEmOData");
+    registerNewAllocator<AllocatorFormatDataItemSetVEmODataIterator>(factory,
                                                                   "AllocatorFormatDataItemSetVEmODataIterator");
-    registerAllocator<AllocatorDataSetServiceVEmODataImpl>(factory, "AllocatorDataSetServiceVEmODataImpl");
+    registerNewAllocator<AllocatorDataSetServiceVEmODataImpl>(factory, "AllocatorDataSetServiceVEmODataImpl");
     VEMOPRINT_TRACE_LEAVE("vemoprint_vemodata_init");
 }

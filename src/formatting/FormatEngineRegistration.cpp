@@ -7,11 +7,9 @@
 #include "formatting/finder/expressions/Bedingung_istGesetzt.h"
 #include "formatting/finder/expressions/Bedingung_istWahr.h"
 #include "formatting/finder/expressions/Bedingung_variablenWert.h"
+#include "util/AllocatorRegistration.h"
 #include "util/ObjectAllocator.h"
-#include "util/ObjectFactory.h"
 #include "util/PrintLog.h"
-
-#include <memory>
 
 namespace {
 
@@ -19,12 +17,6 @@ class AllocatorIteratorAttendantDebug : public ObjectAllocator {
 public:
     BaseObject* allocate() override { return new vemo::print::formatting::attendant::IteratorAttendantDebug(); }
 };
-
-template <class A> void registerAllocator(ObjectFactory* factory, const char* name) {
-    std::unique_ptr<ObjectAllocator> allocator(new A());
-    factory->registerAllocator(name, allocator.get());
-    allocator.release();
-}
 
 } // namespace
 
@@ -34,13 +26,13 @@ void vemoprint_formatting_init(ObjectFactory* factory) {
         return;
     }
     namespace expressions = vemo::print::formatting::finder::expressions;
-    registerAllocator<expressions::AllocatorBedingung_istWahr>(factory, "AllocatorBedingung_istWahr");
-    registerAllocator<expressions::AllocatorBedingung_istGesetzt>(factory, "AllocatorBedingung_istGesetzt");
-    registerAllocator<expressions::AllocatorBedingung_arithmetisch>(factory, "AllocatorBedingung_arithmetisch");
-    registerAllocator<expressions::AllocatorBedingung_variablenWert>(factory, "AllocatorBedingung_variablenWert");
-    registerAllocator<expressions::AllocatorBedingung_einmaligWahr>(factory, "AllocatorBedingung_einmaligWahr");
-    registerAllocator<AllocatorFormatFinder>(factory, "AllocatorFormatFinder");
+    registerNewAllocator<expressions::AllocatorBedingung_istWahr>(factory, "AllocatorBedingung_istWahr");
+    registerNewAllocator<expressions::AllocatorBedingung_istGesetzt>(factory, "AllocatorBedingung_istGesetzt");
+    registerNewAllocator<expressions::AllocatorBedingung_arithmetisch>(factory, "AllocatorBedingung_arithmetisch");
+    registerNewAllocator<expressions::AllocatorBedingung_variablenWert>(factory, "AllocatorBedingung_variablenWert");
+    registerNewAllocator<expressions::AllocatorBedingung_einmaligWahr>(factory, "AllocatorBedingung_einmaligWahr");
+    registerNewAllocator<AllocatorFormatFinder>(factory, "AllocatorFormatFinder");
     // The template tree's classes are registered here, before the debug attendant.
-    registerAllocator<AllocatorIteratorAttendantDebug>(factory, "AllocatorIteratorAttendantDebug");
+    registerNewAllocator<AllocatorIteratorAttendantDebug>(factory, "AllocatorIteratorAttendantDebug");
     VEMOPRINT_TRACE_LEAVE("vemoprint_formatting_init");
 }

@@ -1,6 +1,7 @@
 #include "data/synthetic/SyntheticDataInit.h"
 
 #include "data/synthetic/AllocatorDataItemSetFactorySynthetic.h"
+#include "util/AllocatorRegistration.h"
 #include "util/PrintLog.h"
 
 extern "C" VEMOPRINT_API void vemoprint_syntheticdata_init(ObjectFactory* factory) {
@@ -9,7 +10,7 @@ extern "C" VEMOPRINT_API void vemoprint_syntheticdata_init(ObjectFactory* factor
         VEMOPRINT_LOG_ERROR(256, "%s", "Keine ObjectFactory gegeben - synthetische Daten werden nicht registriert");
         return;
     }
-    factory->registerAllocator("AllocatorDataItemSetFactorySynthetic",
-                               new vemo::print::data::synthetic::AllocatorDataItemSetFactorySynthetic());
+    registerNewAllocator<vemo::print::data::synthetic::AllocatorDataItemSetFactorySynthetic>(
+        factory, "AllocatorDataItemSetFactorySynthetic");
     VEMOPRINT_TRACE_LEAVE("vemoprint_syntheticdata_init");
 }
