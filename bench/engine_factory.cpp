@@ -9,6 +9,8 @@
 #include "formatting/FormatEngineRegistration.h"
 #include "util/ObjectFactory.h"
 
+#include "support/BenchSupport.h"
+
 #include <vemo/data/VEmOSteuerFallBase.h>
 
 #include <benchmark/benchmark.h>
@@ -16,7 +18,6 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
 namespace {
@@ -147,35 +148,18 @@ BENCHMARK(BM_CreateFormatEngine_Hit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CreateFormatEngine_Miss)->Unit(benchmark::kMicrosecond);
 
 // Console output plus the ratio miss / hit (the median when repeated).
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public bench::TimeCollectingReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                m_times[name] = run.GetAdjustedRealTime();
-                m_fromMedian[name] = true;
-            } else if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !m_fromMedian[name]) {
-                m_times[name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("page description: %zu bytes\n", pageDescription().size());
-        const auto hit = m_times.find("BM_CreateFormatEngine_Hit");
-        const auto miss = m_times.find("BM_CreateFormatEngine_Miss");
-        if (hit == m_times.end() || miss == m_times.end() || hit->second <= 0) {
+        double hit = 0;
+        double miss = 0;
+        if (!time("BM_CreateFormatEngine_Hit", hit) || !time("BM_CreateFormatEngine_Miss", miss)) {
             return;
         }
-        std::printf("createFormatEngine: hit %.1f us, miss %.1f us, miss/hit ratio %.1f\n", hit->second, miss->second,
-                    miss->second / hit->second);
+        std::printf("createFormatEngine: hit %.1f us, miss %.1f us, miss/hit ratio %.1f\n", hit, miss, miss / hit);
     }
-
-private:
-    std::map<std::string, double> m_times;
-    std::map<std::string, bool> m_fromMedian;
 };
 
 } // namespace

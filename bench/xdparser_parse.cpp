@@ -7,18 +7,13 @@
 #include "util/ObjectAllocator.h"
 #include "util/ObjectFactory.h"
 
+#include "support/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
 #include <cstdio>
-#include <map>
-#include <memory>
 #include <string>
 
 namespace {
@@ -98,33 +93,13 @@ void BM_BareXercesSax2(benchmark::State& state) {
     const std::string& xml = pageDescription();
     xercesc::DefaultHandler handler;
     for (auto _ : state) {
-        std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
-        reader->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
-        reader->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, false);
-        reader->setContentHandler(&handler);
-        reader->setErrorHandler(&handler);
-        xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "bench", false);
-        reader->parse(source);
+        bench::parseWithBareSax2(xml, handler);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(xml.size()));
 }
 
 BENCHMARK(BM_XDParser)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareXercesSax2)->Unit(benchmark::kMillisecond);
-
-// Console output plus the real time per iteration of each benchmark.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        benchmark::ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-    std::map<std::string, double> times;
-};
 
 } // namespace
 
@@ -134,11 +109,11 @@ int main(int argc, char** argv) {
     objectFactory->registerAllocator("AllocatorBenchElement", new BenchElementAllocator());
     benchmark::Initialize(&argc, argv);
     std::printf("page description: %zu bytes\n", pageDescription().size());
-    RatioReporter reporter;
+    bench::TimeCollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double parser = reporter.times["BM_XDParser"];
-    const double bare = reporter.times["BM_BareXercesSax2"];
-    if (parser > 0 && bare > 0) {
+    double parser = 0;
+    double bare = 0;
+    if (reporter.time("BM_XDParser", parser) && reporter.time("BM_BareXercesSax2", bare)) {
         std::printf("XDParser %.2f ms, bare SAX2 %.2f ms, ratio %.2f\n", parser, bare, parser / bare);
     }
     benchmark::Shutdown();

@@ -1,23 +1,18 @@
 // Reading a large document through XMLConfig into objects, against a bare
 // Xerces SAX2 parse of the same bytes with a handler that does nothing.
+#include "support/BenchSupport.h"
 #include "util/XMLConfig.h"
 
 #include <vemo/xml/XmlUtils.h>
 
 #include <benchmark/benchmark.h>
 
-#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <map>
-#include <memory>
 #include <string>
 
 namespace {
@@ -108,13 +103,7 @@ void BM_BareSax2Parse(benchmark::State& state) {
     xercesc::XMLPlatformUtils::Initialize();
     xercesc::DefaultHandler handler;
     for (auto _ : state) {
-        std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
-        reader->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
-        reader->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, false);
-        reader->setContentHandler(&handler);
-        reader->setErrorHandler(&handler);
-        xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "bench", false);
-        reader->parse(source);
+        bench::parseWithBareSax2(xml, handler);
     }
     xercesc::XMLPlatformUtils::Terminate();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(xml.size()));
@@ -143,16 +132,7 @@ void BM_XMLConfigVsBare(benchmark::State& state) {
         const Clock::time_point parsed = Clock::now();
         root.reset();
         const Clock::time_point tornDown = Clock::now();
-        {
-            std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
-            reader->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
-            reader->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, false);
-            reader->setContentHandler(&handler);
-            reader->setErrorHandler(&handler);
-            xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "bench",
-                                              false);
-            reader->parse(source);
-        }
+        bench::parseWithBareSax2(xml, handler);
         const Clock::time_point bare = Clock::now();
         const auto ms = [](Clock::time_point a, Clock::time_point b) {
             return std::chrono::duration<double, std::milli>(b - a).count();
@@ -174,26 +154,10 @@ BENCHMARK(BM_BareSax2Parse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XMLConfigVsBare)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // Console output plus the ratio of the times (the median when repeated).
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public bench::TimeCollectingReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const std::string name = run.run_name.str();
-            if (name == "BM_XMLConfigVsBare/min_time:3.000" && run.run_type == Run::RT_Iteration) {
-                m_interleaved = run.counters;
-            }
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                m_times[name] = run.GetAdjustedRealTime();
-                m_fromMedian[name] = true;
-            } else if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !m_fromMedian[name]) {
-                m_times[name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const auto bare = m_times.find("BM_BareSax2Parse");
         std::printf("document: %zu bytes\n", document().size());
         if (!m_interleaved.empty()) {
             std::printf("interleaved (fastest of each): XMLConfig %.2f ms (%.2f ms with teardown), bare SAX2 %.2f ms, "
@@ -203,21 +167,26 @@ public:
                         static_cast<double>(m_interleaved["bare_ms"]), static_cast<double>(m_interleaved["ratio"]),
                         static_cast<double>(m_interleaved["ratio_with_teardown"]));
         }
-        if (bare == m_times.end() || bare->second <= 0) {
+        double bare = 0;
+        if (!time("BM_BareSax2Parse", bare)) {
             return;
         }
         for (const char* name : {"BM_XMLConfigParse/withTeardown:0", "BM_XMLConfigParse/withTeardown:1"}) {
-            const auto config = m_times.find(name);
-            if (config != m_times.end()) {
-                std::printf("%s %.2f ms, bare SAX2 %.2f ms, ratio %.2f\n", name, config->second, bare->second,
-                            config->second / bare->second);
+            double config = 0;
+            if (time(name, config)) {
+                std::printf("%s %.2f ms, bare SAX2 %.2f ms, ratio %.2f\n", name, config, bare, config / bare);
             }
         }
     }
 
+protected:
+    void onRun(const std::string& name, const Run& run) override {
+        if (name == "BM_XMLConfigVsBare/min_time:3.000" && run.run_type == Run::RT_Iteration) {
+            m_interleaved = run.counters;
+        }
+    }
+
 private:
-    std::map<std::string, double> m_times;
-    std::map<std::string, bool> m_fromMedian;
     benchmark::UserCounters m_interleaved;
 };
 
