@@ -7,4 +7,5 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get update
 apt-get install -y cmake g++ make clang libclang-rt-dev \
   libxerces-c-dev libhpdf-dev zlib1g-dev libboost-dev \
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev \
+  qpdf poppler-utils libxml2-utils locales
