@@ -99,10 +99,16 @@ void ersetzeErstes(std::string& text, const char* variable, int32_t wert) {
     }
 }
 
+// The library measures at most its string limit at once: longer texts are summed in pieces.
 float textBreite(HPDF_Font font, const char* text, std::string::size_type laenge, float skalierung) {
-    const HPDF_TextWidth breite =
-        HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(text), static_cast<HPDF_UINT>(laenge));
-    return static_cast<float>(breite.width) * skalierung;
+    HPDF_UINT summe = 0;
+    while (laenge > 0) {
+        const std::string::size_type stueck = laenge < HaruText::MAX_TEXT_LAENGE ? laenge : HaruText::MAX_TEXT_LAENGE;
+        summe += HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(text), static_cast<HPDF_UINT>(stueck)).width;
+        text += stueck;
+        laenge -= stueck;
+    }
+    return static_cast<float>(summe) * skalierung;
 }
 
 bool istLeer(char c) { return c == ' ' || c == '\t'; }
@@ -273,9 +279,10 @@ void HaruText::fillCacheInfo(HaruSeitenInfo* seite, float w, HaruTextCacheInfo& 
         cache.hoehe += cache.zeilenAbstand + cache.zeilenHoehe;
         const char* t = anfang + pos;
         const std::string::size_type rest = gesamt - pos;
+        const std::string::size_type messbar = rest < MAX_TEXT_LAENGE ? rest : MAX_TEXT_LAENGE;
         const std::string::size_type n =
-            HPDF_Font_MeasureText(font, reinterpret_cast<const HPDF_BYTE*>(t), static_cast<HPDF_UINT>(rest), verfuegbar,
-                                  groesse, 0, 0, HPDF_FALSE, nullptr);
+            HPDF_Font_MeasureText(font, reinterpret_cast<const HPDF_BYTE*>(t), static_cast<HPDF_UINT>(messbar),
+                                  verfuegbar, groesse, 0, 0, HPDF_FALSE, nullptr);
         std::string::size_type laenge;
         if (n >= rest) {
             laenge = rest;
