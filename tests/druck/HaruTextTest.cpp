@@ -256,3 +256,18 @@ TEST_F(HaruTextLayout, InvalidFontSizesMeasureNothing) {
     HaruText atom(umgebung.haru.get(), &grenze, false);
     EXPECT_NEAR(693.6f, atom.getHoehe(seite, 700, 400, DruckPosition::PT), 1e-2);
 }
+
+TEST_F(HaruTextLayout, ColourIsSetOnlyWhenItDiffersFromTheCurrentFill) {
+    DruckText rot = textElement("rot");
+    rot.setFarbe(DruckFarbe::ROT);
+    const DruckText schwarz = textElement("schwarz");
+    HaruText rotAtom(umgebung.haru.get(), &rot, false);
+    HaruText schwarzAtom(umgebung.haru.get(), &schwarz, false);
+    schwarzAtom.zeichne(seite, 10, 10, 400, 700); // black on a fresh state: nothing to set
+    rotAtom.zeichne(seite, 10, 30, 400, 700);
+    schwarzAtom.zeichne(seite, 10, 50, 400, 700); // red is current now: black is set again
+    const std::string strom = inhalt();
+    EXPECT_EQ(std::string::npos, strom.substr(0, strom.find("(schwarz)")).find(" rg"));
+    EXPECT_NE(std::string::npos, strom.find("1 0 0 rg\n"));
+    EXPECT_NE(std::string::npos, strom.find("0 0 0 rg\n"));
+}
