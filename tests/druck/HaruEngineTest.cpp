@@ -232,7 +232,8 @@ TEST_F(PdfAusgabe, OutlineForSeveralDocumentsAndBookmarks) {
     EXPECT_NE(std::string::npos, json.find("\"destpageposfrom1\": 3", pos + 1));
     EXPECT_EQ(std::string::npos, json.find("\"destpageposfrom1\": null"));
     // The second document counts its pages anew.
-    const PdfWort* zielWort = findeWort(pdfWorte(pfad), "Ziel");
+    const std::vector<PdfWort> worte = pdfWorte(pfad);
+    const PdfWort* zielWort = findeWort(worte, "Ziel");
     ASSERT_NE(nullptr, zielWort);
     EXPECT_EQ(3, zielWort->seite);
 }
@@ -248,6 +249,7 @@ TEST_F(PdfAusgabe, EmptyFileAndDeterministicOutput) {
     const std::string leer = erzeugePdf(file);
     EXPECT_EQ(0u, leer.find("%PDF-"));
     EXPECT_EQ(0, pdfSeiten(schreibeDatei("leer.pdf", leer)));
+    EXPECT_TRUE(qpdfCheck("leer.pdf"));
     DruckDokument* d = dokument();
     d->add(fliesstext("Gleich"), true);
     d->add(seitenFuss(), true);

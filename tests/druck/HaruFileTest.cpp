@@ -16,6 +16,13 @@ using vemo::logger::ScopedLogCapture;
 
 namespace {
 
+// Switches the TrueType setting for one scope.
+struct TrueTypeSchalter {
+    explicit TrueTypeSchalter(bool an) : vorher(HARU_USE_TRUETYPE_FONTS) { HARU_USE_TRUETYPE_FONTS = an; }
+    ~TrueTypeSchalter() { HARU_USE_TRUETYPE_FONTS = vorher; }
+    bool vorher;
+};
+
 struct HpdfDokument {
     HpdfDokument() : hpdf(HPDF_New(HaruError_handler, nullptr)) {}
     ~HpdfDokument() { HPDF_Free(hpdf); }
@@ -83,7 +90,7 @@ TEST(HaruFile, StandardFontsInLatin9) {
 
 TEST(HaruFile, TrueTypeSwitchFallsBackWithoutFiles) {
     ScopedLogCapture capture(Level::Error);
-    HARU_USE_TRUETYPE_FONTS = true;
+    TrueTypeSchalter schalter(true);
     {
         HpdfDokument dokument;
         DruckFile file;
@@ -97,5 +104,4 @@ TEST(HaruFile, TrueTypeSwitchFallsBackWithoutFiles) {
         EXPECT_EQ("Times-Roman", fonts.getFontName(DruckText::SERIFE, DruckText::NORMAL));
         EXPECT_STREQ("Times-Roman", HPDF_Font_GetFontName(fonts.getFont(DruckText::SERIFE, false, false)));
     }
-    HARU_USE_TRUETYPE_FONTS = false;
 }
