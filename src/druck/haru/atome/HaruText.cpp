@@ -109,7 +109,7 @@ void ersetzeErstes(std::string& text, const char* variable, int32_t wert) {
     }
 }
 
-// The library measures at most its string limit at once: longer texts are summed in pieces.
+// The library measures at most its string limit at once: longer texts are summed in chunks.
 float textBreite(HPDF_Font font, const char* text, std::string::size_type laenge, float skalierung) {
     HPDF_UINT summe = 0;
     while (laenge > 0) {
