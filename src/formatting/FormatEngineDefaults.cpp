@@ -11,6 +11,7 @@
 #include "formatting/iterator/FormatDataItemSetVEmODataIterator.h"
 #include "formatting/templates/FormatTemplateTreeFactory.h"
 #include "output/OutputChannel.h"
+#include "output/pdf/OutputChannelPDF.h"
 #include "util/PrintLog.h"
 
 #include <string>
@@ -59,11 +60,12 @@ BaseIntrusivePtr<FormatAbstractFinder> FormatEngineDefaults::createFinder() {
     return BaseIntrusivePtr<FormatAbstractFinder>(new FormatFinder());
 }
 
+BaseIntrusivePtr<vemo::print::output::OutputChannel> FormatEngineDefaults::createOutputChannel() {
+    return BaseIntrusivePtr<vemo::print::output::OutputChannel>(new vemo::print::output::pdf::OutputChannelPDF());
+}
+
 // Standard classes that are not part of the build yet answer an empty part;
 // their constructors go here once they exist.
-BaseIntrusivePtr<vemo::print::output::OutputChannel> FormatEngineDefaults::createOutputChannel() {
-    return BaseIntrusivePtr<vemo::print::output::OutputChannel>(); // OutputChannelPDF
-}
 
 BaseIntrusivePtr<FormatTemplateTreeFactory> FormatEngineDefaults::createTemplateTreeFactory() {
     return BaseIntrusivePtr<FormatTemplateTreeFactory>(); // FormatTemplateTreeIndexed
