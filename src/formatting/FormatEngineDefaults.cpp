@@ -10,6 +10,8 @@
 #include "formatting/iterator/FormatAbstractIterator.h"
 #include "formatting/iterator/FormatDataItemSetVEmODataIterator.h"
 #include "formatting/templates/FormatTemplateTreeFactory.h"
+#include "formatting/templates/indexed/FormatTemplateRendererIndexed.h"
+#include "formatting/templates/indexed/FormatTemplateTreeIndexed.h"
 #include "output/OutputChannel.h"
 #include "output/pdf/OutputChannelPDF.h"
 #include "util/PrintLog.h"
@@ -64,15 +66,12 @@ BaseIntrusivePtr<vemo::print::output::OutputChannel> FormatEngineDefaults::creat
     return BaseIntrusivePtr<vemo::print::output::OutputChannel>(new vemo::print::output::pdf::OutputChannelPDF());
 }
 
-// Standard classes that are not part of the build yet answer an empty part;
-// their constructors go here once they exist.
-
 BaseIntrusivePtr<FormatTemplateTreeFactory> FormatEngineDefaults::createTemplateTreeFactory() {
-    return BaseIntrusivePtr<FormatTemplateTreeFactory>(); // FormatTemplateTreeIndexed
+    return BaseIntrusivePtr<FormatTemplateTreeFactory>(new templates::indexed::FormatTemplateTreeIndexed());
 }
 
 BaseIntrusivePtr<FormatAbstractTemplateRenderer> FormatEngineDefaults::createRenderer() {
-    return BaseIntrusivePtr<FormatAbstractTemplateRenderer>(); // FormatTemplateRendererIndexed
+    return BaseIntrusivePtr<FormatAbstractTemplateRenderer>(new templates::indexed::FormatTemplateRendererIndexed());
 }
 
 BaseIntrusivePtr<AbstractDataItemSetFactory> FormatEngineDefaults::createDataItemSetFactory() {
