@@ -13,6 +13,14 @@
 #include "formatting/finder/expressions/Bedingung_istWahr.h"
 #include "formatting/finder/expressions/Bedingung_variablenWert.h"
 #include "formatting/iterator/FormatDataItemSetVEmODataIterator.h"
+#include "formatting/templates/indexed/FormatTemplateRendererIndexed.h"
+#include "formatting/templates/indexed/FormatTemplateSelectStrategyField.h"
+#include "formatting/templates/indexed/FormatTemplateSelectStrategyIndexed.h"
+#include "formatting/templates/indexed/FormatTemplateSelectStrategySet.h"
+#include "formatting/templates/indexed/FormatTemplateTreeIndexed.h"
+#include "formatting/templates/indexed/FormatTemplateUpdateStrategyField.h"
+#include "formatting/templates/indexed/FormatTemplateUpdateStrategyIndexed.h"
+#include "formatting/templates/indexed/FormatTemplateUpdateStrategySet.h"
 #include "output/dump/OutputChannelDump.h"
 #include "util/ObjectFactory.h"
 
@@ -43,6 +51,7 @@ struct Registration {
 };
 
 namespace expressions = vemo::print::formatting::finder::expressions;
+namespace indexed = vemo::print::formatting::templates::indexed;
 
 // Every class start-up registers, in registration order. The business-logic
 // rows grow with the business logic, up to its 43 names.
@@ -54,6 +63,14 @@ std::vector<Registration> registrations() {
         {"Bedingung_variablenWert", isA<expressions::Bedingung_variablenWert>},
         {"Bedingung_einmaligWahr", isA<expressions::Bedingung_einmaligWahr>},
         {"FormatFinder", isA<FormatFinder>},
+        {"FormatTemplateTreeIndexed", isA<indexed::FormatTemplateTreeIndexed>},
+        {"FormatTemplateRendererIndexed", isA<indexed::FormatTemplateRendererIndexed>},
+        {"FormatTemplateUpdateStrategyIndexed", isA<indexed::FormatTemplateUpdateStrategyIndexed>},
+        {"FormatTemplateUpdateStrategyField", isA<indexed::FormatTemplateUpdateStrategyField>},
+        {"FormatTemplateUpdateStrategySet", isA<indexed::FormatTemplateUpdateStrategySet>},
+        {"FormatTemplateSelectStrategyField", isA<indexed::FormatTemplateSelectStrategyField>},
+        {"FormatTemplateSelectStrategyIndexed", isA<indexed::FormatTemplateSelectStrategyIndexed>},
+        {"FormatTemplateSelectStrategySet", isA<indexed::FormatTemplateSelectStrategySet>},
         {"IteratorAttendantDebug", isA<vemo::print::formatting::attendant::IteratorAttendantDebug>},
         {"DataItemSetFactoryVEmOData", isA<DataItemSetFactoryVEmOData>},
         {"FormatDataItemSetVEmODataIterator", isA<FormatDataItemSetVEmODataIterator>},
