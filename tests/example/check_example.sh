@@ -34,7 +34,7 @@ dump="$work/out/est2023_musterfall.dump.xml"
 qpdf --check "$pdf" >/dev/null || fail "qpdf --check"
 pdftotext -layout "$pdf" "$work/text.txt"
 for text in "Einkommensteuererkl" "Erika" "Mustermann" "Heidestra" "58.420" "9.870,00" "Lena" "Jonas" \
-            "Hamburger Tafel" "120,00" "Arbeitszimmer" "Seite 1 von" "2181508150"; do
+            "Hamburger Tafel" "120,00" "Arbeitszimmer" "Seite 1 von" "21/815/08150"; do
   grep -q "$text" "$work/text.txt" || fail "PDF text lacks \"$text\""
 done
 qpdf --json --json-key=outlines "$pdf" > "$work/outline.json"
