@@ -168,15 +168,20 @@ void BM_BareLibharu(benchmark::State& state) {
 BENCHMARK(BM_HaruEngine)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareLibharu)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
+enum Lauf { FLOOR, ENGINE, NUR_BAUM };
+
 // Peak resident memory (KB) of a child that runs one 100-page job.
-long spitzenSpeicher(bool engine) {
+long spitzenSpeicher(Lauf lauf) {
     const pid_t kind = ::fork();
     if (kind == 0) {
-        if (engine) {
-            std::unique_ptr<DruckFile> file = formular(100);
-            engineLauf(*file);
-        } else {
+        if (lauf == FLOOR) {
             floorLauf(100);
+        } else {
+            std::unique_ptr<DruckFile> file = formular(100);
+            if (lauf == ENGINE) {
+                engineLauf(*file);
+            }
+            benchmark::DoNotOptimize(file.get());
         }
         ::_exit(0);
     }
@@ -192,8 +197,9 @@ long spitzenSpeicher(bool engine) {
 
 int main(int argc, char** argv) {
     // Before the benchmarks, while this process is still small (the child starts with its pages).
-    const long baseline = spitzenSpeicher(false);
-    const long engineSpeicher = spitzenSpeicher(true);
+    const long baseline = spitzenSpeicher(FLOOR);
+    const long engineSpeicher = spitzenSpeicher(ENGINE);
+    const long baumSpeicher = spitzenSpeicher(NUR_BAUM);
     benchmark::Initialize(&argc, argv);
     bench::TimeCollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -206,7 +212,9 @@ int main(int argc, char** argv) {
                         engine / seiten, floor / seiten, engine / floor);
         }
     }
-    std::printf("peak memory at 100 pages: HaruEngine %ld KB, bare libharu %ld KB\n", engineSpeicher, baseline);
+    std::printf("peak memory at 100 pages: HaruEngine %ld KB (building the element tree alone %ld KB), "
+                "bare libharu %ld KB\n",
+                engineSpeicher, baumSpeicher, baseline);
     benchmark::Shutdown();
     return 0;
 }

@@ -12,6 +12,8 @@
 
 #include "druck/support/PdfPruefung.h"
 
+#include <vemo/logger/Logger.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -267,4 +269,15 @@ TEST_F(PdfAusgabe, RendersToAnImage) {
     std::string groesse;
     ASSERT_EQ(0, fuehreAus("stat -c %s bild-1.png", groesse));
     EXPECT_GT(std::atoi(groesse.c_str()), 500);
+}
+
+TEST_F(PdfAusgabe, BookmarkOffThePageIsClampedOntoIt) {
+    vemo::logger::ScopedLogCapture capture(vemo::logger::Level::Error);
+    DruckDokument* d = dokument();
+    DruckText* unten = new DruckText(seitengebunden("1", DruckPosInfo::SEITE, 10, 320), "Unterhalb", VPE_4);
+    d->add(unten, true);
+    d->addLesezeichen("Unterhalb", unten);
+    const std::string json = qpdfJson(pdf("lesezeichenunten"));
+    EXPECT_NE(std::string::npos, json.find("\"title\": \"Unterhalb\""));
+    EXPECT_TRUE(capture.sink().contains(vemo::logger::Level::Error, "liegt ausserhalb der Seite"));
 }
