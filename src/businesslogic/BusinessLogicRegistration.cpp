@@ -10,6 +10,7 @@
 #include "businesslogic/Bedingung_hatMZI_1_keinSachbereichswechsel.h"
 #include "businesslogic/Bedingung_mitSendAuthVersendet.h"
 #include "businesslogic/Bedingung_nichtFuerFABestimmt.h"
+#include "businesslogic/PropertyPublisherAttendant.h"
 #include "businesslogic/est/expressions/Bedingung_hatHilfsspalte.h"
 #include "businesslogic/est/expressions/Bedingung_hatUSB.h"
 #include "businesslogic/est/expressions/Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel.h"
@@ -60,7 +61,8 @@ void vemoprint_businesslogic_init(ObjectFactory* factory) {
     // 23 BilanzVorbereitung
     registerNewAllocator<tlo2::fixations::AllocatorTLo2Vorbereitung>(factory, "AllocatorTLo2Vorbereitung");
     // 25 ZMDOVorbereitung
-    // 26 PropertyPublisherAttendant
+    registerNewAllocator<vemo::print::businesslogic::AllocatorPropertyPublisherAttendant>(
+        factory, "AllocatorPropertyPublisherAttendant");
     // 27 EStGenericIteratorAttendant
     // 28 LStAIteratorAttendant
     // 29 UStGenericIteratorAttendant
