@@ -1,7 +1,21 @@
 #include "PrintAPI.h"
 #include "PrintAPIConstants.h"
 #include "PrintInit.h"
+#include "businesslogic/Bedingung_fuerFABestimmt.h"
+#include "businesslogic/Bedingung_hatKennzahl.h"
+#include "businesslogic/Bedingung_hatKennzahl_istErstesFeld.h"
+#include "businesslogic/Bedingung_hatKennzahl_istSachbereichswechsel.h"
+#include "businesslogic/Bedingung_hatKennzahl_keinSachbereichswechsel.h"
+#include "businesslogic/Bedingung_hatMZI_1.h"
+#include "businesslogic/Bedingung_hatMZI_1_istSachbereichswechsel.h"
+#include "businesslogic/Bedingung_hatMZI_1_keinSachbereichswechsel.h"
+#include "businesslogic/Bedingung_mitSendAuthVersendet.h"
+#include "businesslogic/Bedingung_nichtFuerFABestimmt.h"
 #include "businesslogic/PropertyPublisherAttendant.h"
+#include "businesslogic/est/expressions/Bedingung_hatHilfsspalte.h"
+#include "businesslogic/est/expressions/Bedingung_hatUSB.h"
+#include "businesslogic/est/expressions/Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel.h"
+#include "businesslogic/tlo2/fixations/TLo2Vorbereitung.h"
 #include "data/DataSetServiceVEmODataImpl.h"
 #include "data/vemodata/DataItemSetFactoryVEmOData.h"
 #include "formatting/FormatEngineFactory.h"
@@ -92,6 +106,21 @@ std::vector<Registration> registrations() {
         {"FormatDataItemSetVEmODataIterator", isA<FormatDataItemSetVEmODataIterator>},
         {"DataSetServiceVEmODataImpl", isA<DataSetServiceVEmODataImpl>},
         // business logic
+        {"Bedingung_hatKennzahl_istSachbereichswechsel", isA<Bedingung_hatKennzahl_istSachbereichswechsel>},
+        {"Bedingung_hatKennzahl_keinSachbereichswechsel", isA<Bedingung_hatKennzahl_keinSachbereichswechsel>},
+        {"Bedingung_hatMZI_1", isA<Bedingung_hatMZI_1>},
+        {"Bedingung_hatMZI_1_keinSachbereichswechsel", isA<Bedingung_hatMZI_1_keinSachbereichswechsel>},
+        {"Bedingung_hatMZI_1_istSachbereichswechsel", isA<Bedingung_hatMZI_1_istSachbereichswechsel>},
+        {"Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel",
+         isA<vemo::print::businesslogic::est::expressions::Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel>},
+        {"Bedingung_hatUSB", isA<vemo::print::businesslogic::est::expressions::Bedingung_hatUSB>},
+        {"Bedingung_hatKennzahl", isA<Bedingung_hatKennzahl>},
+        {"Bedingung_hatHilfsspalte", isA<vemo::print::businesslogic::est::expressions::Bedingung_hatHilfsspalte>},
+        {"Bedingung_hatKennzahl_istErstesFeld", isA<Bedingung_hatKennzahl_istErstesFeld>},
+        {"Bedingung_nichtFuerFABestimmt", isA<Bedingung_nichtFuerFABestimmt>},
+        {"Bedingung_fuerFABestimmt", isA<Bedingung_fuerFABestimmt>},
+        {"Bedingung_mitSendAuthVersendet", isA<Bedingung_mitSendAuthVersendet>},
+        {"TLo2Vorbereitung", isA<vemo::print::businesslogic::tlo2::fixations::TLo2Vorbereitung>},
         {"PropertyPublisherAttendant", isA<vemo::print::businesslogic::PropertyPublisherAttendant>},
         // output channels
         {"XMLHaruDruckText", isA<pdf::XMLHaruDruckText>},
