@@ -10,6 +10,7 @@
 #include "businesslogic/Bedingung_hatMZI_1_keinSachbereichswechsel.h"
 #include "businesslogic/Bedingung_mitSendAuthVersendet.h"
 #include "businesslogic/Bedingung_nichtFuerFABestimmt.h"
+#include "businesslogic/PropertyPublisherAttendant.h"
 #include "businesslogic/anlage34a/fixations/Anlage34aVorbereitung.h"
 #include "businesslogic/anmst/attendant/LStAIteratorAttendant.h"
 #include "businesslogic/anmst/fixations/AnmStVorbereitung.h"
@@ -70,7 +71,8 @@ void vemoprint_businesslogic_init(ObjectFactory* factory) {
     registerNewAllocator<bilanz::fixations::AllocatorBilanzVorbereitung>(factory, "AllocatorBilanzVorbereitung");
     registerNewAllocator<tlo2::fixations::AllocatorTLo2Vorbereitung>(factory, "AllocatorTLo2Vorbereitung");
     // 25 ZMDOVorbereitung
-    // 26 PropertyPublisherAttendant
+    registerNewAllocator<vemo::print::businesslogic::AllocatorPropertyPublisherAttendant>(
+        factory, "AllocatorPropertyPublisherAttendant");
     registerNewAllocator<AllocatorEStGenericIteratorAttendant>(factory, "AllocatorEStGenericIteratorAttendant");
     registerNewAllocator<anmst::attendant::AllocatorLStAIteratorAttendant>(
         factory, "AllocatorLStAIteratorAttendant");
