@@ -2,6 +2,12 @@
 #include "PrintAPIConstants.h"
 #include "PrintInit.h"
 #include "businesslogic/PropertyPublisherAttendant.h"
+#include "businesslogic/anlage34a/fixations/Anlage34aVorbereitung.h"
+#include "businesslogic/anmst/attendant/LStAIteratorAttendant.h"
+#include "businesslogic/anmst/fixations/AnmStVorbereitung.h"
+#include "businesslogic/bilanz/fixations/BilanzVorbereitung.h"
+#include "businesslogic/est/attendant/EStGenericIteratorAttendant.h"
+#include "businesslogic/est/fixations/EStVorbereitung.h"
 #include "data/DataSetServiceVEmODataImpl.h"
 #include "data/vemodata/DataItemSetFactoryVEmOData.h"
 #include "formatting/FormatEngineFactory.h"
@@ -76,7 +82,13 @@ std::vector<Registration> registrations() {
         {"FormatDataItemSetVEmODataIterator", isA<FormatDataItemSetVEmODataIterator>},
         {"DataSetServiceVEmODataImpl", isA<DataSetServiceVEmODataImpl>},
         // business logic
+        {"EStVorbereitung", isA<EStVorbereitung>},
+        {"AnmStVorbereitung", isA<vemo::print::businesslogic::anmst::fixations::AnmStVorbereitung>},
+        {"Anlage34aVorbereitung", isA<vemo::print::businesslogic::anlage34a::fixations::Anlage34aVorbereitung>},
+        {"BilanzVorbereitung", isA<vemo::print::businesslogic::bilanz::fixations::BilanzVorbereitung>},
         {"PropertyPublisherAttendant", isA<vemo::print::businesslogic::PropertyPublisherAttendant>},
+        {"EStGenericIteratorAttendant", isA<EStGenericIteratorAttendant>},
+        {"LStAIteratorAttendant", isA<vemo::print::businesslogic::anmst::attendant::LStAIteratorAttendant>},
         // output channels
         {"OutputChannelDump", isA<vemo::print::output::xml::OutputChannelDump>},
     };
