@@ -66,9 +66,6 @@ BaseIntrusivePtr<vemo::print::output::OutputChannel> FormatEngineDefaults::creat
     return BaseIntrusivePtr<vemo::print::output::OutputChannel>(new vemo::print::output::pdf::OutputChannelPDF());
 }
 
-// Standard classes that are not part of the build yet answer an empty part;
-// their constructors go here once they exist.
-
 BaseIntrusivePtr<FormatTemplateTreeFactory> FormatEngineDefaults::createTemplateTreeFactory() {
     return BaseIntrusivePtr<FormatTemplateTreeFactory>(new templates::indexed::FormatTemplateTreeIndexed());
 }
