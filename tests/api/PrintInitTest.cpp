@@ -1,13 +1,27 @@
 #include "PrintAPI.h"
 #include "PrintAPIConstants.h"
 #include "PrintInit.h"
+#include "businesslogic/Bedingung_fuerFABestimmt.h"
+#include "businesslogic/Bedingung_hatKennzahl.h"
+#include "businesslogic/Bedingung_hatKennzahl_istErstesFeld.h"
+#include "businesslogic/Bedingung_hatKennzahl_istSachbereichswechsel.h"
+#include "businesslogic/Bedingung_hatKennzahl_keinSachbereichswechsel.h"
+#include "businesslogic/Bedingung_hatMZI_1.h"
+#include "businesslogic/Bedingung_hatMZI_1_istSachbereichswechsel.h"
+#include "businesslogic/Bedingung_hatMZI_1_keinSachbereichswechsel.h"
+#include "businesslogic/Bedingung_mitSendAuthVersendet.h"
+#include "businesslogic/Bedingung_nichtFuerFABestimmt.h"
 #include "businesslogic/PropertyPublisherAttendant.h"
 #include "businesslogic/anlage34a/fixations/Anlage34aVorbereitung.h"
 #include "businesslogic/anmst/attendant/LStAIteratorAttendant.h"
 #include "businesslogic/anmst/fixations/AnmStVorbereitung.h"
 #include "businesslogic/bilanz/fixations/BilanzVorbereitung.h"
 #include "businesslogic/est/attendant/EStGenericIteratorAttendant.h"
+#include "businesslogic/est/expressions/Bedingung_hatHilfsspalte.h"
+#include "businesslogic/est/expressions/Bedingung_hatUSB.h"
+#include "businesslogic/est/expressions/Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel.h"
 #include "businesslogic/est/fixations/EStVorbereitung.h"
+#include "businesslogic/tlo2/fixations/TLo2Vorbereitung.h"
 #include "data/DataSetServiceVEmODataImpl.h"
 #include "data/vemodata/DataItemSetFactoryVEmOData.h"
 #include "formatting/FormatEngineFactory.h"
@@ -98,10 +112,25 @@ std::vector<Registration> registrations() {
         {"FormatDataItemSetVEmODataIterator", isA<FormatDataItemSetVEmODataIterator>},
         {"DataSetServiceVEmODataImpl", isA<DataSetServiceVEmODataImpl>},
         // business logic
+        {"Bedingung_hatKennzahl_istSachbereichswechsel", isA<Bedingung_hatKennzahl_istSachbereichswechsel>},
+        {"Bedingung_hatKennzahl_keinSachbereichswechsel", isA<Bedingung_hatKennzahl_keinSachbereichswechsel>},
+        {"Bedingung_hatMZI_1", isA<Bedingung_hatMZI_1>},
+        {"Bedingung_hatMZI_1_keinSachbereichswechsel", isA<Bedingung_hatMZI_1_keinSachbereichswechsel>},
+        {"Bedingung_hatMZI_1_istSachbereichswechsel", isA<Bedingung_hatMZI_1_istSachbereichswechsel>},
+        {"Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel",
+         isA<vemo::print::businesslogic::est::expressions::Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel>},
+        {"Bedingung_hatUSB", isA<vemo::print::businesslogic::est::expressions::Bedingung_hatUSB>},
+        {"Bedingung_hatKennzahl", isA<Bedingung_hatKennzahl>},
+        {"Bedingung_hatHilfsspalte", isA<vemo::print::businesslogic::est::expressions::Bedingung_hatHilfsspalte>},
+        {"Bedingung_hatKennzahl_istErstesFeld", isA<Bedingung_hatKennzahl_istErstesFeld>},
+        {"Bedingung_nichtFuerFABestimmt", isA<Bedingung_nichtFuerFABestimmt>},
+        {"Bedingung_fuerFABestimmt", isA<Bedingung_fuerFABestimmt>},
+        {"Bedingung_mitSendAuthVersendet", isA<Bedingung_mitSendAuthVersendet>},
         {"EStVorbereitung", isA<EStVorbereitung>},
         {"AnmStVorbereitung", isA<vemo::print::businesslogic::anmst::fixations::AnmStVorbereitung>},
         {"Anlage34aVorbereitung", isA<vemo::print::businesslogic::anlage34a::fixations::Anlage34aVorbereitung>},
         {"BilanzVorbereitung", isA<vemo::print::businesslogic::bilanz::fixations::BilanzVorbereitung>},
+        {"TLo2Vorbereitung", isA<vemo::print::businesslogic::tlo2::fixations::TLo2Vorbereitung>},
         {"PropertyPublisherAttendant", isA<vemo::print::businesslogic::PropertyPublisherAttendant>},
         {"EStGenericIteratorAttendant", isA<EStGenericIteratorAttendant>},
         {"LStAIteratorAttendant", isA<vemo::print::businesslogic::anmst::attendant::LStAIteratorAttendant>},
