@@ -12,9 +12,15 @@
 #include "businesslogic/Bedingung_mitSendAuthVersendet.h"
 #include "businesslogic/Bedingung_nichtFuerFABestimmt.h"
 #include "businesslogic/PropertyPublisherAttendant.h"
+#include "businesslogic/anlage34a/fixations/Anlage34aVorbereitung.h"
+#include "businesslogic/anmst/attendant/LStAIteratorAttendant.h"
+#include "businesslogic/anmst/fixations/AnmStVorbereitung.h"
+#include "businesslogic/bilanz/fixations/BilanzVorbereitung.h"
+#include "businesslogic/est/attendant/EStGenericIteratorAttendant.h"
 #include "businesslogic/est/expressions/Bedingung_hatHilfsspalte.h"
 #include "businesslogic/est/expressions/Bedingung_hatUSB.h"
 #include "businesslogic/est/expressions/Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel.h"
+#include "businesslogic/est/fixations/EStVorbereitung.h"
 #include "businesslogic/tlo2/fixations/TLo2Vorbereitung.h"
 #include "data/DataSetServiceVEmODataImpl.h"
 #include "data/vemodata/DataItemSetFactoryVEmOData.h"
@@ -120,8 +126,14 @@ std::vector<Registration> registrations() {
         {"Bedingung_nichtFuerFABestimmt", isA<Bedingung_nichtFuerFABestimmt>},
         {"Bedingung_fuerFABestimmt", isA<Bedingung_fuerFABestimmt>},
         {"Bedingung_mitSendAuthVersendet", isA<Bedingung_mitSendAuthVersendet>},
+        {"EStVorbereitung", isA<EStVorbereitung>},
+        {"AnmStVorbereitung", isA<vemo::print::businesslogic::anmst::fixations::AnmStVorbereitung>},
+        {"Anlage34aVorbereitung", isA<vemo::print::businesslogic::anlage34a::fixations::Anlage34aVorbereitung>},
+        {"BilanzVorbereitung", isA<vemo::print::businesslogic::bilanz::fixations::BilanzVorbereitung>},
         {"TLo2Vorbereitung", isA<vemo::print::businesslogic::tlo2::fixations::TLo2Vorbereitung>},
         {"PropertyPublisherAttendant", isA<vemo::print::businesslogic::PropertyPublisherAttendant>},
+        {"EStGenericIteratorAttendant", isA<EStGenericIteratorAttendant>},
+        {"LStAIteratorAttendant", isA<vemo::print::businesslogic::anmst::attendant::LStAIteratorAttendant>},
         // output channels
         {"XMLHaruDruckText", isA<pdf::XMLHaruDruckText>},
         {"XMLHaruDruckTextFrei", isA<pdf::XMLHaruDruckTextFrei>},
