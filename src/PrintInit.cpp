@@ -5,6 +5,7 @@
 #include "data/VemoDataInit.h"
 #include "formatting/FormatEngineFactory.h"
 #include "formatting/FormatEngineRegistration.h"
+#include "output/dump/OutputChannelDumpInit.h"
 #include "output/pdf/OutputChannelPDFUtils.h"
 #include "util/ObjectFactory.h"
 #include "util/PrintLog.h"
@@ -55,7 +56,8 @@ IPrintAPI* startUp() {
 
     VEMOPRINT_LOGTEXT_INFO(std::string("Initialisierung des PDF-Ausgabekanals..."));
     vemoprint_init_output_channel_pdf_utils();
-    // PENDING(output channels): output_channel_pdf_init(); output_channel_dump_init();
+    // PENDING(PDF channel): output_channel_pdf_init();
+    vemo::print::output::xml::output_channel_dump_init();
 
     VEMOPRINT_LOGTEXT_INFO(std::string("Initialisierung der Print API..."));
     BaseIntrusivePtr<vemo::print::formatting::FormatEngineFactory> engineFactory(
@@ -77,10 +79,10 @@ void failedStartUp(const char* reason) {
 
 void finalizeChannels() {
     VEMOPRINT_LOGTEXT_INFO(std::string("Finalisierung des PDF-Ausgabekanals"));
-    // PENDING(output channels): output_channel_pdf_finalize();
+    // PENDING(PDF channel): output_channel_pdf_finalize();
     vemoprint_finalize_output_channel_pdf_utils();
     VEMOPRINT_LOGTEXT_INFO(std::string("Finalisierung des XML-Ausgabekanals"));
-    // PENDING(output channels): output_channel_dump_finalize();
+    vemo::print::output::xml::output_channel_dump_finalize();
 }
 
 char* copyVersion(char* buffer, const char* text) {

@@ -1,0 +1,35 @@
+// A length with its unit: millimetres, centimetres, points or percent of a
+// reference length.
+//
+// Contract: a default position is 0 millimetres. parse reads a text (number,
+// optional unit letter) independently of the process locale; a wrong unit
+// letter or a malformed number answers false and keeps what was read so far.
+// get converts into a target unit; percentages refer to the reference, given
+// in the other unit of the conversion. Copied by value.
+#pragma once
+
+#include <cstdint>
+
+class DruckPosition {
+public:
+    enum PosEinheit : int32_t { MM = 0, CM = 1, PT = 2, PROZENT = 3 };
+
+    DruckPosition() : m_wert(0.0), m_einheit(MM) {}
+    DruckPosition(double wert, PosEinheit einheit) : m_wert(wert), m_einheit(einheit) {}
+    virtual ~DruckPosition() {}
+
+    // Sets the value (and, with a unit letter, the unit) from text.
+    bool parse(const char* text);
+    // The value in the target unit; reference = 100 percent.
+    double get(double referenz, PosEinheit einheit) const;
+
+    double getWert() const { return m_wert; }
+    PosEinheit getEinheit() const { return m_einheit; }
+    void setWert(double wert) { m_wert = wert; }
+    void setEinheit(PosEinheit einheit) { m_einheit = einheit; }
+    bool isProzent() const { return m_einheit == PROZENT; }
+
+private:
+    double m_wert;
+    PosEinheit m_einheit;
+};

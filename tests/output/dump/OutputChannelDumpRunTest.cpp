@@ -1,0 +1,73 @@
+#include "doubles/EngineObjectFactoryScope.h"
+#include "output/support/EngineRun.h"
+#include "output/support/OutputTestSupport.h"
+
+#include "output/dump/OutputChannelDumpInit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace outputtest;
+
+namespace {
+
+std::string pageDescription(const std::string& dumpVariables) {
+    std::string xml = enginedoubles::MemoryPageDescFactory::readFixture("pagedesc/output/dumplauf.xml");
+    const std::string marker = "@DUMP_VARIABLEN@";
+    xml.replace(xml.find(marker), marker.size(), dumpVariables);
+    return xml;
+}
+
+struct XPathCheck {
+    const char* expression;
+    const char* expected;
+};
+
+} // namespace
+
+// Real runs: the engine assembled from a page description writes the dump of
+// the fixations and of the CSV-backed fields; xmllint reads it back.
+TEST(OutputChannelDumpRun, DumpsOfRealRunsAreWellFormedAndHoldTheData) {
+    struct Case {
+        const char* name;
+        const char* variables;
+        std::vector<XPathCheck> checks;
+    };
+    const std::vector<Case> cases = {
+        {"alles", "",
+         {{"count(/xmldump/staticOutput/container/fixation/node/vorlage[@ref='kopf'])", "1"},
+          {"string(//fixation//variable[@name='abschnitt'])", "Kopf"},
+          {"string(//fixation//variable[@name='titel'])", "Umsatzsteuer & Co <2023>"},
+          {"count(/xmldump/dynamicOutput/container/complexNode)", "3"},
+          {"string(//complexNode[1]//variable[@name='wert'])", "Max & Moritz"},
+          {"string(//complexNode[2]//variable[@name='wert'])", "<b>fett</b>"},
+          {"string(//complexNode[3]//variable[@name='wert'])", "12,50 \342\202\254"}}},
+        {"oeffentlich",
+         "<variable varname=\"public.variables.list\" varstringwert=\"wert\"/>"
+         "<variable varname=\"disableDumpElements\" varstringwert=\"fixations,containerBegin\"/>",
+         {{"count(//fixation)", "0"},
+          {"count(/xmldump/dynamicOutput/complexNode)", "3"},
+          {"count(//variable)", "3"},
+          {"count(//variable[@name!='wert'])", "0"}}},
+        {"elemente",
+         "<variable varname=\"variablesAsOpeningTagnames\" varstringwert=\"wert,abschnitt\"/>",
+         {{"count(/xmldump/staticOutput/container/Kopf/node)", "1"},
+          {"count(/xmldump/dynamicOutput/container/complexNode)", "3"}}}, // no field value is a name
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enginedoubles::EngineObjectFactoryScope factoryScope;
+        vemo::print::output::xml::output_channel_dump_init();
+        EngineRunResult run = runEngine(c.name, pageDescription(c.variables), "xml", "server");
+        ASSERT_EQ(5, run.status);
+        ScratchDir dir;
+        CommandResult lint = xmllintCheck(dir, run.output);
+        ASSERT_EQ(0, lint.exitCode) << lint.output << run.output;
+        for (const XPathCheck& check : c.checks) {
+            CommandResult value = xpath(dir, run.output, check.expression);
+            EXPECT_EQ(std::string(check.expected) + "\n", value.output) << check.expression << "\n" << run.output;
+        }
+    }
+}
