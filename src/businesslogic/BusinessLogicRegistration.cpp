@@ -1,6 +1,9 @@
 #include "businesslogic/BusinessLogicRegistration.h"
 
 #include "businesslogic/PropertyPublisherAttendant.h"
+#include "businesslogic/gewst/attendant/GewStGenericIteratorAttendant.h"
+#include "businesslogic/gewstzer/attendant/GewStZerGenericIteratorAttendant.h"
+#include "businesslogic/ust/attendant/UStGenericIteratorAttendant.h"
 #include "util/AllocatorRegistration.h"
 #include "util/ObjectAllocator.h"
 #include "util/PrintLog.h"
@@ -40,9 +43,10 @@ void vemoprint_businesslogic_init(ObjectFactory* factory) {
         factory, "AllocatorPropertyPublisherAttendant");
     // 27 EStGenericIteratorAttendant
     // 28 LStAIteratorAttendant
-    // 29 UStGenericIteratorAttendant
-    // 30 GewStGenericIteratorAttendant
-    // 31 GewStZerGenericIteratorAttendant
+    registerNewAllocator<AllocatorUStGenericIteratorAttendant>(factory, "AllocatorUStGenericIteratorAttendant");
+    registerNewAllocator<AllocatorGewStGenericIteratorAttendant>(factory, "AllocatorGewStGenericIteratorAttendant");
+    registerNewAllocator<AllocatorGewStZerGenericIteratorAttendant>(factory,
+                                                                "AllocatorGewStZerGenericIteratorAttendant");
     // 32 KStGenericIteratorAttendant
     // 33 XMLHaruDruckVerfuegung
     // 34 XMLHaruDruckVariableAngaben
