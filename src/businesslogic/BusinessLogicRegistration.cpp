@@ -1,12 +1,30 @@
 #include "businesslogic/BusinessLogicRegistration.h"
 
+#include "businesslogic/Bedingung_fuerFABestimmt.h"
+#include "businesslogic/Bedingung_hatKennzahl.h"
+#include "businesslogic/Bedingung_hatKennzahl_istErstesFeld.h"
+#include "businesslogic/Bedingung_hatKennzahl_istSachbereichswechsel.h"
+#include "businesslogic/Bedingung_hatKennzahl_keinSachbereichswechsel.h"
+#include "businesslogic/Bedingung_hatMZI_1.h"
+#include "businesslogic/Bedingung_hatMZI_1_istSachbereichswechsel.h"
+#include "businesslogic/Bedingung_hatMZI_1_keinSachbereichswechsel.h"
+#include "businesslogic/Bedingung_mitSendAuthVersendet.h"
+#include "businesslogic/Bedingung_nichtFuerFABestimmt.h"
 #include "businesslogic/PropertyPublisherAttendant.h"
+#include "businesslogic/est/expressions/Bedingung_hatHilfsspalte.h"
+#include "businesslogic/est/expressions/Bedingung_hatUSB.h"
+#include "businesslogic/est/expressions/Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel.h"
 #include "businesslogic/gewst/attendant/GewStGenericIteratorAttendant.h"
 #include "businesslogic/gewstzer/attendant/GewStZerGenericIteratorAttendant.h"
+#include "businesslogic/tlo2/fixations/TLo2Vorbereitung.h"
 #include "businesslogic/ust/attendant/UStGenericIteratorAttendant.h"
+
 #include "util/AllocatorRegistration.h"
 #include "util/ObjectAllocator.h"
 #include "util/PrintLog.h"
+
+namespace est = vemo::print::businesslogic::est;
+namespace tlo2 = vemo::print::businesslogic::tlo2;
 
 void vemoprint_businesslogic_init(ObjectFactory* factory) {
     VEMOPRINT_TRACE_ENTER("vemoprint_businesslogic_init");
@@ -14,19 +32,26 @@ void vemoprint_businesslogic_init(ObjectFactory* factory) {
         return;
     }
     // One row per class, in this order; a row stays a comment until its class exists.
-    //  1 Bedingung_hatKennzahl_istSachbereichswechsel
-    //  2 Bedingung_hatKennzahl_keinSachbereichswechsel
-    //  3 Bedingung_hatMZI_1
-    //  4 Bedingung_hatMZI_1_keinSachbereichswechsel
-    //  5 Bedingung_hatMZI_1_istSachbereichswechsel
-    //  6 Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel
-    //  7 Bedingung_hatUSB
-    //  8 Bedingung_hatKennzahl
-    //  9 Bedingung_hatHilfsspalte
-    // 10 Bedingung_hatKennzahl_istErstesFeld
-    // 11 Bedingung_nichtFuerFABestimmt
-    // 12 Bedingung_fuerFABestimmt
-    // 13 Bedingung_mitSendAuthVersendet
+    registerNewAllocator<AllocatorBedingung_hatKennzahl_istSachbereichswechsel>(
+        factory, "AllocatorBedingung_hatKennzahl_istSachbereichswechsel");
+    registerNewAllocator<AllocatorBedingung_hatKennzahl_keinSachbereichswechsel>(
+        factory, "AllocatorBedingung_hatKennzahl_keinSachbereichswechsel");
+    registerNewAllocator<AllocatorBedingung_hatMZI_1>(factory, "AllocatorBedingung_hatMZI_1");
+    registerNewAllocator<AllocatorBedingung_hatMZI_1_keinSachbereichswechsel>(
+        factory, "AllocatorBedingung_hatMZI_1_keinSachbereichswechsel");
+    registerNewAllocator<AllocatorBedingung_hatMZI_1_istSachbereichswechsel>(
+        factory, "AllocatorBedingung_hatMZI_1_istSachbereichswechsel");
+    registerNewAllocator<est::expressions::AllocatorBedingung_hatUSB_hatMZI_1_istSachbereichswechsel>(
+        factory, "AllocatorBedingung_hatUSB_hatMZI_1_istSachbereichswechsel");
+    registerNewAllocator<est::expressions::AllocatorBedingung_hatUSB>(factory, "AllocatorBedingung_hatUSB");
+    registerNewAllocator<AllocatorBedingung_hatKennzahl>(factory, "AllocatorBedingung_hatKennzahl");
+    registerNewAllocator<est::expressions::AllocatorBedingung_hatHilfsspalte>(
+        factory, "AllocatorBedingung_hatHilfsspalte");
+    registerNewAllocator<AllocatorBedingung_hatKennzahl_istErstesFeld>(
+        factory, "AllocatorBedingung_hatKennzahl_istErstesFeld");
+    registerNewAllocator<AllocatorBedingung_nichtFuerFABestimmt>(factory, "AllocatorBedingung_nichtFuerFABestimmt");
+    registerNewAllocator<AllocatorBedingung_fuerFABestimmt>(factory, "AllocatorBedingung_fuerFABestimmt");
+    registerNewAllocator<AllocatorBedingung_mitSendAuthVersendet>(factory, "AllocatorBedingung_mitSendAuthVersendet");
     // 14 EStVorbereitung
     // 15 UStVorbereitung
     // 16 GewStVorbereitung
@@ -37,7 +62,7 @@ void vemoprint_businesslogic_init(ObjectFactory* factory) {
     // 21 FeinVorbereitung
     // 22 Anlage34aVorbereitung
     // 23 BilanzVorbereitung
-    // 24 TLo2Vorbereitung
+    registerNewAllocator<tlo2::fixations::AllocatorTLo2Vorbereitung>(factory, "AllocatorTLo2Vorbereitung");
     // 25 ZMDOVorbereitung
     registerNewAllocator<vemo::print::businesslogic::AllocatorPropertyPublisherAttendant>(
         factory, "AllocatorPropertyPublisherAttendant");

@@ -127,8 +127,8 @@ public:
     }
     FormatState* state() const { return engine->formatState; }
     void add(const FieldSpec& spec) { fields->add(spec); }
-    // Opens a local context (a copy of the enclosing one).
-    void pushLocal() { engine->newAndPushContext("lokal", true); }
+    // Opens a local context (with a copy of the enclosing one's entries when inherit).
+    void pushLocal(bool inherit = true) { engine->newAndPushContext("lokal", inherit); }
     BaseIntrusivePtr<FormatStateVariables> vars(FormatState::variable_scope_t scope) const {
         BaseIntrusivePtr<FormatStateVariables> out;
         engine->formatState->getVariables(out, scope);
