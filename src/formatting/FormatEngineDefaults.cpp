@@ -10,6 +10,8 @@
 #include "formatting/iterator/FormatAbstractIterator.h"
 #include "formatting/iterator/FormatDataItemSetVEmODataIterator.h"
 #include "formatting/templates/FormatTemplateTreeFactory.h"
+#include "formatting/templates/indexed/FormatTemplateRendererIndexed.h"
+#include "formatting/templates/indexed/FormatTemplateTreeIndexed.h"
 #include "output/OutputChannel.h"
 #include "util/PrintLog.h"
 
@@ -66,11 +68,11 @@ BaseIntrusivePtr<vemo::print::output::OutputChannel> FormatEngineDefaults::creat
 }
 
 BaseIntrusivePtr<FormatTemplateTreeFactory> FormatEngineDefaults::createTemplateTreeFactory() {
-    return BaseIntrusivePtr<FormatTemplateTreeFactory>(); // FormatTemplateTreeIndexed
+    return BaseIntrusivePtr<FormatTemplateTreeFactory>(new templates::indexed::FormatTemplateTreeIndexed());
 }
 
 BaseIntrusivePtr<FormatAbstractTemplateRenderer> FormatEngineDefaults::createRenderer() {
-    return BaseIntrusivePtr<FormatAbstractTemplateRenderer>(); // FormatTemplateRendererIndexed
+    return BaseIntrusivePtr<FormatAbstractTemplateRenderer>(new templates::indexed::FormatTemplateRendererIndexed());
 }
 
 BaseIntrusivePtr<AbstractDataItemSetFactory> FormatEngineDefaults::createDataItemSetFactory() {

@@ -7,6 +7,14 @@
 #include "formatting/finder/expressions/Bedingung_istGesetzt.h"
 #include "formatting/finder/expressions/Bedingung_istWahr.h"
 #include "formatting/finder/expressions/Bedingung_variablenWert.h"
+#include "formatting/templates/indexed/FormatTemplateRendererIndexed.h"
+#include "formatting/templates/indexed/FormatTemplateSelectStrategyField.h"
+#include "formatting/templates/indexed/FormatTemplateSelectStrategyIndexed.h"
+#include "formatting/templates/indexed/FormatTemplateSelectStrategySet.h"
+#include "formatting/templates/indexed/FormatTemplateTreeIndexed.h"
+#include "formatting/templates/indexed/FormatTemplateUpdateStrategyField.h"
+#include "formatting/templates/indexed/FormatTemplateUpdateStrategyIndexed.h"
+#include "formatting/templates/indexed/FormatTemplateUpdateStrategySet.h"
 #include "util/AllocatorRegistration.h"
 #include "util/ObjectAllocator.h"
 #include "util/PrintLog.h"
@@ -32,7 +40,22 @@ void vemoprint_formatting_init(ObjectFactory* factory) {
     registerNewAllocator<expressions::AllocatorBedingung_variablenWert>(factory, "AllocatorBedingung_variablenWert");
     registerNewAllocator<expressions::AllocatorBedingung_einmaligWahr>(factory, "AllocatorBedingung_einmaligWahr");
     registerNewAllocator<AllocatorFormatFinder>(factory, "AllocatorFormatFinder");
-    // The template tree's classes are registered here, before the debug attendant.
+    namespace indexed = vemo::print::formatting::templates::indexed;
+    registerNewAllocator<indexed::AllocatorFormatTemplateTreeIndexed>(factory, "AllocatorFormatTemplateTreeIndexed");
+    registerNewAllocator<indexed::AllocatorFormatTemplateRendererIndexed>(factory,
+                                                                         "AllocatorFormatTemplateRendererIndexed");
+    registerNewAllocator<indexed::AllocatorFormatTemplateUpdateStrategyIndexed>(
+        factory, "AllocatorFormatTemplateUpdateStrategyIndexed");
+    registerNewAllocator<indexed::AllocatorFormatTemplateUpdateStrategyField>(
+        factory, "AllocatorFormatTemplateUpdateStrategyField");
+    registerNewAllocator<indexed::AllocatorFormatTemplateUpdateStrategySet>(factory,
+                                                                           "AllocatorFormatTemplateUpdateStrategySet");
+    registerNewAllocator<indexed::AllocatorFormatTemplateSelectStrategyField>(
+        factory, "AllocatorFormatTemplateSelectStrategyField");
+    registerNewAllocator<indexed::AllocatorFormatTemplateSelectStrategyIndexed>(
+        factory, "AllocatorFormatTemplateSelectStrategyIndexed");
+    registerNewAllocator<indexed::AllocatorFormatTemplateSelectStrategySet>(factory,
+                                                                           "AllocatorFormatTemplateSelectStrategySet");
     registerNewAllocator<AllocatorIteratorAttendantDebug>(factory, "AllocatorIteratorAttendantDebug");
     VEMOPRINT_TRACE_LEAVE("vemoprint_formatting_init");
 }

@@ -14,16 +14,9 @@ namespace enginedoubles {
 
 class StubTemplate : public vemo::print::formatting::templates::indexed::FormatTemplateAbstract {
 public:
-    explicit StubTemplate(XDBase* element) : m_element(element) {}
-
-    std::string getFormatId() override { return std::string(); }
-    bool hasFormatId() override { return false; }
-    XDBase* getXMLConfigObject() const override { return m_element; }
+    explicit StubTemplate(XDBase* element) : FormatTemplateAbstract(element, TEMPLATE_TYPE_GROUP) {}
 
     std::vector<BaseIntrusivePtr<AbstractDataItem> > items;
-
-private:
-    XDBase* m_element;
 };
 
 } // namespace enginedoubles

@@ -25,19 +25,8 @@ using vemo::print::formatting::templates::indexed::_index_key_value_t;
 // A template built from a given element (not owned).
 class StubTemplate : public FormatTemplateAbstract {
 public:
-    explicit StubTemplate(XDBase* element) : element_(element) {}
-    std::string getFormatId() override {
-        XDFormatable* f = dynamic_cast<XDFormatable*>(element_);
-        return f != nullptr ? f->getFormat() : std::string();
-    }
-    bool hasFormatId() override {
-        XDFormatable* f = dynamic_cast<XDFormatable*>(element_);
-        return f != nullptr && f->isFormatSet();
-    }
-    XDBase* getXMLConfigObject() const override { return element_; }
-
-private:
-    XDBase* element_;
+    explicit StubTemplate(XDBase* element, template_type_id_t type = TEMPLATE_TYPE_GROUP)
+        : FormatTemplateAbstract(element, type) {}
 };
 
 // A template that claims a format reference whatever its element is.

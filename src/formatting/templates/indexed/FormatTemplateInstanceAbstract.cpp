@@ -13,7 +13,21 @@ FormatTemplateInstanceAbstract::FormatTemplateInstanceAbstract(instance_type_t i
 
 FormatTemplateInstanceAbstract::~FormatTemplateInstanceAbstract() {}
 
+std::ostream& FormatTemplateInstanceAbstract::dump(std::ostream& out) const { return BaseObject::dump(out); }
+
 std::string FormatTemplateInstanceAbstract::getId() { return id; }
+
+bool FormatTemplateInstanceAbstract::getVariableAssignments(BaseIntrusivePtr<SimplyTypedMap>& out) {
+    if (templ == nullptr) {
+        return false;
+    }
+    BaseIntrusivePtr<SimplyTypedMap> assignments = templ->getVariableAssignments();
+    if (!assignments || assignments->getSize() == 0) {
+        return false;
+    }
+    out = assignments;
+    return true;
+}
 
 } // namespace indexed
 } // namespace templates

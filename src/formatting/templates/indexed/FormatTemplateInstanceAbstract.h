@@ -3,10 +3,13 @@
 // Contract: the kind, the id and the template are fixed at construction and
 // read directly. The template is not owned: the template tree must outlive
 // its instances. Instances are shared through BaseIntrusivePtr.
+// getVariableAssignments sets out to the template's variables and answers
+// true when they hold an entry; otherwise false with out unchanged.
 #pragma once
 
 #include "formatting/templates/indexed/FormatTemplateAbstract.h"
 #include "util/BaseIntrusivePtr.h"
+#include "util/SimplyTypedMap.h"
 
 #include <cstdint>
 #include <string>
@@ -32,10 +35,13 @@ public:
     FormatTemplateInstanceAbstract(instance_type_t type, const std::string& id, FormatTemplateAbstract* templ);
     ~FormatTemplateInstanceAbstract() override;
 
+    std::ostream& dump(std::ostream& out) const override;
+
     // Adds a child instance made for item; what that means is the subclass's.
     virtual void addInstance(BaseIntrusivePtr<FormatTemplateInstanceAbstract> instance,
                              BaseIntrusivePtr<AbstractDataItem> item) = 0;
     virtual std::string getId();
+    virtual bool getVariableAssignments(BaseIntrusivePtr<SimplyTypedMap>& out);
 
     instance_type_t type;
     std::string id;

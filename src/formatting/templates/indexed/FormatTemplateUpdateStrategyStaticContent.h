@@ -1,0 +1,32 @@
+// Update strategy of static content: static content takes no data; both
+// forms throw IllegalStateException.
+#pragma once
+
+#include "formatting/templates/indexed/FormatTemplateUpdateStrategy.h"
+
+namespace vemo {
+namespace print {
+namespace formatting {
+namespace templates {
+namespace indexed {
+
+class FormatTemplateUpdateStrategyStaticContent : public FormatTemplateUpdateStrategy {
+public:
+    FormatTemplateUpdateStrategyStaticContent() {}
+    ~FormatTemplateUpdateStrategyStaticContent() override {}
+
+    bool getInstance(BaseIntrusivePtr<FormatTemplateContext> context, BaseIntrusivePtr<AbstractDataItem> item,
+                     BaseIntrusivePtr<FormatTemplateInstanceAbstract>& out) override;
+    bool getInstance(BaseIntrusivePtr<FormatTemplateContext> context,
+                     BaseIntrusivePtr<FormatTemplateInstanceGroupAbstract> group, BaseIntrusivePtr<AbstractDataItem> item,
+                     BaseIntrusivePtr<FormatTemplateInstanceAbstract>& out) override;
+
+private:
+    [[noreturn]] void refuse();
+};
+
+} // namespace indexed
+} // namespace templates
+} // namespace formatting
+} // namespace print
+} // namespace vemo
