@@ -12,7 +12,9 @@
 #include "data/AbstractDataItemIdFactory.h"
 #include "data/vemodata/DataItemIdFactorySteuerfall.h"
 #include "data/vemodata/DataItemSetFactoryVEmOData.h"
+#include "formatting/FormatContext.h"
 #include "formatting/FormatEngine.h"
+#include "formatting/FormatEngineState.h"
 #include "formatting/FormatEngineFactory.h"
 #include "util/IllegalStateException.h"
 #include "util/ObjectAllocator.h"
@@ -25,6 +27,7 @@
 #include <vemo/data/Veranlagungszeitraum.h>
 #include <vemo/print/DruckStatusBeobachter.h>
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -160,12 +163,90 @@ public:
     }
 };
 
+// A page description with a configuration for each client of each listed
+// output type, naming the given channel, renderer and data-item-set factory
+// (empty: the default).
+inline std::string pageDescription(const std::string& channel, const std::string& renderer = "ApiRenderer",
+                                   const std::string& setFactory = "", const std::string& types = "pdf,xml") {
+    std::string configurations;
+    for (const char* type : {"pdf", "xml"}) {
+        if (types.find(type) == std::string::npos) {
+            continue;
+        }
+        for (const char* client : {"swhersteller", "server"}) {
+            configurations += std::string("<konfiguration name=\"") + type + client + "\" typ=\"" + type +
+                              "\" klienten=\"" + client + "\">"
+                              "<komponente name=\"FormatOutputChannel\" klassenname=\"" + channel + "\"/>"
+                              "<komponente name=\"FormatTemplateTreeFactory\" klassenname=\"ApiStubTree\"/>"
+                              "<komponente name=\"FormatTemplateRenderer\" klassenname=\"" + renderer + "\"/>";
+            if (!setFactory.empty()) {
+                configurations +=
+                    "<komponente name=\"FormatDataItemSetFactory\" klassenname=\"" + setFactory + "\"/>";
+            }
+            configurations += "</konfiguration>";
+        }
+    }
+    return "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><vemoprint><konfigurationen>" + configurations +
+           "</konfigurationen><laufdaten ID=\"wurzel\"/></vemoprint>";
+}
+
+// What the probe renderer saw of the run's root context.
+struct RootProbe {
+    int mode = -1;
+    std::map<std::string, std::string> strings;
+    bool hasMode = false;
+};
+
+inline RootProbe& rootProbe() {
+    static RootProbe probe;
+    return probe;
+}
+
+// Renderer that records the root context's variables, then renders as usual.
+class ProbeRenderer : public enginedoubles::RecordingTemplateRenderer {
+public:
+    bool renderTemplate(BaseIntrusivePtr<template_t> root, BaseIntrusivePtr<FormatEngineState> state,
+                        BaseIntrusivePtr<FormatAbstractFinder> finder) override {
+        RootProbe& probe = rootProbe();
+        probe = RootProbe();
+        BaseIntrusivePtr<SimplyTypedMap> variables = state->contextStack.back()->variables;
+        probe.hasMode = variables->getIntVariable("vemoprint.framework.mode", probe.mode);
+        BasicIterator<SimplyTypedMap::entry_info_t>* raw = nullptr;
+        variables->getEntryInfoIterator(&raw);
+        BaseIntrusivePtr<BasicIterator<SimplyTypedMap::entry_info_t> > entries(raw);
+        while (entries->hasNext()) {
+            SimplyTypedMap::entry_info_t info = entries->getNext();
+            std::string value;
+            if (info.second == SimplyTypedMap::ENTRY_TYPE_STRING && variables->getStringVariable(info.first, value)) {
+                probe.strings[info.first] = value;
+            }
+        }
+        return RecordingTemplateRenderer::renderTemplate(root, state, finder);
+    }
+};
+
+class AllocatorProbeRenderer : public ObjectAllocator {
+public:
+    BaseObject* allocate() override { return new ProbeRenderer(); }
+};
+
+// An income-tax case of 2023 with two field values.
+inline void fillCase(vemo::data::VEmOErklSteuerFall& steuerfall) {
+    steuerfall.setUnterfallart(vemo::data::Unterfallart(3, "ESt"));
+    steuerfall.setVeranlagungszeitraum(vemo::data::Veranlagungszeitraum(2023));
+    steuerfall.setIdentifikator("9198011310010");
+    steuerfall.setIdentifikatorArt("S");
+    steuerfall.setFeldWert(vemo::data::FeldSchluessel("0100001"), "Max");
+    steuerfall.setFeldWert(vemo::data::FeldSchluessel("0100002"), "Mustermann");
+}
+
 // Registers the doubles in the global objectFactory (after start-up).
 inline void registerApiDoubles() {
     ObjectFactory* f = objectFactory;
     f->registerAllocator("AllocatorApiStubTree", new enginedoubles::AllocatorStubTemplateTreeFactory());
     f->registerAllocator("AllocatorApiRenderer", new enginedoubles::AllocatorRecordingTemplateRenderer());
     f->registerAllocator("AllocatorApiRendererWirft", new AllocatorFailingRenderer());
+    f->registerAllocator("AllocatorApiRendererProbe", new AllocatorProbeRenderer());
     f->registerAllocator("AllocatorApiKanal", new AllocatorFailingChannel(FailingChannel::NONE));
     f->registerAllocator("AllocatorApiKanalBeginStopp", new AllocatorFailingChannel(FailingChannel::BEGIN_STOPS));
     f->registerAllocator("AllocatorApiKanalBeginIllegal",
@@ -182,41 +263,6 @@ inline void registerApiDoubles() {
                          new AllocatorFailingSetFactory(FailingSetFactory::FOREIGN_ID_FACTORY));
     f->registerAllocator("AllocatorApiDatenOhneSetId", new AllocatorFailingSetFactory(FailingSetFactory::NO_SET_ID));
     f->registerAllocator("AllocatorApiDatenOhneSet", new AllocatorFailingSetFactory(FailingSetFactory::NO_SET));
-}
-
-// A page description whose pdf/swhersteller (and xml/server) configuration
-// names the given channel, renderer and data-item-set factory (empty: the
-// default). Fields are listed so that the recording channel writes them.
-inline std::string pageDescription(const std::string& channel, const std::string& renderer = "ApiRenderer",
-                                   const std::string& setFactory = "", const std::string& types = "pdf") {
-    std::string configurations;
-    const std::string kinds[2][2] = {{"pdf", "swhersteller"}, {"xml", "server"}};
-    for (const auto& kind : kinds) {
-        if (types.find(kind[0]) == std::string::npos) {
-            continue;
-        }
-        configurations += "<konfiguration name=\"" + kind[0] + "\" typ=\"" + kind[0] + "\" klienten=\"" + kind[1] +
-                          "\">"
-                          "<komponente name=\"FormatOutputChannel\" klassenname=\"" + channel + "\"/>"
-                          "<komponente name=\"FormatTemplateTreeFactory\" klassenname=\"ApiStubTree\"/>"
-                          "<komponente name=\"FormatTemplateRenderer\" klassenname=\"" + renderer + "\"/>";
-        if (!setFactory.empty()) {
-            configurations += "<komponente name=\"FormatDataItemSetFactory\" klassenname=\"" + setFactory + "\"/>";
-        }
-        configurations += "</konfiguration>";
-    }
-    return "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><vemoprint><konfigurationen>" + configurations +
-           "</konfigurationen><laufdaten ID=\"wurzel\"/></vemoprint>";
-}
-
-// An income-tax case of 2023 with two field values.
-inline void fillCase(vemo::data::VEmOErklSteuerFall& steuerfall) {
-    steuerfall.setUnterfallart(vemo::data::Unterfallart(3, "ESt"));
-    steuerfall.setVeranlagungszeitraum(vemo::data::Veranlagungszeitraum(2023));
-    steuerfall.setIdentifikator("9198011310010");
-    steuerfall.setIdentifikatorArt("S");
-    steuerfall.setFeldWert(vemo::data::FeldSchluessel("0100001"), "Max");
-    steuerfall.setFeldWert(vemo::data::FeldSchluessel("0100002"), "Mustermann");
 }
 
 } // namespace apitest

@@ -63,7 +63,7 @@ std::vector<ResultCase> resultCases() {
         {"unloadable page description", "", PDF, 2,
          "Ausnahmefehler beim Laden der Druckvorlage. Fehlerbeschreibung: Exception in: FormatEngineFactory.cpp",
          BEGIN_ONLY},
-        {"no channel for xml", pageDescription("ApiKanal"), XML, 610501008,
+        {"no channel for xml", pageDescription("ApiKanal", "ApiRenderer", "", "pdf"), XML, 610501008,
          "Ausgabemedium fuer Ausgabeformat \"xml\" und Ausgabeklient \"swhersteller\" nicht konfiguriert - Abbruch",
          BEGIN_ONLY},
         {"unknown format", pageDescription("ApiKanal"), 2, 610501008, nullptr, BEGIN_ONLY},
