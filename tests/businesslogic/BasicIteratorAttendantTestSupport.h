@@ -9,6 +9,7 @@
 #include "formatting/templates/indexed/FormatTemplateAbstract.h"
 #include "formatting/templates/indexed/FormatTemplateInstanceGroupAbstract.h"
 
+#include <list>
 #include <string>
 
 namespace attendanttest {
@@ -85,5 +86,36 @@ inline size_t countLines(const vemo::logger::MemoryLogSink& sink, vemo::logger::
     }
     return count;
 }
+
+// A fixation of class F run over a case: input map, a fresh export map per
+// evaluate, the print mode and running mode set as a request sets them.
+template <class F>
+class FixationRun {
+public:
+    explicit FixationRun(const vemo::data::VEmOSteuerFallBase* fall, bool withService = true) : run(fall, withService) {
+        if (!run.engine->contextStack.empty()) {
+            run.setGlobal("vemo.betriebsmodus", "2");
+            run.setGlobalInt("vemoprint.framework.mode", 2);
+        }
+    }
+    void evaluate() {
+        out = new SimplyTypedMap();
+        fixation.evaluate(run.state(), std::list<std::string>(), in.get(), out.get());
+    }
+    void input(const std::string& name, const std::string& value) { in->setStringVariable(name, value); }
+    void add(const std::string& kennung, const std::string& wert) {
+        FieldSpec spec;
+        spec.kennung = kennung;
+        spec.wert = wert;
+        run.add(spec);
+    }
+    std::string exported(const std::string& name) const { return valueOf(*out, name); }
+    bool has(const std::string& name) const { return out->hasEntry(name); }
+
+    CaseRun run;
+    F fixation;
+    BaseIntrusivePtr<SimplyTypedMap> in{new SimplyTypedMap()};
+    BaseIntrusivePtr<SimplyTypedMap> out{new SimplyTypedMap()};
+};
 
 } // namespace attendanttest
