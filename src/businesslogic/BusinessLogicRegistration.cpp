@@ -11,9 +11,15 @@
 #include "businesslogic/Bedingung_mitSendAuthVersendet.h"
 #include "businesslogic/Bedingung_nichtFuerFABestimmt.h"
 #include "businesslogic/PropertyPublisherAttendant.h"
+#include "businesslogic/anlage34a/fixations/Anlage34aVorbereitung.h"
+#include "businesslogic/anmst/attendant/LStAIteratorAttendant.h"
+#include "businesslogic/anmst/fixations/AnmStVorbereitung.h"
+#include "businesslogic/bilanz/fixations/BilanzVorbereitung.h"
+#include "businesslogic/est/attendant/EStGenericIteratorAttendant.h"
 #include "businesslogic/est/expressions/Bedingung_hatHilfsspalte.h"
 #include "businesslogic/est/expressions/Bedingung_hatUSB.h"
 #include "businesslogic/est/expressions/Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel.h"
+#include "businesslogic/est/fixations/EStVorbereitung.h"
 #include "businesslogic/gewst/attendant/GewStGenericIteratorAttendant.h"
 #include "businesslogic/gewstzer/attendant/GewStZerGenericIteratorAttendant.h"
 #include "businesslogic/tlo2/fixations/TLo2Vorbereitung.h"
@@ -23,6 +29,9 @@
 #include "util/ObjectAllocator.h"
 #include "util/PrintLog.h"
 
+namespace anlage34a = vemo::print::businesslogic::anlage34a;
+namespace anmst = vemo::print::businesslogic::anmst;
+namespace bilanz = vemo::print::businesslogic::bilanz;
 namespace est = vemo::print::businesslogic::est;
 namespace tlo2 = vemo::print::businesslogic::tlo2;
 
@@ -52,22 +61,24 @@ void vemoprint_businesslogic_init(ObjectFactory* factory) {
     registerNewAllocator<AllocatorBedingung_nichtFuerFABestimmt>(factory, "AllocatorBedingung_nichtFuerFABestimmt");
     registerNewAllocator<AllocatorBedingung_fuerFABestimmt>(factory, "AllocatorBedingung_fuerFABestimmt");
     registerNewAllocator<AllocatorBedingung_mitSendAuthVersendet>(factory, "AllocatorBedingung_mitSendAuthVersendet");
-    // 14 EStVorbereitung
+    registerNewAllocator<AllocatorEStVorbereitung>(factory, "AllocatorEStVorbereitung");
     // 15 UStVorbereitung
     // 16 GewStVorbereitung
     // 17 GewStZerVorbereitung
     // 18 KStVorbereitung
-    // 19 AnmStVorbereitung
+    registerNewAllocator<anmst::fixations::AllocatorAnmStVorbereitung>(factory, "AllocatorAnmStVorbereitung");
     // 20 EUERVorbereitung
     // 21 FeinVorbereitung
-    // 22 Anlage34aVorbereitung
-    // 23 BilanzVorbereitung
+    registerNewAllocator<anlage34a::fixations::AllocatorAnlage34aVorbereitung>(
+        factory, "AllocatorAnlage34aVorbereitung");
+    registerNewAllocator<bilanz::fixations::AllocatorBilanzVorbereitung>(factory, "AllocatorBilanzVorbereitung");
     registerNewAllocator<tlo2::fixations::AllocatorTLo2Vorbereitung>(factory, "AllocatorTLo2Vorbereitung");
     // 25 ZMDOVorbereitung
     registerNewAllocator<vemo::print::businesslogic::AllocatorPropertyPublisherAttendant>(
         factory, "AllocatorPropertyPublisherAttendant");
-    // 27 EStGenericIteratorAttendant
-    // 28 LStAIteratorAttendant
+    registerNewAllocator<AllocatorEStGenericIteratorAttendant>(factory, "AllocatorEStGenericIteratorAttendant");
+    registerNewAllocator<anmst::attendant::AllocatorLStAIteratorAttendant>(
+        factory, "AllocatorLStAIteratorAttendant");
     registerNewAllocator<AllocatorUStGenericIteratorAttendant>(factory, "AllocatorUStGenericIteratorAttendant");
     registerNewAllocator<AllocatorGewStGenericIteratorAttendant>(factory, "AllocatorGewStGenericIteratorAttendant");
     registerNewAllocator<AllocatorGewStZerGenericIteratorAttendant>(factory,

@@ -10,9 +10,15 @@
 #include "businesslogic/Bedingung_hatMZI_1_keinSachbereichswechsel.h"
 #include "businesslogic/Bedingung_mitSendAuthVersendet.h"
 #include "businesslogic/Bedingung_nichtFuerFABestimmt.h"
+#include "businesslogic/anlage34a/fixations/Anlage34aVorbereitung.h"
+#include "businesslogic/anmst/attendant/LStAIteratorAttendant.h"
+#include "businesslogic/anmst/fixations/AnmStVorbereitung.h"
+#include "businesslogic/bilanz/fixations/BilanzVorbereitung.h"
+#include "businesslogic/est/attendant/EStGenericIteratorAttendant.h"
 #include "businesslogic/est/expressions/Bedingung_hatHilfsspalte.h"
 #include "businesslogic/est/expressions/Bedingung_hatUSB.h"
 #include "businesslogic/est/expressions/Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel.h"
+#include "businesslogic/est/fixations/EStVorbereitung.h"
 #include "businesslogic/tlo2/fixations/TLo2Vorbereitung.h"
 #include "util/IllegalArgumentException.h"
 #include "util/ObjectFactory.h"
@@ -48,7 +54,13 @@ const struct {
     {"Bedingung_nichtFuerFABestimmt", isA<Bedingung_nichtFuerFABestimmt>},
     {"Bedingung_fuerFABestimmt", isA<Bedingung_fuerFABestimmt>},
     {"Bedingung_mitSendAuthVersendet", isA<Bedingung_mitSendAuthVersendet>},
+    {"EStVorbereitung", isA<EStVorbereitung>},
+    {"AnmStVorbereitung", isA<vemo::print::businesslogic::anmst::fixations::AnmStVorbereitung>},
+    {"Anlage34aVorbereitung", isA<vemo::print::businesslogic::anlage34a::fixations::Anlage34aVorbereitung>},
+    {"BilanzVorbereitung", isA<vemo::print::businesslogic::bilanz::fixations::BilanzVorbereitung>},
     {"TLo2Vorbereitung", isA<vemo::print::businesslogic::tlo2::fixations::TLo2Vorbereitung>},
+    {"EStGenericIteratorAttendant", isA<EStGenericIteratorAttendant>},
+    {"LStAIteratorAttendant", isA<vemo::print::businesslogic::anmst::attendant::LStAIteratorAttendant>},
 };
 
 TEST(BusinessLogicRegistration, EachNameGivesANewObjectOfItsClass) {
@@ -73,7 +85,8 @@ TEST(BusinessLogicRegistration, PrefixedOrWrongCaseNamesAreNotFound) {
     ObjectFactory factory("Allocator");
     vemoprint_businesslogic_init(&factory);
     for (const char* name : {"AllocatorBedingung_hatUSB", "bedingung_hatUSB", "TLO2Vorbereitung", "tlo2Vorbereitung",
-                             "Bedingung_hatMZI_1 ", "est::expressions::Bedingung_hatUSB"}) {
+                             "Bedingung_hatMZI_1 ", "est::expressions::Bedingung_hatUSB", "AllocatorAnmStVorbereitung",
+                             "anmst::fixations::AnmStVorbereitung", "ESTVorbereitung", "BasicIteratorAttendant"}) {
         EXPECT_THROW(factory.allocateObjectForClassname(name), IllegalArgumentException) << name;
     }
     vemoprint_businesslogic_init(nullptr);
