@@ -2,6 +2,17 @@
 #include "PrintAPIConstants.h"
 #include "PrintInit.h"
 #include "businesslogic/PropertyPublisherAttendant.h"
+#include "businesslogic/euer/fixations/EUERVorbereitung.h"
+#include "businesslogic/fein/fixations/FeinVorbereitung.h"
+#include "businesslogic/gewst/attendant/GewStGenericIteratorAttendant.h"
+#include "businesslogic/gewst/fixations/GewStVorbereitung.h"
+#include "businesslogic/gewstzer/attendant/GewStZerGenericIteratorAttendant.h"
+#include "businesslogic/gewstzer/fixations/GewStZerVorbereitung.h"
+#include "businesslogic/kst/attendant/KStGenericIteratorAttendant.h"
+#include "businesslogic/kst/fixations/KStVorbereitung.h"
+#include "businesslogic/ust/attendant/UStGenericIteratorAttendant.h"
+#include "businesslogic/ust/fixations/UStVorbereitung.h"
+#include "businesslogic/zmdo/fixations/ZMDOVorbereitung.h"
 #include "data/DataSetServiceVEmODataImpl.h"
 #include "data/vemodata/DataItemSetFactoryVEmOData.h"
 #include "formatting/FormatEngineFactory.h"
@@ -77,6 +88,17 @@ std::vector<Registration> registrations() {
         {"DataSetServiceVEmODataImpl", isA<DataSetServiceVEmODataImpl>},
         // business logic
         {"PropertyPublisherAttendant", isA<vemo::print::businesslogic::PropertyPublisherAttendant>},
+        {"UStVorbereitung", isA<UStVorbereitung>},
+        {"GewStVorbereitung", isA<GewStVorbereitung>},
+        {"GewStZerVorbereitung", isA<GewStZerVorbereitung>},
+        {"KStVorbereitung", isA<KStVorbereitung>},
+        {"EUERVorbereitung", isA<vemo::print::businesslogic::euer::fixations::EUERVorbereitung>},
+        {"FeinVorbereitung", isA<FeinVorbereitung>},
+        {"ZMDOVorbereitung", isA<vemo::print::businesslogic::zmdo::fixations::ZMDOVorbereitung>},
+        {"UStGenericIteratorAttendant", isA<UStGenericIteratorAttendant>},
+        {"GewStGenericIteratorAttendant", isA<GewStGenericIteratorAttendant>},
+        {"GewStZerGenericIteratorAttendant", isA<GewStZerGenericIteratorAttendant>},
+        {"KStGenericIteratorAttendant", isA<vemo::print::businesslogic::kst::attendant::KStGenericIteratorAttendant>},
         // output channels
         {"OutputChannelDump", isA<vemo::print::output::xml::OutputChannelDump>},
     };

@@ -13,6 +13,8 @@
 #include "util/BasicIterator.h"
 #include "util/SimplyTypedMap.h"
 
+#include <vemo/data/VEmOAnmeldeSteuerFall.h>
+#include <vemo/data/VEmOErklSteuerFall.h>
 #include <vemo/data/VEmOSteuerFallBase.h>
 
 #include <gtest/gtest.h>
@@ -24,6 +26,19 @@
 namespace kindtest {
 
 const char* const UNSET = "<unset>";
+
+// A case with Unterfallart and period set (the case's data item set needs
+// both): by default Unterfallart 10 and the year 2011.
+template <class C>
+class MitGrunddaten : public C {
+public:
+    MitGrunddaten() {
+        this->setUnterfallart(vemo::data::Unterfallart(10));
+        this->setVeranlagungszeitraum(vemo::data::Veranlagungszeitraum(2011));
+    }
+};
+typedef MitGrunddaten<vemo::data::VEmOErklSteuerFall> TestFall;
+typedef MitGrunddaten<vemo::data::VEmOAnmeldeSteuerFall> TestAnmeldung;
 
 class FallLauf {
 public:
@@ -125,6 +140,22 @@ inline size_t countExact(const vemo::logger::MemoryLogSink& sink, vemo::logger::
     size_t count = 0;
     for (const auto& record : sink.records()) {
         if (record.level == level && record.line.size() >= tail.size() &&
+            record.line.compare(record.line.size() - tail.size(), tail.size(), tail) == 0) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// Number of records of that level written from source file datei whose
+// message is exactly text.
+inline size_t countExactFrom(const vemo::logger::MemoryLogSink& sink, vemo::logger::Level level,
+                             const std::string& datei, const std::string& text) {
+    const std::string tail = " - " + text;
+    size_t count = 0;
+    for (const auto& record : sink.records()) {
+        if (record.level == level && record.line.compare(0, datei.size() + 1, datei + ":") == 0 &&
+            record.line.size() >= tail.size() &&
             record.line.compare(record.line.size() - tail.size(), tail.size(), tail) == 0) {
             ++count;
         }
