@@ -14,7 +14,7 @@ using vemo::print::Artefact;
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-const int REQUESTS = 300;
+const int REQUESTS = 304; // a multiple of the eight kinds
 #else
 const int REQUESTS = 2000;
 #endif
@@ -91,7 +91,9 @@ TEST_F(ApiTest, ManyMixedRequestsOnOneApiKeepMemoryFlat) {
                                          {610501008, REQUESTS / 8}, {610501009, REQUESTS / 8},
                                          {610501010, 2 * REQUESTS / 8}};
     EXPECT_EQ(expected, outcomes);
-#if !defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__)
+    (void)after200; // the sanitizer's own bookkeeping grows; its leak check runs at exit
+#else
     EXPECT_LT(residentBytes() - after200, 2L * 1024 * 1024);
 #endif
 }

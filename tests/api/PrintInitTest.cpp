@@ -2,6 +2,12 @@
 #include "PrintAPIConstants.h"
 #include "PrintInit.h"
 #include "businesslogic/PropertyPublisherAttendant.h"
+#include "businesslogic/anlage34a/fixations/Anlage34aVorbereitung.h"
+#include "businesslogic/anmst/attendant/LStAIteratorAttendant.h"
+#include "businesslogic/anmst/fixations/AnmStVorbereitung.h"
+#include "businesslogic/bilanz/fixations/BilanzVorbereitung.h"
+#include "businesslogic/est/attendant/EStGenericIteratorAttendant.h"
+#include "businesslogic/est/fixations/EStVorbereitung.h"
 #include "businesslogic/euer/fixations/EUERVorbereitung.h"
 #include "businesslogic/fein/fixations/FeinVorbereitung.h"
 #include "businesslogic/gewst/attendant/GewStGenericIteratorAttendant.h"
@@ -87,14 +93,20 @@ std::vector<Registration> registrations() {
         {"FormatDataItemSetVEmODataIterator", isA<FormatDataItemSetVEmODataIterator>},
         {"DataSetServiceVEmODataImpl", isA<DataSetServiceVEmODataImpl>},
         // business logic
-        {"PropertyPublisherAttendant", isA<vemo::print::businesslogic::PropertyPublisherAttendant>},
+        {"EStVorbereitung", isA<EStVorbereitung>},
         {"UStVorbereitung", isA<UStVorbereitung>},
         {"GewStVorbereitung", isA<GewStVorbereitung>},
         {"GewStZerVorbereitung", isA<GewStZerVorbereitung>},
         {"KStVorbereitung", isA<KStVorbereitung>},
+        {"AnmStVorbereitung", isA<vemo::print::businesslogic::anmst::fixations::AnmStVorbereitung>},
         {"EUERVorbereitung", isA<vemo::print::businesslogic::euer::fixations::EUERVorbereitung>},
         {"FeinVorbereitung", isA<FeinVorbereitung>},
+        {"Anlage34aVorbereitung", isA<vemo::print::businesslogic::anlage34a::fixations::Anlage34aVorbereitung>},
+        {"BilanzVorbereitung", isA<vemo::print::businesslogic::bilanz::fixations::BilanzVorbereitung>},
         {"ZMDOVorbereitung", isA<vemo::print::businesslogic::zmdo::fixations::ZMDOVorbereitung>},
+        {"PropertyPublisherAttendant", isA<vemo::print::businesslogic::PropertyPublisherAttendant>},
+        {"EStGenericIteratorAttendant", isA<EStGenericIteratorAttendant>},
+        {"LStAIteratorAttendant", isA<vemo::print::businesslogic::anmst::attendant::LStAIteratorAttendant>},
         {"UStGenericIteratorAttendant", isA<UStGenericIteratorAttendant>},
         {"GewStGenericIteratorAttendant", isA<GewStGenericIteratorAttendant>},
         {"GewStZerGenericIteratorAttendant", isA<GewStZerGenericIteratorAttendant>},

@@ -54,15 +54,10 @@ public:
     }
 };
 
+// A group template over an element (not owned).
 class ElementTemplate : public vemo::print::formatting::templates::indexed::FormatTemplateAbstract {
 public:
-    explicit ElementTemplate(XDBase* element) : element_(element) {}
-    std::string getFormatId() override { return std::string(); }
-    bool hasFormatId() override { return false; }
-    XDBase* getXMLConfigObject() const override { return element_; }
-
-private:
-    XDBase* element_;
+    explicit ElementTemplate(XDBase* element) : FormatTemplateAbstract(element, TEMPLATE_TYPE_GROUP) {}
 };
 
 class GroupInstance : public vemo::print::formatting::templates::indexed::FormatTemplateInstanceGroupAbstract {
