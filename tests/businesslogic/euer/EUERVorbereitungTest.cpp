@@ -21,7 +21,8 @@ TEST(EUERVorbereitung, ExportsExactlyWhatTheIncomeTaxFixationExports) {
         fall.setUnterfallart(vemo::data::Unterfallart(10));
         fall.setVeranlagungszeitraum(vemo::data::Veranlagungszeitraum(2011));
         fall.setSigniert(signiert);
-        setzeFelder(fall, {{"0100201", "Erika"}, {"0100301", "Muster"}, {"0102605", "01.02.2012"}, {"0109999", "Bonn"}});
+        setzeFelder(fall,
+                    {{"0100201", "Erika"}, {"0100301", "Muster"}, {"0102605", "01.02.2012"}, {"0109999", "Bonn"}});
         const texte_t eingabe = {{"feldid.stpfl1.vorname", "0100201"},
                                  {"feldid.stpfl1.nachname", "0100301"},
                                  {"mitwirkung.ort.feldid", "0109999"}};

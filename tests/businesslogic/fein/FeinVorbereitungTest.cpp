@@ -139,8 +139,9 @@ TEST(FeinVorbereitung, PostcodeAndPlace) {
                                          ? std::string(row.erwartet)
                                          : wertIn(exporteVon<EStVorbereitung>(fall, eingabe), "export.mitwirkung.ort");
         EXPECT_EQ(erwartet, lauf.wert("export.mitwirkung.ort"));
-        EXPECT_EQ(row.plzMeldung ? 1u : 0u, countExactFrom(capture.sink(), Level::Debug, "FeinVorbereitung.cpp", plzFehlt));
-        EXPECT_EQ(row.ortMeldung ? 1u : 0u, countExactFrom(capture.sink(), Level::Debug, "FeinVorbereitung.cpp", ortFehlt));
+        const auto& sink = capture.sink();
+        EXPECT_EQ(row.plzMeldung ? 1u : 0u, countExactFrom(sink, Level::Debug, "FeinVorbereitung.cpp", plzFehlt));
+        EXPECT_EQ(row.ortMeldung ? 1u : 0u, countExactFrom(sink, Level::Debug, "FeinVorbereitung.cpp", ortFehlt));
     }
 }
 

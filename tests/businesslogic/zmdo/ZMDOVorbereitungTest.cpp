@@ -102,7 +102,8 @@ TEST_F(ZMDOFall, RegistrationTypes) {
         ScopedLogCapture capture(Level::Debug);
         EXPECT_EQ(row.erwartet, wertIn(run(), "export.steuerfall.anmeldetyp")) << row.typ;
         EXPECT_EQ(row.fehler ? 1u : 0u,
-                  countExact(capture.sink(), Level::Error, "Unbekannter Anmeldetyp [99] fuer UFA [77] - wird ignoriert"));
+                  countExact(capture.sink(), Level::Error,
+                             "Unbekannter Anmeldetyp [99] fuer UFA [77] - wird ignoriert"));
     }
 }
 

@@ -21,18 +21,23 @@ const vemo::data::Unterfallart UFA_90(90);
 const vemo::data::Unterfallart UFA_95(95);
 
 const MitwirkungsFeld MITWIRKUNG_90[] = {
-    {"export.mitwirkung.nachname", "9750080"},         {"export.mitwirkung.vorname", "9750081"},
-    {"export.mitwirkung.strasse", "9750082"},          {"export.mitwirkung.mandantennummer", "9750087"},
+    {"export.mitwirkung.nachname", "9750080"},
+    {"export.mitwirkung.vorname", "9750081"},
+    {"export.mitwirkung.strasse", "9750082"},
+    {"export.mitwirkung.mandantennummer", "9750087"},
     {"export.mitwirkung.bearbeiterk", "9750086"},
 };
 const MitwirkungsFeld MITWIRKUNG_95[] = {
-    {"export.mitwirkung.nachname", "9650080"},         {"export.mitwirkung.vorname", "9650081"},
-    {"export.mitwirkung.strasse", "9650082"},          {"export.mitwirkung.mandantennummer", "9650087"},
+    {"export.mitwirkung.nachname", "9650080"},
+    {"export.mitwirkung.vorname", "9650081"},
+    {"export.mitwirkung.strasse", "9650082"},
+    {"export.mitwirkung.mandantennummer", "9650087"},
     {"export.mitwirkung.bearbeiterk", "9650086"},
 };
 
 // The value of the field that the input variable names; empty when the
-// variable is absent or the field is not found. feldId receives the id read.
+// variable is absent or the field is not found (gefunden false). feldId
+// receives the id read.
 std::string feldwertAusEingabe(DataSetServiceVEmODataImpl& service, SimplyTypedMap* in, const std::string& variable,
                                std::string& feldId, bool& gefunden) {
     gefunden = false;
@@ -97,7 +102,8 @@ void FeinVorbereitung::evaluate(FormatState* state, std::list<std::string> args,
             out->setStringVariable("export.mitwirkung.aufbereiteteTelefonNr", telefon);
         }
     } else {
-        VEMOPRINT_LOG_DEBUG(1024, "Daten f\374r das Feld %s (Telefonnummer im Bereich Mitwirkung) wurden nicht gefunden.",
+        VEMOPRINT_LOG_DEBUG(1024,
+                            "Daten f\374r das Feld %s (Telefonnummer im Bereich Mitwirkung) wurden nicht gefunden.",
                             feldId.c_str());
     }
 

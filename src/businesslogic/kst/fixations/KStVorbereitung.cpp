@@ -19,21 +19,30 @@ const vemo::data::Unterfallart UFA_32(32);
 const vemo::data::Unterfallart UFA_33(33);
 
 const MitwirkungsFeld MITWIRKUNG_30_31[] = {
-    {"export.mitwirkung.nachname", "8019910"},        {"export.mitwirkung.vorname", "8019911"},
-    {"export.mitwirkung.strasse", "8019912"},         {"export.mitwirkung.ort", "8019913"},
-    {"export.mitwirkung.freitext", "8019915"},        {"export.mitwirkung.mandantennummer", "8019916"},
+    {"export.mitwirkung.nachname", "8019910"},
+    {"export.mitwirkung.vorname", "8019911"},
+    {"export.mitwirkung.strasse", "8019912"},
+    {"export.mitwirkung.ort", "8019913"},
+    {"export.mitwirkung.freitext", "8019915"},
+    {"export.mitwirkung.mandantennummer", "8019916"},
     {"export.mitwirkung.bearbeiterk", "8019918"},
 };
 const MitwirkungsFeld MITWIRKUNG_32[] = {
-    {"export.mitwirkung.nachname", "8039910"},        {"export.mitwirkung.vorname", "8039911"},
-    {"export.mitwirkung.strasse", "8039912"},         {"export.mitwirkung.ort", "8039913"},
-    {"export.mitwirkung.freitext", "8039915"},        {"export.mitwirkung.mandantennummer", "8039916"},
+    {"export.mitwirkung.nachname", "8039910"},
+    {"export.mitwirkung.vorname", "8039911"},
+    {"export.mitwirkung.strasse", "8039912"},
+    {"export.mitwirkung.ort", "8039913"},
+    {"export.mitwirkung.freitext", "8039915"},
+    {"export.mitwirkung.mandantennummer", "8039916"},
     {"export.mitwirkung.bearbeiterk", "8039918"},
 };
 const MitwirkungsFeld MITWIRKUNG_33[] = {
-    {"export.mitwirkung.nachname", "8059910"},        {"export.mitwirkung.vorname", "8059911"},
-    {"export.mitwirkung.strasse", "8059912"},         {"export.mitwirkung.ort", "8059913"},
-    {"export.mitwirkung.freitext", "8059915"},        {"export.mitwirkung.mandantennummer", "8059916"},
+    {"export.mitwirkung.nachname", "8059910"},
+    {"export.mitwirkung.vorname", "8059911"},
+    {"export.mitwirkung.strasse", "8059912"},
+    {"export.mitwirkung.ort", "8059913"},
+    {"export.mitwirkung.freitext", "8059915"},
+    {"export.mitwirkung.mandantennummer", "8059916"},
     {"export.mitwirkung.bearbeiterk", "8059918"},
 };
 
