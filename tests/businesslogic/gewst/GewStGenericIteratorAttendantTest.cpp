@@ -60,6 +60,7 @@ TEST(GewStGenericIteratorAttendant, ReligionFieldsKeepTheirFormattedValue) {
     EXPECT_EQ("10", beginField(*gewst, religion).wert);
     EXPECT_EQ("10", beginField(*zer, religion).wert);
     EXPECT_EQ("10", beginField(*gewst, religion).kzwert);
+    EXPECT_EQ("<unset>", beginField(*gewst, BaseIntrusivePtr<DataField>()).wert); // no field: nothing
 }
 
 } // namespace
