@@ -1,6 +1,7 @@
 // Output channel double: records each call in the event log, answers with
-// configurable results and, at finalizeOutput, writes one line per dynamic
-// COMPLEX node ("<context name>=<variable 'wert'>") through the writer.
+// configurable results, keeps the dynamic root node and, at finalizeOutput,
+// writes one line per dynamic COMPLEX node ("<context name>=<variable
+// 'wert'>") through the writer.
 #pragma once
 
 #include "EventLog.h"
@@ -29,6 +30,7 @@ public:
     size_t staticChildren = 0;
     std::vector<std::string> staticRootVariables;
     std::vector<std::string> lines;
+    BaseIntrusivePtr<OutputNode> dynamicRoot;
 
     int prepareOutput(std::string& name, BaseIntrusivePtr<vemo::print::output::OutputWriter> writer,
                       vemo::util::VemoTypedMap&) override {
@@ -59,6 +61,7 @@ public:
         if (throwOnDynamic) {
             throw std::runtime_error("Kanal defekt");
         }
+        dynamicRoot = node;
         for (std::list<BaseIntrusivePtr<OutputNode> >::iterator it = node->children.begin();
              it != node->children.end(); ++it) {
             if ((*it)->type != OutputNode::COMPLEX) {

@@ -13,6 +13,8 @@
 #include "formatting/FormatEngineFactory.h"
 #include "formatting/finder/FormatFinder.h"
 #include "formatting/iterator/FormatDataItemSetVEmODataIterator.h"
+#include "formatting/templates/indexed/FormatTemplateRendererIndexed.h"
+#include "formatting/templates/indexed/FormatTemplateTreeIndexed.h"
 #include "util/IllegalArgumentException.h"
 
 #include <vemo/data/VEmOSteuerFallBase.h>
@@ -83,6 +85,16 @@ void expectAvailableDefaults(const BaseIntrusivePtr<FormatEngine>& engine) {
     ASSERT_TRUE(engine->getDataItemSetFactory(setFactory));
     EXPECT_NE(nullptr, dynamic_cast<DataItemSetFactoryVEmOData*>(setFactory.get()));
     EXPECT_EQ("**unbekannt**", setFactory->getName());
+    namespace indexed = vemo::print::formatting::templates::indexed;
+    ASSERT_FALSE(engine->getTemplateTreeFactory().isNull());
+    EXPECT_NE(nullptr, dynamic_cast<indexed::FormatTemplateTreeIndexed*>(engine->getTemplateTreeFactory().get()));
+    EXPECT_EQ("**unbekannt**", engine->getTemplateTreeFactory()->getName());
+    ASSERT_FALSE(engine->getTemplateRenderer().isNull());
+    EXPECT_NE(nullptr, dynamic_cast<indexed::FormatTemplateRendererIndexed*>(engine->getTemplateRenderer().get()));
+    EXPECT_EQ("**unbekannt**", engine->getTemplateRenderer()->getName());
+    std::list<BaseIntrusivePtr<IteratorAttendant> > attendants;
+    engine->getTemplateRenderer()->getIteratorAttendants(attendants);
+    EXPECT_TRUE(attendants.empty());
     std::list<BaseIntrusivePtr<FormatStateService> > services = engine->getFormatStateServices();
     ASSERT_EQ(1u, services.size());
     EXPECT_NE(nullptr, dynamic_cast<DataSetServiceVEmODataImpl*>(services.front().get()));
@@ -101,12 +113,21 @@ TEST_F(FormatEngineAssembly, WithoutConfigurationEveryOutputTypeGetsTheDefaults)
         EXPECT_TRUE(capture.sink().contains(
             Level::Info, "Keine Komponentenkonfiguration in Seitenbeschreibung vorhanden - benutze Standardeinstellungen"));
         for (const char* line : {"Konfiguration des Standard-Input-Iterators", "Konfiguration des Standard-FormatFinders",
+                                 "Konfiguration der Standard-Template-Factory",
+                                 "Konfiguration der Standard-Template-Renderers",
                                  "Konfiguration der Standard-Data-Item-Factory",
                                  "Konfiguration des Standardservices zum direkten Zugriff auf Datensaetze"}) {
             EXPECT_EQ(1u, capture.sink().count(Level::Debug, line)) << line;
         }
         EXPECT_TRUE(capture.sink().contains(Level::Info, "Initialisierung des FormatFinders..."));
     }
+    // Made in place, not through the object factory.
+    for (const char* name : {"AllocatorFormatTemplateTreeIndexed", "AllocatorFormatTemplateRendererIndexed"}) {
+        ObjectAllocator* allocator = nullptr;
+        objectFactory->unregisterAllocator(name, &allocator);
+        delete allocator;
+    }
+    expectAvailableDefaults(create(NO_CONFIGURATION, "pdf", "server"));
 }
 
 TEST_F(FormatEngineAssembly, ConfiguredComponentsFillTheirRolesAndTheRestGetsDefaults) {
