@@ -13,6 +13,7 @@
 #include "formatting/templates/indexed/FormatTemplateRendererIndexed.h"
 #include "formatting/templates/indexed/FormatTemplateTreeIndexed.h"
 #include "output/OutputChannel.h"
+#include "output/pdf/OutputChannelPDF.h"
 #include "util/PrintLog.h"
 
 #include <string>
@@ -61,10 +62,8 @@ BaseIntrusivePtr<FormatAbstractFinder> FormatEngineDefaults::createFinder() {
     return BaseIntrusivePtr<FormatAbstractFinder>(new FormatFinder());
 }
 
-// Standard classes that are not part of the build yet answer an empty part;
-// their constructors go here once they exist.
 BaseIntrusivePtr<vemo::print::output::OutputChannel> FormatEngineDefaults::createOutputChannel() {
-    return BaseIntrusivePtr<vemo::print::output::OutputChannel>(); // OutputChannelPDF
+    return BaseIntrusivePtr<vemo::print::output::OutputChannel>(new vemo::print::output::pdf::OutputChannelPDF());
 }
 
 BaseIntrusivePtr<FormatTemplateTreeFactory> FormatEngineDefaults::createTemplateTreeFactory() {

@@ -1,9 +1,16 @@
 #include "output/pdf/OutputChannelPDFUtils.h"
 
+#include "druck/DruckPosition.h"
+#include "output/OutputContext.h"
 #include "util/PrintLog.h"
+#include "util/PrintUtil.h"
+#include "util/SimplyTypedMap.h"
+
+#include <vemo/util/StringUtils.h>
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -95,3 +102,144 @@ void vemoprint_finalize_output_channel_pdf_utils() {
 }
 
 bool getVergleichsoperator(const std::string& word, int& value) { return lookupKeyword(word, value); }
+
+bool getLinienArt(const std::string& word, int& value) { return lookupKeyword(word, value); }
+
+bool getAusrichtung(const std::string& word, int& value) { return lookupKeyword(word, value); }
+
+bool getFarbe(const std::string& word, int& value) { return lookupKeyword(word, value); }
+
+namespace {
+
+// Edge bits in the order of a four-part specification: top, right, bottom, left.
+const int KANTEN_BITS[4] = {0x22, 0x28, 0x21, 0x24};
+const int RAHMEN_ALLE_KANTEN = 0x2f;
+
+bool parseRahmenTeile(const std::string& spezifikation, const std::vector<std::string>& teile, int& rahmenArt,
+                      DruckPosition& dicke) {
+    bool breiteGefunden = false;
+    double breite = 0.0;
+    int nullKanten = 0;
+    for (size_t i = 0; i < teile.size(); ++i) {
+        if (!vemo::util::isFloat(teile[i])) {
+            continue;
+        }
+        const double wert = vemo::util::string2Float(teile[i]);
+        if (wert > 0.0) {
+            rahmenArt |= KANTEN_BITS[i];
+            if (breiteGefunden && wert != breite) {
+                VEMOPRINT_LOG_WARN(spezifikation.size() + 128,
+                                   "Verschiedene Strichdicken (au\337er '0') im Rahmen nicht erlaubt! [%s]",
+                                   spezifikation.c_str());
+            }
+            if (!breiteGefunden || wert > breite) {
+                breite = wert;
+            }
+            breiteGefunden = true;
+            dicke = DruckPosition(breite, DruckPosition::MM);
+        } else if (wert == 0.0) {
+            ++nullKanten;
+        }
+    }
+    return nullKanten == 4 || breiteGefunden;
+}
+
+bool parseRahmenZahl(const std::string& spezifikation, int& rahmenArt, DruckPosition& dicke) {
+    if (!vemo::util::isFloat(spezifikation)) {
+        return false;
+    }
+    const double wert = vemo::util::string2Float(spezifikation);
+    if (wert > 0.0) {
+        rahmenArt = RAHMEN_ALLE_KANTEN;
+        dicke = DruckPosition(wert, DruckPosition::MM);
+        return true;
+    }
+    return vemo::util::string2Int(spezifikation) == 0;
+}
+
+} // namespace
+
+bool parseRahmen(const std::string& spezifikation, int& rahmenArt, DruckPosition& dicke) {
+    rahmenArt = 0;
+    dicke = DruckPosition(0.0, DruckPosition::MM);
+    std::vector<std::string> teile;
+    PrintUtil_splitString(spezifikation, ";", teile);
+    const bool result = teile.size() == 4 ? parseRahmenTeile(spezifikation, teile, rahmenArt, dicke)
+                                          : parseRahmenZahl(spezifikation, rahmenArt, dicke);
+    VEMOPRINT_LOG_DEBUG(spezifikation.size() + 64, "Rahmen erhalten: %s", spezifikation.c_str());
+    VEMOPRINT_LOG_DEBUG(64, "Berechnete Rahmenart: %d", rahmenArt);
+    VEMOPRINT_LOG_DEBUG(64, "Berechnete Rahmendicke: %f", dicke.get(0.0, DruckPosition::PT));
+    return result;
+}
+
+bool getContextVariableAsString(OutputContext* context, const std::string& name, std::string& value) {
+    if (context == nullptr) {
+        return false;
+    }
+    OutputContext::entry_info_t info;
+    if (!context->getEntryInfo(name, info)) {
+        return context->getStringVariable(name, value);
+    }
+    switch (info.second) {
+    case SimplyTypedMap::ENTRY_TYPE_INT: {
+        int zahl = 0;
+        if (!context->getIntVariable(name, zahl)) {
+            return false;
+        }
+        value = vemo::util::int2String(zahl);
+        return true;
+    }
+    case SimplyTypedMap::ENTRY_TYPE_UNSIGNED: {
+        unsigned zahl = 0;
+        if (!context->getUnsignedVariable(name, zahl)) {
+            return false;
+        }
+        value = vemo::util::unsigned2String(zahl);
+        return true;
+    }
+    default:
+        return context->getStringVariable(name, value);
+    }
+}
+
+bool OutputChannelPDFUtils_getFarbe(const std::string& word, DruckFarbe::Farbe& out) {
+    int value = 0;
+    if (!getFarbe(word, value) || value < DruckFarbe::SCHWARZ || value > DruckFarbe::GRAU95) {
+        return false;
+    }
+    out = static_cast<DruckFarbe::Farbe>(value);
+    return true;
+}
+
+bool OutputChannelPDFUtils_getLinienArt(const std::string& word, DruckLinie::LinienArt& out) {
+    int value = 0;
+    if (!getLinienArt(word, value) || value < DruckLinie::DURCHGEZOGEN || value > DruckLinie::GEPUNKTET) {
+        return false;
+    }
+    out = static_cast<DruckLinie::LinienArt>(value);
+    return true;
+}
+
+bool OutputChannelPDFUtils_getAusrichtung(const std::string& word, DruckAttribute::Ausrichtung& out) {
+    int value = 0;
+    // Horizontal 0..2, at most one of centred (4) and bottom (8).
+    if (!getAusrichtung(word, value) || value < 0 || value > 10 ||
+        (value & DruckAttribute::AUSRICHTUNG_HORIZONTAL_MASKE) == 3 ||
+        (value & (DruckAttribute::AUSRICHTUNG_MITTE | DruckAttribute::AUSRICHTUNG_UNTEN)) ==
+            (DruckAttribute::AUSRICHTUNG_MITTE | DruckAttribute::AUSRICHTUNG_UNTEN)) {
+        return false;
+    }
+    out = static_cast<DruckAttribute::Ausrichtung>(value);
+    return true;
+}
+
+float OutputChannelPDFUtils_getFontGroesse(int32_t fontGroesse, const std::string& inhalt) {
+    const int32_t STANDARD = 8;
+    if (fontGroesse < 1 || fontGroesse > 600) {
+        VEMOPRINT_LOG_ERROR(inhalt.size() + 160,
+                            "Ungueltige Fontgroesse %d fuer die Ausgabe von >%s< (erlaubt 1 bis 600) - verwende %d",
+                            fontGroesse, inhalt.c_str(), STANDARD);
+        return static_cast<float>(STANDARD);
+    }
+    return static_cast<float>(static_cast<uint32_t>(fontGroesse));
+}

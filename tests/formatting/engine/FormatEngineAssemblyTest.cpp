@@ -15,6 +15,7 @@
 #include "formatting/iterator/FormatDataItemSetVEmODataIterator.h"
 #include "formatting/templates/indexed/FormatTemplateRendererIndexed.h"
 #include "formatting/templates/indexed/FormatTemplateTreeIndexed.h"
+#include "output/pdf/OutputChannelPDF.h"
 #include "util/IllegalArgumentException.h"
 
 #include <vemo/data/VEmOSteuerFallBase.h>
@@ -110,6 +111,11 @@ TEST_F(FormatEngineAssembly, WithoutConfigurationEveryOutputTypeGetsTheDefaults)
         BaseIntrusivePtr<FormatEngine> engine = create(NO_CONFIGURATION, type, "server");
         SCOPED_TRACE(type);
         expectAvailableDefaults(engine);
+        BaseIntrusivePtr<vemo::print::output::OutputChannel> channel;
+        ASSERT_TRUE(engine->getOutputChannel(channel));
+        EXPECT_NE(nullptr, dynamic_cast<vemo::print::output::pdf::OutputChannelPDF*>(channel.get()));
+        EXPECT_EQ("**unbekannt**", channel->getName());
+        EXPECT_EQ(1u, capture.sink().count(Level::Debug, "Konfiguration des Standard-Ausgabeformats PDF"));
         EXPECT_TRUE(capture.sink().contains(
             Level::Info, "Keine Komponentenkonfiguration in Seitenbeschreibung vorhanden - benutze Standardeinstellungen"));
         for (const char* line : {"Konfiguration des Standard-Input-Iterators", "Konfiguration des Standard-FormatFinders",
@@ -196,7 +202,8 @@ TEST_F(FormatEngineAssembly, ConfigurationForAnotherPairOnly) {
             BaseIntrusivePtr<FormatAbstractIterator> iterator;
             EXPECT_TRUE(engine->getInputIterator(iterator));
             BaseIntrusivePtr<vemo::print::output::OutputChannel> channel;
-            EXPECT_FALSE(engine->getOutputChannel(channel)); // not the configured xml channel
+            ASSERT_TRUE(engine->getOutputChannel(channel)); // the default, not the configured xml channel
+            EXPECT_NE(nullptr, dynamic_cast<vemo::print::output::pdf::OutputChannelPDF*>(channel.get()));
         } else {
             EXPECT_TRUE(capture.sink().contains(Level::Fatal, pair + "Abbruch"));
             EXPECT_TRUE(hasNoParts(engine));
@@ -265,7 +272,8 @@ TEST_F(FormatEngineAssembly, OverrideWithoutConfigurationGivesTheDefaults) {
         create(fixture("konfiguriert.xml"), "pdf", "swhersteller", "<vemoprint/>");
     expectAvailableDefaults(engine);
     BaseIntrusivePtr<vemo::print::output::OutputChannel> channel;
-    EXPECT_FALSE(engine->getOutputChannel(channel));
+    ASSERT_TRUE(engine->getOutputChannel(channel));
+    EXPECT_NE(nullptr, dynamic_cast<vemo::print::output::pdf::OutputChannelPDF*>(channel.get()));
     EXPECT_TRUE(capture.sink().contains(
         Level::Info, "Keine Komponentenkonfiguration in Seitenbeschreibung vorhanden - benutze Standardeinstellungen"));
 }

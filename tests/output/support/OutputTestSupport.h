@@ -7,6 +7,7 @@
 #include "formatting/FormatContext.h"
 #include "output/OutputContext.h"
 #include "output/OutputNode.h"
+#include "druck/support/PdfPruefung.h"
 #include "output/OutputWriterVEmOBuffer.h"
 #include "util/BaseIntrusivePtr.h"
 
@@ -14,12 +15,10 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace outputtest {
@@ -114,17 +113,7 @@ struct CommandResult {
 
 inline CommandResult runCommand(const std::string& command) {
     CommandResult result;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    char chunk[4096];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof(chunk), pipe)) > 0) {
-        result.output.append(chunk, n);
-    }
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.exitCode = vemo::test::fuehreAus(command + " 2>&1", result.output);
     return result;
 }
 

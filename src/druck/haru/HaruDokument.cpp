@@ -1,0 +1,443 @@
+#include "druck/haru/HaruDokument.h"
+
+#include "PrintAPI.h"
+#include "druck/DruckDokument.h"
+#include "druck/DruckFliesstextBox.h"
+#include "druck/DruckLinie.h"
+#include "druck/DruckRechteck.h"
+#include "druck/DruckSpalte.h"
+#include "druck/DruckTextFrei.h"
+#include "druck/DruckTextSeite.h"
+#include "druck/DruckZeile.h"
+#include "druck/haru/HaruFile.h"
+#include "druck/haru/atome/HaruFliesstextBox.h"
+#include "druck/haru/atome/HaruLinie.h"
+#include "druck/haru/atome/HaruRechteck.h"
+#include "druck/haru/atome/HaruSpalte.h"
+#include "druck/haru/atome/HaruText.h"
+#include "druck/haru/atome/HaruZeichenHilfe.h"
+#include "druck/haru/atome/HaruZeile.h"
+#include "util/PrintLog.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+void meldeZuVieleSeiten(int64_t seite) {
+    VEMOPRINT_LOG_ERROR(256, "Element benoetigt Seite %lld, hoechstens %d Seiten je Dokument - Ausgabe wird ignoriert",
+                        static_cast<long long>(seite), static_cast<int>(HaruDokument::MAX_SEITEN));
+}
+
+} // namespace
+
+HaruDokument::HaruDokument(HaruFile& fonts, DruckDokument& dokument, bool mehrereDokumente)
+    : m_hpdf(fonts.getHPDFDoc()), m_fonts(fonts), m_dokument(dokument), m_seitenGroesse(HPDF_PAGE_SIZE_A4),
+      m_seitenRichtung(HPDF_PAGE_PORTRAIT), m_mehrereDokumente(mehrereDokumente) {}
+
+HaruDokument::~HaruDokument() {}
+
+HPDF_Font HaruDokument::getFont(DruckText::SchriftArt art, bool fett, bool kursiv) {
+    return m_fonts.getFont(art, fett, kursiv);
+}
+
+std::unique_ptr<HaruSeitenInfo> HaruDokument::getNewSeite(int32_t nummer) {
+    std::unique_ptr<HaruSeitenInfo> info(new HaruSeitenInfo(nummer));
+    info->seite = HPDF_AddPage(m_hpdf);
+    HPDF_Page_SetSize(info->seite, m_seitenGroesse, m_seitenRichtung);
+    const float w = HPDF_Page_GetWidth(info->seite);
+    const float h = HPDF_Page_GetHeight(info->seite);
+    HPDF_Page_Concat(info->seite, 1, 0, 0, 1, 0, h);
+    const float links = static_cast<float>(m_dokument.getRandLinks().get(w, DruckPosition::PT));
+    const float rechts = static_cast<float>(m_dokument.getRandRechts().get(w, DruckPosition::PT));
+    const float oben = static_cast<float>(m_dokument.getRandOben().get(h, DruckPosition::PT));
+    const float unten = static_cast<float>(m_dokument.getRandUnten().get(h, DruckPosition::PT));
+    info->inhalt = HaruSeitenBox(links, oben, w - rechts, h - unten);
+    info->fluss = info->inhalt;
+    for (HaruElement* atom : m_laufendeSeitenElemente) {
+        if (atom->getDruckElement()->getPosInfo().seiten.enthaelt(nummer)) {
+            anwenden(atom, info.get());
+        }
+    }
+    return info;
+}
+
+HaruSeitenInfo* HaruDokument::getSeite(uint32_t nummer) {
+    if (nummer == 0) {
+        nummer = static_cast<uint32_t>(m_seiten.size()) + 1;
+    }
+    if (nummer > static_cast<uint32_t>(MAX_SEITEN)) {
+        meldeZuVieleSeiten(nummer);
+        return nullptr;
+    }
+    while (m_seiten.size() < nummer) {
+        m_seiten.push_back(getNewSeite(static_cast<int32_t>(m_seiten.size()) + 1));
+    }
+    return m_seiten[nummer - 1].get();
+}
+
+bool HaruDokument::anwenden(HaruElement* atom, uint32_t seitenNummer) {
+    if (seitenNummer == 0) {
+        VEMOPRINT_LOGTEXT_ERROR(std::string("ERROR002"));
+        return false;
+    }
+    HaruSeitenInfo* seite = getSeite(seitenNummer);
+    if (seite == nullptr) {
+        return false;
+    }
+    return anwenden(atom, seite);
+}
+
+bool HaruDokument::anwenden(HaruElement* atom, HaruSeitenInfo* seite) {
+    if (atom == nullptr || seite == nullptr || seite->seite == nullptr || atom->getDruckElement() == nullptr) {
+        VEMOPRINT_LOGTEXT_ERROR(std::string("ERROR005"));
+        return false;
+    }
+    const DruckElement* element = atom->getDruckElement();
+    const DruckPosInfo& pos = element->getPosInfo();
+    const int32_t modus = pos.modus;
+    float w;
+    float h;
+    float x;
+    float y;
+    if (modus == DruckPosInfo::SEITE || modus == DruckPosInfo::SEITE_RESERVIERT) {
+        w = HPDF_Page_GetWidth(seite->seite);
+        h = HPDF_Page_GetHeight(seite->seite);
+        x = static_cast<float>(pos.x.get(w, DruckPosition::PT));
+        y = static_cast<float>(pos.y.get(h, DruckPosition::PT));
+    } else if (modus == DruckPosInfo::INHALT_RESERVIERT) {
+        w = seite->inhalt.breite();
+        h = seite->inhalt.hoehe();
+        x = seite->inhalt.links + static_cast<float>(pos.x.get(w, DruckPosition::PT));
+        y = seite->inhalt.oben + static_cast<float>(pos.y.get(h, DruckPosition::PT));
+    } else {
+        VEMOPRINT_LOGTEXT_ERROR(std::string(modus == DruckPosInfo::FLIESSEND ? "ERROR003" : "ERROR004"));
+        VEMOPRINT_LOGTEXT_ERROR(std::string("ERROR005"));
+        return false;
+    }
+    if (!HaruZeichenHilfe_sichern(seite->seite)) {
+        return false;
+    }
+    const HaruBox box = atom->zeichne(seite, x, y, w, h);
+    HPDF_Page_GRestore(seite->seite);
+    lesezeichenInfo(element, seite->seite, box.y);
+    if (modus != DruckPosInfo::SEITE) {
+        reserviere(*seite, box.x, box.y, box.breite, box.hoehe);
+    }
+    return true;
+}
+
+void HaruDokument::reserviere(HaruSeitenInfo& seite, float bx, float by, float bw, float bh) {
+    HaruSeitenBox& f = seite.fluss;
+    const float my = (f.oben + f.unten) * 0.5f;
+    const float mx = (f.links + f.rechts) * 0.5f;
+    if (by + bh < my) {
+        f.oben = std::fmax(by + bh, f.oben);
+    } else if (by > my) {
+        f.unten = std::fmin(f.unten, by);
+    } else if (bx + bw < mx) {
+        f.links = std::fmax(bx + bw, f.links);
+    } else if (bx > mx) {
+        f.rechts = std::fmin(f.rechts, bx);
+    } else if (by + bh * 0.5f < my) {
+        f.oben = std::fmax(by + bh, f.oben);
+    } else {
+        f = HaruSeitenBox(0, 0, 0, 0);
+    }
+}
+
+float HaruDokument::flussHoehe(HaruElement& atom, HaruSeitenInfo* seite, float breite, float hoehe, float& davor,
+                               float& danach) {
+    float h = atom.getHoehe(seite, hoehe, breite, DruckPosition::PT);
+    davor = 0;
+    danach = 0;
+    if (!atom.isDavorDanachBeruecksichtigt()) {
+        const DruckElement* element = atom.getDruckElement();
+        const double referenz = h > 0 ? h : hoehe;
+        davor = static_cast<float>(element->getAbstandDavor().get(referenz, DruckPosition::PT));
+        danach = static_cast<float>(element->getAbstandDanach().get(referenz, DruckPosition::PT));
+        h = h + (davor + danach);
+    }
+    return h;
+}
+
+bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
+    vemo::logger::Logger* debugLogger = VEMOPRINT_DEBUG_LOGGER();
+    int32_t c = 1;
+    HaruSeitenInfo* p = nullptr;
+    float y = 0;
+    std::vector<HaruElement*> aufgeschoben;
+    for (size_t i = 0; i < atome.size(); ++i) {
+        HaruElement* atom = atome[i];
+        const DruckElement* e = atom->getDruckElement();
+        const DruckPosInfo& pos = e->getPosInfo();
+        const int32_t f = pos.seiten.ersteSeite;
+        const int32_t l = pos.seiten.letzteSeite;
+        if (f > 0) {
+            if (!atom->isEndElement() && (l > 0 || l == -1)) {
+                const int32_t letzte = l == -1 ? getAnzahlSeiten() : l;
+                if (f > MAX_SEITEN || letzte > MAX_SEITEN) {
+                    meldeZuVieleSeiten(f > MAX_SEITEN ? f : letzte);
+                    continue;
+                }
+                for (int32_t q = f; q <= letzte; ++q) {
+                    anwenden(atom, static_cast<uint32_t>(q));
+                }
+                if (l == -1) {
+                    m_laufendeSeitenElemente.push_back(atom);
+                }
+            } else {
+                aufgeschoben.push_back(atom);
+            }
+            continue;
+        }
+        if (f < 0) {
+            aufgeschoben.push_back(atom);
+            continue;
+        }
+        if (p == nullptr) {
+            p = getSeite(static_cast<uint32_t>(c));
+            y = 0;
+        }
+        const DruckPosZwangsbedingung& zwang = pos.zwang;
+        int32_t t = c;
+        if (c < zwang.nichtVorSeite) {
+            VEMOPRINT_LOG_DEBUG_WITH(debugLogger, 128, "Setze aktuelle Seite %d auf mindestseite %d", c,
+                                     zwang.nichtVorSeite);
+            t = zwang.nichtVorSeite;
+        } else if (zwang.neueSeite && y > 0) {
+            VEMOPRINT_LOG_DEBUG_WITH(debugLogger, 64, "%s", "Erzwinge Seitenumbruch");
+            t = c + 1;
+        }
+        float w = p->fluss.breite();
+        float hoehe = p->fluss.hoehe();
+        float davor;
+        float danach;
+        const float h = flussHoehe(*atom, p, w, hoehe, davor, danach);
+        if (t == c) {
+            if (h > hoehe - y) {
+                t = c + 1;
+            } else if (zwang.zusammenMitNaechstem) {
+                float summe = h;
+                for (size_t j = i + 1; j < atome.size(); ++j) {
+                    HaruElement* naechstes = atome[j];
+                    const DruckPosZwangsbedingung& naechsterZwang = naechstes->getDruckElement()->getPosInfo().zwang;
+                    float nDavor;
+                    float nDanach;
+                    const float hn = flussHoehe(*naechstes, p, w, hoehe, nDavor, nDanach);
+                    if (c < naechsterZwang.nichtVorSeite) {
+                        t = naechsterZwang.nichtVorSeite;
+                        break;
+                    }
+                    if (zwang.neueSeite) {
+                        t = c + 1;
+                        break;
+                    }
+                    if (summe + hn > hoehe - y) {
+                        t = c + 1;
+                        break;
+                    }
+                    summe += hn;
+                    if (!naechsterZwang.zusammenMitNaechstem) {
+                        break;
+                    }
+                }
+            }
+        }
+        if (t != c) {
+            if (PrintAPI::isErsteSeiteDruck) {
+                return true;
+            }
+            if (t > MAX_SEITEN) {
+                meldeZuVieleSeiten(t);
+                continue;
+            }
+            p = getSeite(static_cast<uint32_t>(t));
+            w = p->fluss.breite();
+            hoehe = p->fluss.hoehe();
+            y = 0;
+            c = t;
+        }
+        const float x = static_cast<float>(pos.x.get(w, DruckPosition::PT));
+        if (HaruZeichenHilfe_sichern(p->seite)) {
+            const HaruBox box = atom->zeichne(p, p->fluss.links + x, p->fluss.oben + y + davor, w, hoehe);
+            HPDF_Page_GRestore(p->seite);
+            lesezeichenInfo(e, p->seite, box.y);
+            if (std::fabs(davor + box.hoehe + danach - h) > 0.001f) {
+                VEMOPRINT_LOGTEXT_WARN(std::string("Fehler bei Berechnung der Elementhoehe!"));
+                if (debugLogger != nullptr) {
+                    std::ostringstream dump;
+                    e->dump(dump);
+                    VEMOPRINT_LOG_DEBUG_WITH(debugLogger, 4096, "Fehler bei Berechnung der Elementhoehe fuer DruckElement: %s",
+                                             dump.str().c_str());
+                }
+            }
+        }
+        y = y + h;
+    }
+    for (HaruElement* atom : aufgeschoben) {
+        const DruckPosInfoSeite& seiten = atom->getDruckElement()->getPosInfo().seiten;
+        const int64_t n = static_cast<int64_t>(getAnzahlSeiten()) + 1;
+        const int64_t erste = seiten.ersteSeite < 0 ? seiten.ersteSeite + n : seiten.ersteSeite;
+        const int64_t letzte = seiten.letzteSeite < 0 ? seiten.letzteSeite + n : seiten.letzteSeite;
+        if (erste <= 0 || letzte <= 0) {
+            continue;
+        }
+        if (letzte > MAX_SEITEN && erste <= letzte) {
+            meldeZuVieleSeiten(letzte);
+            continue;
+        }
+        for (int64_t q = erste; q <= letzte; ++q) {
+            anwenden(atom, static_cast<uint32_t>(q));
+        }
+    }
+    return true;
+}
+
+void HaruDokument::fuegeKinderHinzu(HaruContainer& container, const DruckContainer& druckContainer) {
+    for (const ZeigerHandler<DruckElement>& kind : druckContainer.getKinder()) {
+        container.addKind(createHaruElement(kind.get()));
+    }
+}
+
+std::unique_ptr<HaruElement> HaruDokument::createHaruElement(const DruckElement* element) {
+    if (element == nullptr) {
+        return nullptr;
+    }
+    if (const DruckAtom* atom = dynamic_cast<const DruckAtom*>(element)) {
+        switch (atom->getTyp()) {
+        case DruckAtom::LINIE:
+            if (const DruckLinie* linie = dynamic_cast<const DruckLinie*>(atom)) {
+                return std::unique_ptr<HaruElement>(new HaruLinie(this, linie));
+            }
+            break;
+        case DruckAtom::RECHTECK:
+            if (const DruckRechteck* rechteck = dynamic_cast<const DruckRechteck*>(atom)) {
+                return std::unique_ptr<HaruElement>(new HaruRechteck(this, rechteck));
+            }
+            break;
+        case DruckAtom::TEXT:
+            if (const DruckText* text = dynamic_cast<const DruckText*>(atom)) {
+                return std::unique_ptr<HaruElement>(new HaruText(this, text, false));
+            }
+            break;
+        case DruckAtom::TEXT_SEITE:
+            if (const DruckTextSeite* text = dynamic_cast<const DruckTextSeite*>(atom)) {
+                return std::unique_ptr<HaruElement>(new HaruText(this, text, true));
+            }
+            break;
+        case DruckAtom::TEXT_FREI:
+            if (const DruckTextFrei* text = dynamic_cast<const DruckTextFrei*>(atom)) {
+                return std::unique_ptr<HaruElement>(new HaruText(this, text, false));
+            }
+            break;
+        case DruckAtom::FT_BOX:
+            if (const DruckFliesstextBox* box = dynamic_cast<const DruckFliesstextBox*>(atom)) {
+                std::unique_ptr<HaruFliesstextBox> haruBox(new HaruFliesstextBox(this, box));
+                fuegeKinderHinzu(*haruBox, *box);
+                return std::unique_ptr<HaruElement>(haruBox.release());
+            }
+            break;
+        default:
+            break;
+        }
+        return nullptr;
+    }
+    if (const DruckZeile* zeile = dynamic_cast<const DruckZeile*>(element)) {
+        std::unique_ptr<HaruZeile> haruZeile(new HaruZeile(this, zeile));
+        fuegeKinderHinzu(*haruZeile, *zeile);
+        return std::unique_ptr<HaruElement>(haruZeile.release());
+    }
+    if (const DruckSpalte* spalte = dynamic_cast<const DruckSpalte*>(element)) {
+        std::unique_ptr<HaruSpalte> haruSpalte(new HaruSpalte(this, spalte));
+        fuegeKinderHinzu(*haruSpalte, *spalte);
+        return std::unique_ptr<HaruElement>(haruSpalte.release());
+    }
+    return nullptr;
+}
+
+bool HaruDokument::lesezeichenInfo(const DruckElement* element, HPDF_Page seite, float y) {
+    if (element == nullptr) {
+        return false;
+    }
+    for (LesezeichenInfo& info : m_lesezeichen) {
+        if (info.element == element) {
+            if (info.seite != nullptr) {
+                return false;
+            }
+            info.seite = seite;
+            info.y = y;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HaruDokument::ausgabe() {
+    for (const ZeigerHandler<DruckLesezeichen>& lesezeichen : m_dokument.getLesezeichen()) {
+        if (!lesezeichen.isNull()) {
+            m_lesezeichen.push_back(LesezeichenInfo{lesezeichen.get(), lesezeichen->element, nullptr, 0, nullptr});
+        }
+    }
+    std::vector<std::unique_ptr<HaruElement> > atome;
+    std::vector<HaruElement*> zeiger;
+    for (const ZeigerHandler<DruckElement>& element : m_dokument.getKinder()) {
+        std::unique_ptr<HaruElement> atom = createHaruElement(element.get());
+        if (atom) {
+            zeiger.push_back(atom.get());
+            atome.push_back(std::move(atom));
+        }
+    }
+    if (atome.size() != m_dokument.getKinder().size()) {
+        VEMOPRINT_LOGTEXT_ERROR(std::string("ERROR001"));
+    }
+    zeichne(zeiger);
+    m_laufendeSeitenElemente.clear();
+    atome.clear();
+    erzeugeLesezeichen();
+    return true;
+}
+
+namespace {
+
+// The outline's destination must lie on the page: top clamped to 0..height.
+void setzeZiel(HPDF_Outline eintrag, HPDF_Page seite, float y) {
+    const float hoehe = HPDF_Page_GetHeight(seite);
+    float oben = hoehe - y;
+    if (!(oben >= 0 && oben <= hoehe)) {
+        VEMOPRINT_LOG_ERROR(256, "Lesezeichen-Ziel %f liegt ausserhalb der Seite - wird auf die Seite begrenzt",
+                            static_cast<double>(oben));
+        oben = oben > hoehe ? hoehe : 0;
+    }
+    HPDF_Destination ziel = HPDF_Page_CreateDestination(seite);
+    HPDF_Destination_SetXYZ(ziel, 0, oben, 1);
+    HPDF_Outline_SetDestination(eintrag, ziel);
+}
+
+} // namespace
+
+bool HaruDokument::erzeugeLesezeichen() {
+    if (m_lesezeichen.empty() && !m_mehrereDokumente) {
+        return false;
+    }
+    HPDF_Outline dokumentEintrag = HPDF_CreateOutline(m_hpdf, nullptr, m_dokument.getName().c_str(), nullptr);
+    if (!m_seiten.empty()) {
+        setzeZiel(dokumentEintrag, m_seiten.front()->seite, 0);
+    }
+    HPDF_Outline_SetOpened(dokumentEintrag, m_mehrereDokumente ? HPDF_FALSE : HPDF_TRUE);
+    for (size_t i = 0; i < m_lesezeichen.size(); ++i) {
+        LesezeichenInfo& info = m_lesezeichen[i];
+        HPDF_Outline eintrag = HPDF_CreateOutline(m_hpdf, info.eltern != nullptr ? info.eltern : dokumentEintrag,
+                                                  info.lesezeichen->text.c_str(), nullptr);
+        HPDF_Outline_SetOpened(eintrag, HPDF_FALSE);
+        for (size_t j = i + 1; j < m_lesezeichen.size(); ++j) {
+            if (m_lesezeichen[j].lesezeichen->parent == info.lesezeichen) {
+                m_lesezeichen[j].eltern = eintrag;
+            }
+        }
+        if (info.element != nullptr && info.seite != nullptr) {
+            setzeZiel(eintrag, info.seite, info.y);
+        }
+    }
+    return true;
+}

@@ -1,0 +1,80 @@
+// Draws one DruckDokument into the PDF library document: makes a drawing
+// atom per element, opens A4 portrait pages on demand, lets the flow run down
+// the pages (not before a page, new page, keep with the next element,
+// spacing), draws page-bound elements on the pages of their range (last and
+// second-to-last page once the count is known) and builds the outline.
+//
+// Contract: built by the engine per document, ausgabe called once, then
+// destroyed; the font registry and the document are not owned. Pages stay in
+// the library document; their records die with this object. At most
+// MAX_SEITEN pages are opened: an element that needs a later page is left out
+// with an error line. Library errors pass through as HaruException.
+#pragma once
+
+#include "druck/DruckText.h"
+#include "druck/haru/HaruSeitenInfo.h"
+
+#include <hpdf.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class DruckContainer;
+class DruckDokument;
+class DruckElement;
+struct DruckLesezeichen;
+class HaruContainer;
+class HaruElement;
+class HaruFile;
+
+class HaruDokument {
+public:
+    static const int32_t MAX_SEITEN = 10000;
+
+    HaruDokument(HaruFile& fonts, DruckDokument& dokument, bool mehrereDokumente);
+    HaruDokument(const HaruDokument&) = delete;
+    HaruDokument& operator=(const HaruDokument&) = delete;
+    ~HaruDokument();
+
+    bool ausgabe();
+    HPDF_Font getFont(DruckText::SchriftArt art, bool fett, bool kursiv);
+    // A new page record (the caller owns it), not yet in the page list.
+    std::unique_ptr<HaruSeitenInfo> getNewSeite(int32_t nummer);
+    // 0: one more page; n: page n, opening pages up to it. Null beyond MAX_SEITEN.
+    HaruSeitenInfo* getSeite(uint32_t nummer);
+    bool anwenden(HaruElement* atom, HaruSeitenInfo* seite);
+    bool anwenden(HaruElement* atom, uint32_t seitenNummer);
+    bool zeichne(std::vector<HaruElement*>& atome);
+    // The atom of an element (with child atoms for containers), or null.
+    std::unique_ptr<HaruElement> createHaruElement(const DruckElement* element);
+    bool erzeugeLesezeichen();
+    bool lesezeichenInfo(const DruckElement* element, HPDF_Page seite, float y);
+
+    int32_t getAnzahlSeiten() const { return static_cast<int32_t>(m_seiten.size()); }
+    const std::vector<std::unique_ptr<HaruSeitenInfo> >& getSeiten() const { return m_seiten; }
+
+private:
+    struct LesezeichenInfo {
+        const DruckLesezeichen* lesezeichen;
+        const DruckElement* element;
+        HPDF_Page seite;
+        float y;
+        HPDF_Outline eltern;
+    };
+
+    void fuegeKinderHinzu(HaruContainer& container, const DruckContainer& druckContainer);
+    void reserviere(HaruSeitenInfo& seite, float bx, float by, float bw, float bh);
+    // Height with spacing of a flowing atom; davor and danach receive the spacings.
+    float flussHoehe(HaruElement& atom, HaruSeitenInfo* seite, float breite, float hoehe, float& davor, float& danach);
+
+    HPDF_Doc m_hpdf;
+    HaruFile& m_fonts;
+    DruckDokument& m_dokument;
+    HPDF_PageSizes m_seitenGroesse;
+    HPDF_PageDirection m_seitenRichtung;
+    bool m_mehrereDokumente;
+    std::vector<std::unique_ptr<HaruSeitenInfo> > m_seiten;
+    std::vector<HaruElement*> m_laufendeSeitenElemente;
+    std::vector<LesezeichenInfo> m_lesezeichen;
+};

@@ -1,0 +1,31 @@
+#include "druck/haru/atome/HaruContainer.h"
+
+#include "druck/haru/HaruSeitenInfo.h"
+#include "druck/haru/atome/HaruZeichenHilfe.h"
+
+HaruContainer::~HaruContainer() {}
+
+void HaruContainer::addKind(std::unique_ptr<HaruElement> kind) {
+    if (kind) {
+        m_kinder.push_back(std::move(kind));
+    }
+}
+
+bool HaruContainer::isEndElement() const {
+    for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
+        if (kind->isEndElement()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+HaruBox HaruContainer::zeichneKind(HaruElement& kind, HaruSeitenInfo* seite, float x, float y, float breite,
+                                   float hoehe) {
+    if (!HaruZeichenHilfe_sichern(seite->seite)) {
+        return HaruBox(x, y, 0, 0);
+    }
+    const HaruBox box = kind.zeichne(seite, x, y, breite, hoehe);
+    HPDF_Page_GRestore(seite->seite);
+    return box;
+}

@@ -1,0 +1,91 @@
+#include "druck/haru/atome/HaruFliesstextBox.h"
+
+#include "druck/DruckFliesstextBox.h"
+#include "druck/haru/HaruSeitenInfo.h"
+#include "druck/haru/atome/HaruRahmen.h"
+
+HaruFliesstextBox::HaruFliesstextBox(HaruDokument* dokument, const DruckFliesstextBox* box)
+    : HaruContainer(dokument, box), m_box(box) {}
+
+HaruFliesstextBox::~HaruFliesstextBox() {}
+
+float HaruFliesstextBox::boxBreite(float angeboten) const {
+    const DruckPosition& breite = m_box->getBreite();
+    return breite.getWert() == 0.0 ? 0.0f : static_cast<float>(breite.get(angeboten, DruckPosition::PT));
+}
+
+float HaruFliesstextBox::getHoehe(HaruSeitenInfo* seite, float referenzHoehe, float referenzBreite,
+                                  DruckPosition::PosEinheit einheit) {
+    float breite = boxBreite(referenzBreite);
+    if (breite <= 0) {
+        breite = referenzBreite;
+    }
+    float summe = 0;
+    for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
+        summe += kind->getHoehe(seite, referenzHoehe, breite, einheit);
+        const DruckElement* element = kind->getDruckElement();
+        const DruckPosition& y = element->getPosInfo().y;
+        if (!y.isProzent()) {
+            summe += static_cast<float>(y.get(referenzHoehe, DruckPosition::PT));
+        }
+        if (!kind->isDavorDanachBeruecksichtigt()) {
+            summe += static_cast<float>(element->getAbstandDavor().get(0, DruckPosition::PT)) +
+                     static_cast<float>(element->getAbstandDanach().get(0, DruckPosition::PT));
+        }
+    }
+    const float minimum = static_cast<float>(m_box->getMinHoehe().get(referenzHoehe, DruckPosition::PT));
+    return summe > minimum ? summe : minimum;
+}
+
+float HaruFliesstextBox::getBreite(HaruSeitenInfo* seite, float referenzBreite, DruckPosition::PosEinheit einheit) {
+    const float breite = boxBreite(referenzBreite);
+    if (m_kinder.empty()) {
+        return breite;
+    }
+    float summe = 0;
+    for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
+        summe += kind->getBreite(seite, breite > 0 ? breite : referenzBreite, einheit);
+    }
+    return summe;
+}
+
+HaruBox HaruFliesstextBox::zeichne(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe) {
+    float bw = boxBreite(breite);
+    // Measured against the offered width when the box has none of its own.
+    const float bh = getHoehe(seite, hoehe, bw > 0 ? bw : breite, DruckPosition::PT);
+    const float oben = (m_box->getAusrichtung() & DruckAttribute::AUSRICHTUNG_UNTEN) != 0 ? y - bh : y;
+    HaruBox box(x, oben, 0, 0);
+    if (!m_kinder.empty()) {
+        if (bw <= 0) {
+            bw = breite;
+        }
+        for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
+            const DruckElement* element = kind->getDruckElement();
+            const DruckPosInfo& pos = element->getPosInfo();
+            const float cx = static_cast<float>(pos.x.get(bw, DruckPosition::PT));
+            const float cy = static_cast<float>(pos.y.get(bh, DruckPosition::PT));
+            float davor = 0;
+            float danach = 0;
+            if (!kind->isDavorDanachBeruecksichtigt()) {
+                const float kindHoehe = kind->getHoehe(seite, bh, bw, DruckPosition::PT);
+                davor = static_cast<float>(element->getAbstandDavor().get(kindHoehe, DruckPosition::PT));
+                danach = static_cast<float>(element->getAbstandDanach().get(kindHoehe, DruckPosition::PT));
+            }
+            HaruBox kindBox = zeichneKind(*kind, seite, x + cx, oben + cy + box.hoehe + davor, bw, hoehe);
+            if (danach > 0) {
+                kindBox.hoehe += danach;
+            }
+            box.vereinige(kindBox);
+        }
+    }
+    if (m_box->getRahmen() != DruckAttribute::RAHMEN_KEIN) {
+        HaruRahmen rahmen(m_dokument, m_box->getRahmen(),
+                          static_cast<float>(m_box->getRahmenDicke().get(0, DruckPosition::PT)),
+                          m_box->getRahmenLinienArt());
+        rahmen.zeichne(seite, x, oben, bw, bh);
+    }
+    if (box.hoehe < bh) {
+        box.hoehe = bh;
+    }
+    return box;
+}

@@ -1,0 +1,69 @@
+#include "druck/haru/atome/HaruSpalte.h"
+
+#include "druck/DruckSpalte.h"
+
+HaruSpalte::HaruSpalte(HaruDokument* dokument, const DruckSpalte* spalte)
+    : HaruContainer(dokument, spalte), m_spalte(spalte) {}
+
+HaruSpalte::~HaruSpalte() {}
+
+float HaruSpalte::spaltenBreite(float angeboten) const {
+    const DruckPosition& breite = m_spalte->getPosInfo().breite;
+    return breite.getWert() == 0.0 ? 0.0f : static_cast<float>(breite.get(angeboten, DruckPosition::PT));
+}
+
+float HaruSpalte::getHoehe(HaruSeitenInfo* seite, float referenzHoehe, float referenzBreite,
+                           DruckPosition::PosEinheit einheit) {
+    const DruckPosition& hoehe = m_spalte->getPosInfo().hoehe;
+    if (hoehe.getWert() != 0.0) {
+        return static_cast<float>(hoehe.get(referenzHoehe, DruckPosition::PT));
+    }
+    float breite = spaltenBreite(referenzBreite);
+    if (breite <= 0) {
+        breite = referenzBreite;
+    }
+    float summe = 0;
+    for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
+        summe += kind->getHoehe(seite, referenzHoehe, breite, einheit);
+        const DruckPosition& y = kind->getDruckElement()->getPosInfo().y;
+        if (!y.isProzent()) {
+            summe += static_cast<float>(y.get(referenzHoehe, DruckPosition::PT));
+        }
+    }
+    return summe;
+}
+
+float HaruSpalte::getBreite(HaruSeitenInfo* seite, float referenzBreite, DruckPosition::PosEinheit einheit) {
+    float breite = spaltenBreite(referenzBreite);
+    if (m_kinder.empty()) {
+        return breite;
+    }
+    if (breite <= 0) {
+        breite = referenzBreite;
+    }
+    float summe = 0;
+    for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
+        summe += kind->getBreite(seite, breite, einheit);
+    }
+    return summe + static_cast<float>(m_kinder.size() - 1) *
+                       static_cast<float>(m_spalte->getAbstand().get(breite, DruckPosition::PT));
+}
+
+HaruBox HaruSpalte::zeichne(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe) {
+    HaruBox box(x, y, 0, 0);
+    if (m_kinder.empty()) {
+        return box;
+    }
+    float cw = spaltenBreite(breite);
+    if (cw <= 0) {
+        cw = breite;
+    }
+    const float ch = getHoehe(seite, hoehe, cw, DruckPosition::PT);
+    for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
+        const DruckPosInfo& pos = kind->getDruckElement()->getPosInfo();
+        const float cx = static_cast<float>(pos.x.get(cw, DruckPosition::PT));
+        const float cy = static_cast<float>(pos.y.get(ch, DruckPosition::PT));
+        box.vereinige(zeichneKind(*kind, seite, x + cx, y + cy + box.hoehe, cw, hoehe));
+    }
+    return box;
+}

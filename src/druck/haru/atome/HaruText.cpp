@@ -1,0 +1,465 @@
+#include "druck/haru/atome/HaruText.h"
+
+#include "druck/DruckText.h"
+#include "druck/haru/HaruDokument.h"
+#include "druck/haru/HaruSeitenInfo.h"
+#include "druck/haru/atome/HaruRahmen.h"
+#include "util/PrintLog.h"
+
+#include <boost/xpressive/xpressive_dynamic.hpp>
+
+#include <cmath>
+#include <cstdio>
+
+namespace xp = boost::xpressive;
+
+// Umlauts, sharp s, ( ) [ ] { } : . , section sign, superscript 2 and 3, euro, _ = and no-break space.
+const std::string HaruText::ALPHA_CHARS_CUSTOM("\304\326\334\344\366\374\337()[]{}:.,\247\262\263\244_=\240");
+// Section sign, = - ( [ { and no-break space.
+const std::string HaruText::SPECIAL_CHARS_CUSTOM("\247=-([{\240");
+const std::string HaruText::REGEX_WAEHRUNG("([0-9]+)[ \\t]+(\244|EUR|Euro|EURO|CHF|SFr|SFR|DM|=)");
+const std::string HaruText::REGEX_AUSNAHMEN("(Absatz|Nummer|Satz|[0-9]\\.)[ ]+");
+
+namespace {
+
+const char NBSP = '\240';
+const char* const SEITENNUMMER = "${haru.seitennummer}";
+const char* const SEITENGESAMT = "${haru.seitengesamt}";
+
+const xp::sregex& waehrungRegex() {
+    static const xp::sregex regex = xp::sregex::compile(HaruText::REGEX_WAEHRUNG);
+    return regex;
+}
+
+const xp::sregex& ausnahmenRegex() {
+    static const xp::sregex regex = xp::sregex::compile(HaruText::REGEX_AUSNAHMEN);
+    return regex;
+}
+
+// Every match becomes group 1, a no-break space and (when given) group 2.
+std::string ersetze(const std::string& text, const xp::sregex& regex, bool mitZweiterGruppe) {
+    std::string ergebnis;
+    ergebnis.reserve(text.size());
+    std::string::const_iterator rest = text.begin();
+    xp::sregex_iterator it(text.begin(), text.end(), regex);
+    const xp::sregex_iterator ende;
+    for (; it != ende; ++it) {
+        const xp::smatch& treffer = *it;
+        ergebnis.append(rest, treffer[0].first);
+        ergebnis.append(treffer[1].first, treffer[1].second);
+        ergebnis.push_back(NBSP);
+        if (mitZweiterGruppe) {
+            ergebnis.append(treffer[2].first, treffer[2].second);
+        }
+        rest = treffer[0].second;
+    }
+    ergebnis.append(rest, text.end());
+    return ergebnis;
+}
+
+bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+
+// A digit directly followed by a blank or a tab: needed by every currency match.
+bool kannWaehrungTreffen(const std::string& text) {
+    for (std::string::size_type i = 1; i < text.size(); ++i) {
+        if ((text[i] == ' ' || text[i] == '\t') && istZiffer(text[i - 1])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool endetMit(const std::string& text, std::string::size_type ende, const char* wort, std::string::size_type laenge) {
+    return ende >= laenge && text.compare(ende - laenge, laenge, wort) == 0;
+}
+
+// A blank after "Absatz", "Nummer", "Satz" or a digit and a point.
+bool kannAusnahmeTreffen(const std::string& text) {
+    for (std::string::size_type i = 1; i < text.size(); ++i) {
+        if (text[i] != ' ') {
+            continue;
+        }
+        if ((text[i - 1] == '.' && i >= 2 && istZiffer(text[i - 2])) || endetMit(text, i, "Satz", 4) ||
+            endetMit(text, i, "Nummer", 6)) {
+            return true;
+        }
+        if (endetMit(text, i, "Absatz", 6)) { // ends with "satz", not "Satz"
+            return true;
+        }
+    }
+    return false;
+}
+
+void ersetzeErstes(std::string& text, const char* variable, int32_t wert) {
+    const std::string::size_type pos = text.find(variable);
+    if (pos != std::string::npos) {
+        char zahl[16];
+        std::snprintf(zahl, sizeof(zahl), "%d", static_cast<int>(wert));
+        text.replace(pos, std::char_traits<char>::length(variable), zahl);
+    }
+}
+
+// The library measures at most its string limit at once: longer texts are summed in pieces.
+float textBreite(HPDF_Font font, const char* text, std::string::size_type laenge, float skalierung) {
+    HPDF_UINT summe = 0;
+    while (laenge > 0) {
+        const std::string::size_type stueck = laenge < HaruText::MAX_TEXT_LAENGE ? laenge : HaruText::MAX_TEXT_LAENGE;
+        summe += HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(text), static_cast<HPDF_UINT>(stueck)).width;
+        text += stueck;
+        laenge -= stueck;
+    }
+    return static_cast<float>(summe) * skalierung;
+}
+
+bool istLeer(char c) { return c == ' ' || c == '\t'; }
+
+} // namespace
+
+HaruText::HaruTextCacheInfo::HaruTextCacheInfo()
+    : font(nullptr), seitenNummer(0), seitenAnzahl(0), ausgabeText(nullptr), breite(0), hoehe(0), abstandDavor(0),
+      zeilenAbstand(0), abstandDanach(0), randVertikal(0), randHorizontal(0), oberlaenge(0), unterlaenge(0),
+      zeilenHoehe(0) {}
+
+HaruText::HaruText(HaruDokument* dokument, const DruckText* text, bool seitenText)
+    : HaruElement(dokument, text), m_text(text), m_seitenText(seitenText), m_cacheGueltig(false),
+      m_schriftGemeldet(false) {}
+
+HaruText::~HaruText() {}
+
+bool HaruText::isAlphaChar(unsigned char c, const std::string& extra) {
+    // Letters as the default "C" classification knows them, whatever the host's locale.
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+        return true;
+    }
+    return extra.find(static_cast<char>(c)) != std::string::npos;
+}
+
+bool HaruText::isSpecialChar(unsigned char c, const std::string& menge) {
+    return menge.find(static_cast<char>(c)) != std::string::npos;
+}
+
+bool HaruText::isDigitChar(unsigned char c) { return c >= '0' && c <= '9'; }
+
+void HaruText::konvertiereFarbe(DruckFarbe::Farbe farbe, HPDF_RGBColor& out) {
+    float r = 0;
+    float g = 0;
+    float b = 0;
+    switch (farbe) {
+    case DruckFarbe::ROT:
+        r = 1;
+        break;
+    case DruckFarbe::GRUEN:
+        g = 1;
+        break;
+    case DruckFarbe::GRAU:
+        r = g = b = 0.8f;
+        break;
+    case DruckFarbe::GRAU85:
+        r = g = b = 0.85f;
+        break;
+    case DruckFarbe::GRAU90:
+        r = g = b = 0.9f;
+        break;
+    case DruckFarbe::GRAU95:
+        r = g = b = 0.95f;
+        break;
+    default:
+        break;
+    }
+    out.r = r;
+    out.g = g;
+    out.b = b;
+}
+
+std::string HaruText::prepareCurrencyLineBreaks(const std::string& text) { return ersetze(text, waehrungRegex(), true); }
+
+std::string HaruText::prepareAusnahmeLineBreaks(const std::string& text) { return ersetze(text, ausnahmenRegex(), false); }
+
+std::string HaruText::prepareLineBreaks(const std::string& text) {
+    std::string ergebnis = kannWaehrungTreffen(text) ? prepareCurrencyLineBreaks(text) : text;
+    if (kannAusnahmeTreffen(ergebnis)) {
+        ergebnis = prepareAusnahmeLineBreaks(ergebnis);
+    }
+    return ergebnis;
+}
+
+bool HaruText::isSchriftGueltig() const {
+    const float groesse = m_text->getFontGroesse();
+    return groesse > 0.0f && groesse <= static_cast<float>(HPDF_MAX_FONTSIZE);
+}
+
+HPDF_Font HaruText::getHPDFFont() {
+    if (m_cache.font == nullptr) {
+        m_cache.font = m_dokument->getFont(m_text->getSchriftArt(), m_text->isFett(), m_text->isKursiv());
+    }
+    return m_cache.font;
+}
+
+bool HaruText::cacheFuellen(HaruSeitenInfo* seite, float breite) {
+    if (m_cacheGueltig) {
+        if (!m_seitenText) {
+            return false;
+        }
+        const int32_t nummer = seite != nullptr ? seite->seitenNummer : 0;
+        if (nummer == m_cache.seitenNummer && m_dokument->getAnzahlSeiten() == m_cache.seitenAnzahl) {
+            return false;
+        }
+    }
+    fillCacheInfo(seite, breite, m_cache);
+    m_cacheGueltig = true;
+    return true;
+}
+
+void HaruText::getPlatz(HaruSeitenInfo* seite, float breite, float& breiteOut, float& hoeheOut) {
+    cacheFuellen(seite, breite);
+    breiteOut = m_cache.breite;
+    hoeheOut = m_cache.hoehe;
+}
+
+void HaruText::fillCacheInfo(HaruSeitenInfo* seite, float w, HaruTextCacheInfo& cache) {
+    const DruckPosition& elementBreite = m_text->getPosInfo().breite;
+    if (elementBreite.getWert() != 0.0) {
+        w = static_cast<float>(elementBreite.get(w, DruckPosition::PT));
+    }
+    cache.breite = 0;
+    cache.hoehe = 0;
+    cache.zeilen.clear();
+    if (!isSchriftGueltig()) {
+        if (!m_schriftGemeldet) {
+            VEMOPRINT_LOG_ERROR(512, "Ungueltige Schriftgroesse %f fuer Text >%.64s< - Ausgabe wird ignoriert",
+                                static_cast<double>(m_text->getFontGroesse()), m_text->getText().c_str());
+            m_schriftGemeldet = true;
+        }
+        cache.ausgabeText = &m_text->getText();
+        return;
+    }
+    HPDF_Font font = getHPDFFont();
+    const float groesse = m_text->getFontGroesse();
+    const float skalierung = groesse / 1000.0f;
+    const HPDF_Box bbox = HPDF_Font_GetBBox(font);
+    cache.oberlaenge = bbox.top * skalierung;
+    cache.unterlaenge = bbox.bottom * skalierung;
+    cache.zeilenHoehe = cache.oberlaenge - cache.unterlaenge;
+
+    const double oberlaenge = cache.oberlaenge;
+    cache.abstandDavor = static_cast<float>(m_text->getAbstandDavor().get(oberlaenge, DruckPosition::PT));
+    cache.zeilenAbstand = static_cast<float>(m_text->getZeilenAbstand().get(oberlaenge, DruckPosition::PT));
+    cache.abstandDanach = static_cast<float>(m_text->getAbstandDanach().get(oberlaenge, DruckPosition::PT));
+    cache.randVertikal = static_cast<float>(m_text->getRand().get(oberlaenge, DruckPosition::PT));
+    cache.randHorizontal = static_cast<float>(m_text->getRand().get(w, DruckPosition::PT));
+
+    if (m_seitenText) {
+        cache.ersetzterText = m_text->getText();
+        cache.seitenNummer = seite != nullptr ? seite->seitenNummer : 0;
+        cache.seitenAnzahl = m_dokument->getAnzahlSeiten();
+        ersetzeErstes(cache.ersetzterText, SEITENNUMMER, cache.seitenNummer);
+        ersetzeErstes(cache.ersetzterText, SEITENGESAMT, cache.seitenAnzahl);
+        cache.ausgabeText = &cache.ersetzterText;
+    } else {
+        cache.ausgabeText = &m_text->getText();
+    }
+    if (cache.ausgabeText->empty()) {
+        return;
+    }
+
+    const std::string vorbereitet = prepareLineBreaks(*cache.ausgabeText);
+    const float verfuegbar = w - 2 * cache.randHorizontal;
+    const float voll = textBreite(font, vorbereitet.data(), vorbereitet.size(), skalierung);
+    if (verfuegbar >= voll || m_text->isEinzeilig()) {
+        cache.breite = voll;
+        cache.hoehe = cache.zeilenHoehe + cache.abstandDavor + cache.abstandDanach + 2 * cache.randVertikal;
+        return;
+    }
+
+    cache.hoehe = cache.abstandDavor + cache.abstandDanach - cache.zeilenAbstand + 2 * cache.randVertikal;
+    const char* const anfang = vorbereitet.data();
+    std::string::size_type pos = 0;
+    const std::string::size_type gesamt = vorbereitet.size();
+    while (pos < gesamt) {
+        cache.hoehe += cache.zeilenAbstand + cache.zeilenHoehe;
+        const char* t = anfang + pos;
+        const std::string::size_type rest = gesamt - pos;
+        const std::string::size_type messbar = rest < MAX_TEXT_LAENGE ? rest : MAX_TEXT_LAENGE;
+        const std::string::size_type n =
+            HPDF_Font_MeasureText(font, reinterpret_cast<const HPDF_BYTE*>(t), static_cast<HPDF_UINT>(messbar),
+                                  verfuegbar, groesse, 0, 0, HPDF_FALSE, nullptr);
+        std::string::size_type laenge;
+        if (n >= rest) {
+            laenge = rest;
+        } else {
+            std::string::size_type k = istLeer(t[n]) ? n + 1 : n;
+            while (k > 1) {
+                const unsigned char b = static_cast<unsigned char>(t[k - 1]);
+                const unsigned char a = static_cast<unsigned char>(t[k - 2]);
+                if (isAlphaChar(b, ALPHA_CHARS_CUSTOM) || isDigitChar(b) || isSpecialChar(a, SPECIAL_CHARS_CUSTOM) ||
+                    (isDigitChar(a) && b == '/')) {
+                    --k;
+                } else {
+                    break;
+                }
+            }
+            if (k <= 1) {
+                laenge = n;
+            } else {
+                laenge = istLeer(t[k - 2]) ? k - 1 : k;
+                if (laenge < 2) {
+                    laenge = n;
+                }
+            }
+            if (laenge == 0) {
+                laenge = 1; // not a single byte fits: one byte per line keeps the layout finite
+            }
+        }
+        const float zeilenBreite = textBreite(font, t, laenge, skalierung);
+        if (zeilenBreite > cache.breite) {
+            cache.breite = zeilenBreite;
+        }
+        std::string::size_type zeilenEnde = laenge;
+        while (zeilenEnde > 0 && t[zeilenEnde - 1] == ' ') {
+            --zeilenEnde;
+        }
+        cache.zeilen.emplace_back(t, zeilenEnde);
+        pos += laenge;
+        while (pos < gesamt && anfang[pos] == ' ') {
+            ++pos;
+        }
+    }
+}
+
+float HaruText::getBreite(HaruSeitenInfo* seite, float referenzBreite, DruckPosition::PosEinheit /*einheit*/) {
+    cacheFuellen(seite, referenzBreite);
+    return m_cache.breite;
+}
+
+float HaruText::getHoehe(HaruSeitenInfo* seite, float /*referenzHoehe*/, float referenzBreite,
+                         DruckPosition::PosEinheit /*einheit*/) {
+    cacheFuellen(seite, referenzBreite);
+    return m_cache.hoehe;
+}
+
+float HaruText::getDruckPosHoehe(HaruSeitenInfo* seite, float /*referenzHoehe*/, float referenzBreite,
+                                 DruckPosition::PosEinheit /*einheit*/) {
+    cacheFuellen(seite, referenzBreite);
+    const int32_t ausrichtung = m_text->getAusrichtung();
+    if ((ausrichtung & DruckAttribute::AUSRICHTUNG_UNTEN) != 0) {
+        return 0;
+    }
+    if ((ausrichtung & DruckAttribute::AUSRICHTUNG_MITTE) != 0) {
+        return m_cache.hoehe * 0.5f;
+    }
+    return m_cache.hoehe;
+}
+
+float HaruText::zeilenX(float x, float elementBreite, float zeilenBreite, float& boxX) const {
+    const int32_t horizontal = m_text->getAusrichtung() & DruckAttribute::AUSRICHTUNG_HORIZONTAL_MASKE;
+    if ((horizontal & DruckAttribute::AUSRICHTUNG_RECHTS) != 0) {
+        boxX = x + elementBreite - zeilenBreite;
+        return boxX - m_cache.randHorizontal;
+    }
+    if ((horizontal & DruckAttribute::AUSRICHTUNG_ZENTRIERT) != 0) {
+        boxX = x + (elementBreite - zeilenBreite) * 0.5f;
+        return boxX;
+    }
+    boxX = x;
+    return x + m_cache.randHorizontal;
+}
+
+void HaruText::zeigeText(HPDF_Page page, const std::string& text, float x, float grundlinie, HPDF_Font font,
+                         const HPDF_RGBColor& farbe) const {
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetFontAndSize(page, font, m_text->getFontGroesse());
+    HPDF_Page_SetRGBFill(page, farbe.r, farbe.g, farbe.b);
+    const float winkel = m_text->getWinkel();
+    if (winkel > 0) {
+        const float r = winkel / 180.0f * 3.1415925f;
+        HPDF_Page_SetTextMatrix(page, std::cos(r), std::sin(r), -std::sin(r), std::cos(r), x, -grundlinie);
+    } else {
+        HPDF_Page_MoveTextPos(page, x, -grundlinie);
+    }
+    if (text.size() > MAX_TEXT_LAENGE) {
+        VEMOPRINT_LOG_ERROR(256, "Text mit %lu Bytes ist zu lang - wird nach %lu Bytes abgeschnitten",
+                            static_cast<unsigned long>(text.size()), static_cast<unsigned long>(MAX_TEXT_LAENGE));
+        HPDF_Page_ShowText(page, text.substr(0, MAX_TEXT_LAENGE).c_str());
+    } else {
+        HPDF_Page_ShowText(page, text.c_str());
+    }
+    HPDF_Page_EndText(page);
+}
+
+void HaruText::unterstreiche(HPDF_Page page, float x, float grundlinie, float laenge) const {
+    const float y = grundlinie - m_cache.unterlaenge * 0.5f;
+    HPDF_Page_SetLineWidth(page, m_cache.unterlaenge / -5.0f);
+    HPDF_Page_MoveTo(page, x, -y);
+    HPDF_Page_LineTo(page, x + laenge, -y);
+    HPDF_Page_Stroke(page);
+}
+
+HaruBox HaruText::zeichne(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe) {
+    VEMOPRINT_TRACE_ENTER("HaruText::zeichne");
+    HPDF_RGBColor farbe;
+    konvertiereFarbe(m_text->getFarbe(), farbe);
+    cacheFuellen(seite, breite);
+    if (!isSchriftGueltig()) {
+        return HaruBox(x, y, 0, 0);
+    }
+    HaruBox box(x, y, m_cache.breite, m_cache.hoehe);
+    const DruckPosition& elementBreite = m_text->getPosInfo().breite;
+    const float w = elementBreite.getWert() != 0.0 ? static_cast<float>(elementBreite.get(breite, DruckPosition::PT)) : 0;
+    const int32_t ausrichtung = m_text->getAusrichtung();
+    const float basis = y + m_cache.abstandDavor + m_cache.oberlaenge;
+    float grundlinie;
+    if ((ausrichtung & DruckAttribute::AUSRICHTUNG_UNTEN) != 0) {
+        grundlinie = basis - m_cache.hoehe + m_cache.randVertikal;
+        box.y = y - m_cache.hoehe;
+    } else if ((ausrichtung & DruckAttribute::AUSRICHTUNG_MITTE) != 0) {
+        grundlinie = basis - m_cache.hoehe * 0.5f;
+        box.y = y - m_cache.hoehe * 0.5f;
+    } else {
+        grundlinie = basis + m_cache.randVertikal;
+    }
+    HPDF_Page page = seite->seite;
+    HPDF_Font font = getHPDFFont();
+    const bool unterstrichen = m_text->isUnterstrichen();
+    if (m_cache.zeilen.empty()) {
+        float boxX;
+        const float zx = zeilenX(x, w, m_cache.breite, boxX);
+        box.x = boxX;
+        zeigeText(page, *m_cache.ausgabeText, zx, grundlinie, font, farbe);
+        if (unterstrichen) {
+            unterstreiche(page, zx, grundlinie, m_cache.breite);
+        }
+    } else {
+        const bool links = (ausrichtung & DruckAttribute::AUSRICHTUNG_HORIZONTAL_MASKE) == 0;
+        const float skalierung = m_text->getFontGroesse() / 1000.0f;
+        for (const std::string& zeile : m_cache.zeilen) {
+            float lw = 0;
+            if (unterstrichen || !links) {
+                lw = textBreite(font, zeile.data(), zeile.size(), skalierung);
+            }
+            float boxX;
+            const float zx = zeilenX(x, w, lw, boxX);
+            if (boxX < box.x) {
+                box.x = boxX;
+            }
+            zeigeText(page, zeile, zx, grundlinie, font, farbe);
+            if (unterstrichen) {
+                unterstreiche(page, zx, grundlinie, lw);
+            }
+            grundlinie += m_cache.zeilenAbstand + m_cache.zeilenHoehe;
+        }
+    }
+    const DruckAttribute::RahmenArt rahmenArt = m_text->getRahmen();
+    VEMOPRINT_LOG_DEBUG(64, "Benutze Rahmen: %d", static_cast<int>(rahmenArt));
+    if (rahmenArt != DruckAttribute::RAHMEN_KEIN && !m_cache.ausgabeText->empty()) {
+        HaruRahmen rahmen(m_dokument, rahmenArt, static_cast<float>(m_text->getRahmenDicke().get(0, DruckPosition::PT)),
+                          m_text->getRahmenLinienArt());
+        HaruBox rahmenBox = (rahmenArt & DruckAttribute::RAHMEN_GEZEICHNET) != 0 ? box : HaruBox(x, y, breite, hoehe);
+        if (w != 0) {
+            rahmenBox.breite = w;
+            rahmenBox.x = x;
+        }
+        rahmen.zeichne(seite, rahmenBox.x, rahmenBox.y, rahmenBox.breite, rahmenBox.hoehe);
+    }
+    VEMOPRINT_TRACE_LEAVE("HaruText::zeichne");
+    return box;
+}

@@ -1,0 +1,95 @@
+// Drawing atom of the texts (DruckText, DruckTextSeite, DruckTextFrei):
+// measures with the font metrics of the PDF library, breaks into lines that
+// fit the available width (numbers stay with their currency, "Absatz",
+// "Nummer", "Satz" and numbering points with what follows), substitutes the
+// page variables of page texts and draws with alignment, colour, rotation,
+// underline and frame.
+//
+// Contract: the layout is made once and cached (the first width wins); a
+// page text is laid out again when the page or the page count changes. A
+// font size outside (0, 600] is logged and the text left out (size 0). A
+// shown line longer than the library's limit of 65,535 bytes is cut with an
+// error line. Text is ISO-8859-15 (no-break space 0xA0, euro sign 0xA4).
+#pragma once
+
+#include "druck/DruckFarbe.h"
+#include "druck/haru/atome/HaruElement.h"
+
+#include <hpdf.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class DruckText;
+
+class HaruText : public HaruElement {
+public:
+    struct HaruTextCacheInfo {
+        HaruTextCacheInfo();
+
+        HPDF_Font font;
+        int32_t seitenNummer;
+        int32_t seitenAnzahl;
+        std::string ersetzterText;
+        const std::string* ausgabeText;
+        std::vector<std::string> zeilen;
+        float breite;
+        float hoehe;
+        float abstandDavor;
+        float zeilenAbstand;
+        float abstandDanach;
+        float randVertikal;
+        float randHorizontal;
+        float oberlaenge;  // ascent
+        float unterlaenge; // descent, negative
+        float zeilenHoehe;
+    };
+
+    static const std::string ALPHA_CHARS_CUSTOM;
+    static const std::string SPECIAL_CHARS_CUSTOM;
+    static const std::string REGEX_WAEHRUNG;
+    static const std::string REGEX_AUSNAHMEN;
+    static const std::string::size_type MAX_TEXT_LAENGE = 65535;
+
+    HaruText(HaruDokument* dokument, const DruckText* text, bool seitenText);
+    ~HaruText() override;
+
+    HaruBox zeichne(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe) override;
+    float getBreite(HaruSeitenInfo* seite, float referenzBreite, DruckPosition::PosEinheit einheit) override;
+    float getHoehe(HaruSeitenInfo* seite, float referenzHoehe, float referenzBreite,
+                   DruckPosition::PosEinheit einheit) override;
+    float getDruckPosHoehe(HaruSeitenInfo* seite, float referenzHoehe, float referenzBreite,
+                           DruckPosition::PosEinheit einheit) override;
+    bool isEndElement() const override { return m_seitenText; }
+    bool isDavorDanachBeruecksichtigt() const override { return true; }
+
+    static bool isAlphaChar(unsigned char c, const std::string& extra);
+    static bool isSpecialChar(unsigned char c, const std::string& menge);
+    static bool isDigitChar(unsigned char c);
+    static void konvertiereFarbe(DruckFarbe::Farbe farbe, HPDF_RGBColor& out);
+    // Always through the regular expressions.
+    static std::string prepareCurrencyLineBreaks(const std::string& text);
+    static std::string prepareAusnahmeLineBreaks(const std::string& text);
+    // Both preparations, each skipped when its expression cannot match.
+    static std::string prepareLineBreaks(const std::string& text);
+
+    HPDF_Font getHPDFFont();
+    void getPlatz(HaruSeitenInfo* seite, float breite, float& breiteOut, float& hoeheOut);
+    bool cacheFuellen(HaruSeitenInfo* seite, float breite);
+    const HaruTextCacheInfo& getCache() const { return m_cache; }
+
+private:
+    void fillCacheInfo(HaruSeitenInfo* seite, float breite, HaruTextCacheInfo& cache);
+    bool isSchriftGueltig() const;
+    void zeigeText(HPDF_Page page, const std::string& text, float x, float grundlinie, HPDF_Font font,
+                   const HPDF_RGBColor& farbe) const;
+    void unterstreiche(HPDF_Page page, float x, float grundlinie, float laenge) const;
+    float zeilenX(float x, float elementBreite, float zeilenBreite, float& boxX) const;
+
+    const DruckText* m_text;
+    bool m_seitenText;
+    bool m_cacheGueltig;
+    bool m_schriftGemeldet;
+    HaruTextCacheInfo m_cache;
+};

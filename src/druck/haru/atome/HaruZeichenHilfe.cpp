@@ -1,0 +1,28 @@
+#include "druck/haru/atome/HaruZeichenHilfe.h"
+
+#include "util/PrintLog.h"
+
+void HaruZeichenHilfe_setzeLinienArt(HPDF_Page seite, DruckLinie::LinienArt art) {
+    static const HPDF_UINT16 GESTRICHELT[] = {5};
+    static const HPDF_UINT16 GEPUNKTET[] = {1, 2};
+    switch (art) {
+    case DruckLinie::GESTRICHELT:
+        HPDF_Page_SetDash(seite, GESTRICHELT, 1, 0);
+        break;
+    case DruckLinie::GEPUNKTET:
+        HPDF_Page_SetDash(seite, GEPUNKTET, 2, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+bool HaruZeichenHilfe_sichern(HPDF_Page seite) {
+    if (HPDF_Page_GetGStateDepth(seite) >= HPDF_LIMIT_MAX_GSTATE) {
+        VEMOPRINT_LOG_ERROR(256, "Verschachtelung tiefer als %d Ebenen - Ausgabe wird ignoriert",
+                            static_cast<int>(HPDF_LIMIT_MAX_GSTATE));
+        return false;
+    }
+    HPDF_Page_GSave(seite);
+    return true;
+}

@@ -1,0 +1,142 @@
+#include "output/pdf/XMLHaruBasePlaceable.h"
+
+#include "druck/DruckElement.h"
+#include "druck/DruckPosInfo.h"
+#include "druck/DruckPosInfoSeite.h"
+#include "druck/DruckPosZwangsbedingung.h"
+#include "druck/DruckPosition.h"
+#include "output/pdf/OutputChannelPDF.h"
+#include "util/PrintLog.h"
+
+#include <vemo/util/StringUtils.h>
+
+#include <limits>
+
+namespace vemo {
+namespace print {
+namespace output {
+namespace pdf {
+
+namespace {
+
+const std::string VAR_DRUCK_ABSOLUT = "druckAbsolut";
+const std::string VAR_DRUCKBEREICH = "druckbereich";
+const std::string VAR_PLATZ_DAVOR = "haru.platzDavor";
+const std::string VAR_PLATZ_DANACH = "haru.platzDanach";
+const char* const ALLE_SEITEN = "1-";
+
+} // namespace
+
+XMLHaruBasePlaceable::XMLHaruBasePlaceable(const std::string& tagName)
+    : XMLHaruBaseXMLConfigObject(tagName), XDBasePlaceable(this), m_druckbereichSet(false), m_druckAbsolut(false),
+      m_istStatischeAusgabe(false), m_platzDavorSet(false), m_platzDanachSet(false), m_nichtVorSeite(0),
+      m_nichtVorSeiteSet(false), m_neueSeite(false), m_zusammenMit(0), m_zusammenMitSet(false) {
+    addAttributeParameter("istStatischeAusgabe", PARAMETER_TYPE_BOOL, &m_istStatischeAusgabe, nullptr);
+    addAttributeParameter("druckbereich", PARAMETER_TYPE_STRING, &m_druckbereich, &m_druckbereichSet);
+    addAttributeParameter("druckAbsolut", PARAMETER_TYPE_BOOL, &m_druckAbsolut, nullptr);
+    addAttributeParameter("platzDavor", PARAMETER_TYPE_STRING, &m_platzDavor, &m_platzDavorSet);
+    addAttributeParameter("platzDanach", PARAMETER_TYPE_STRING, &m_platzDanach, &m_platzDanachSet);
+    addAttributeParameter("nichtVorSeite", PARAMETER_TYPE_INT, &m_nichtVorSeite, &m_nichtVorSeiteSet);
+    addAttributeParameter("zusammenMit", PARAMETER_TYPE_INT, &m_zusammenMit, &m_zusammenMitSet);
+    addAttributeParameter("neueSeite", PARAMETER_TYPE_BOOL, &m_neueSeite, nullptr);
+}
+
+XMLHaruBasePlaceable::~XMLHaruBasePlaceable() {}
+
+bool XMLHaruBasePlaceable::getPrintCoordinates(OutputChannelPDF* channel, DruckContainer*, OutputNode* node,
+                                               DruckPosInfo& out) {
+    VEMOPRINT_TRACE_ENTER("XMLHaruBasePlaceable::getPrintCoordinates");
+    const bool result = m_istStatischeAusgabe ? getPageCoordinates(node, out) : getFlowCoordinates(channel, out);
+    VEMOPRINT_TRACE_LEAVE("XMLHaruBasePlaceable::getPrintCoordinates");
+    return result;
+}
+
+bool XMLHaruBasePlaceable::getFlowCoordinates(OutputChannelPDF* channel, DruckPosInfo& out) {
+    if (m_xposSet) {
+        out = DruckPosInfo(DruckPosZwangsbedingung(), DruckPosition(m_xpos, DruckPosition::MM));
+    } else {
+        out = DruckPosInfo(false);
+    }
+    if (channel != nullptr) {
+        if (m_zusammenMitSet && m_zusammenMit < 0) {
+            VEMOPRINT_LOG_ERROR(128, "Negativer Wert %d fuer >zusammenMit< - Angabe wird ignoriert", m_zusammenMit);
+        } else if (m_zusammenMitSet && m_zusammenMit != 0) {
+            const uint32_t count = channel->getZusammenhaengend();
+            const uint32_t more = static_cast<uint32_t>(m_zusammenMit);
+            channel->setZusammenhaengend(count > std::numeric_limits<uint32_t>::max() - more
+                                             ? std::numeric_limits<uint32_t>::max()
+                                             : count + more);
+        }
+        const uint32_t count = channel->getZusammenhaengend();
+        if (count != 0) {
+            out.zwang.zusammenMitNaechstem = true;
+            channel->setZusammenhaengend(count - 1);
+        }
+    }
+    if (m_nichtVorSeiteSet) {
+        out.zwang.nichtVorSeite = m_nichtVorSeite;
+    }
+    if (m_neueSeite) {
+        out.zwang.neueSeite = true;
+    }
+    return true;
+}
+
+bool XMLHaruBasePlaceable::getPageCoordinates(OutputNode* node, DruckPosInfo& out) {
+    if (!m_xposSet || !m_yposSet) {
+        VEMOPRINT_LOG_ERROR(256,
+                            "Druckelement ist als \"statisch zu drucken\" markiert, enthaelt jedoch keine %s! - "
+                            "Ausgabe wird ignoriert.",
+                            m_xposSet ? "ypos" : "xpos");
+        return false;
+    }
+    std::string text;
+    const bool absolut = getContextString(node, VAR_DRUCK_ABSOLUT, text) ? vemo::util::string2Bool(text)
+                                                                         : m_druckAbsolut;
+    if (m_druckbereichSet) {
+        text = m_druckbereich;
+    } else if (!getContextString(node, VAR_DRUCKBEREICH, text)) {
+        text = ALLE_SEITEN;
+    }
+    DruckPosInfoSeite seiten;
+    seiten.parse(text.c_str());
+    out = DruckPosInfo(seiten, absolut ? DruckPosInfo::SEITE_RESERVIERT : DruckPosInfo::SEITE,
+                       DruckPosition(m_xpos, DruckPosition::MM), DruckPosition(m_ypos, DruckPosition::MM));
+    return true;
+}
+
+bool XMLHaruBasePlaceable::getAbstandText(OutputNode* node, const std::string& variable, bool attributeSet,
+                                          const std::string& attribute, std::string& out) {
+    if (getContextString(node, variable, out)) {
+        return true;
+    }
+    if (attributeSet) {
+        out = attribute;
+        return true;
+    }
+    return false;
+}
+
+void XMLHaruBasePlaceable::getAbstaende(OutputChannelPDF*, DruckContainer*, OutputNode* node, DruckElement* element) {
+    VEMOPRINT_TRACE_ENTER("XMLHaruBasePlaceable::getAbstaende");
+    if (element == nullptr) {
+        return;
+    }
+    std::string text;
+    if (getAbstandText(node, VAR_PLATZ_DAVOR, m_platzDavorSet, m_platzDavor, text)) {
+        DruckPosition abstand;
+        abstand.parse(text.c_str()); // a malformed text keeps what was read
+        element->setAbstandDavor(abstand);
+    }
+    if (getAbstandText(node, VAR_PLATZ_DANACH, m_platzDanachSet, m_platzDanach, text)) {
+        DruckPosition abstand;
+        abstand.parse(text.c_str());
+        element->setAbstandDanach(abstand);
+    }
+    VEMOPRINT_TRACE_LEAVE("XMLHaruBasePlaceable::getAbstaende");
+}
+
+} // namespace pdf
+} // namespace output
+} // namespace print
+} // namespace vemo

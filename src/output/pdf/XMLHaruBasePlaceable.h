@@ -1,0 +1,64 @@
+// Base of the PDF tags that place one print element: the placement
+// attributes of the page description, the placement rule and the spacing.
+//
+// Contract: a placeable calls getPrintCoordinates once per element it is
+// about to build and skips the element on false; in the flow each call may
+// consume one unit of the channel's keep-together count. getAbstaende sets
+// the spacing before and after of a built element. Both read only the tag
+// and the node's context (never change the tag). A negative "zusammenMit"
+// is refused with an error line and counts as not given.
+#pragma once
+
+#include "description/xml/XDBasePlaceable.h"
+#include "output/pdf/XMLHaruBaseXMLConfigObject.h"
+
+#include <cstdint>
+#include <string>
+
+class DruckElement;
+class DruckPosInfo;
+
+namespace vemo {
+namespace print {
+namespace output {
+namespace pdf {
+
+class XMLHaruBasePlaceable : public XMLHaruBaseXMLConfigObject, public XDBasePlaceable {
+public:
+    explicit XMLHaruBasePlaceable(const std::string& tagName);
+    ~XMLHaruBasePlaceable() override;
+
+    virtual bool getPrintCoordinates(OutputChannelPDF* channel, DruckContainer* container, OutputNode* node,
+                                     DruckPosInfo& out);
+    virtual void getAbstaende(OutputChannelPDF* channel, DruckContainer* container, OutputNode* node,
+                              DruckElement* element);
+
+    bool isStatischeAusgabe() const { return m_istStatischeAusgabe; }
+
+protected:
+    std::string m_druckbereich;
+    bool m_druckbereichSet;
+    bool m_druckAbsolut;
+    bool m_istStatischeAusgabe;
+    std::string m_platzDavor;
+    bool m_platzDavorSet;
+    std::string m_platzDanach;
+    bool m_platzDanachSet;
+    int32_t m_nichtVorSeite;
+    bool m_nichtVorSeiteSet;
+    bool m_neueSeite;
+    int32_t m_zusammenMit;
+    bool m_zusammenMitSet;
+
+private:
+    bool getFlowCoordinates(OutputChannelPDF* channel, DruckPosInfo& out);
+    bool getPageCoordinates(OutputNode* node, DruckPosInfo& out);
+    // The spacing text: the context variable, else the attribute when set.
+    static bool getAbstandText(OutputNode* node, const std::string& variable, bool attributeSet,
+                               const std::string& attribute, std::string& out);
+};
+
+} // namespace pdf
+} // namespace output
+} // namespace print
+} // namespace vemo

@@ -1,0 +1,47 @@
+// PDF tag that builds a flow-text box of a fixed width, renders its children
+// into it and then adds it (owned) to the container.
+//
+// Contract: faulty attributes are logged and keep their defaults; only a
+// failed placement ends the rendering before a box is built.
+#pragma once
+
+#include "output/pdf/XMLHaruBasePlaceable.h"
+#include "util/ObjectAllocator.h"
+
+#include <cstdint>
+#include <string>
+
+namespace vemo {
+namespace print {
+namespace output {
+namespace pdf {
+
+class XMLHaruDruckFliesstextBox : public XMLHaruBasePlaceable {
+public:
+    XMLHaruDruckFliesstextBox();
+    ~XMLHaruDruckFliesstextBox() override;
+
+    void render(OutputChannelPDF* channel, DruckContainer* container, OutputNode* node) override;
+
+private:
+    int32_t m_rand;
+    bool m_randSet;
+    std::string m_rahmen;
+    bool m_rahmenSet;
+    std::string m_rahmenstil;
+    bool m_rahmenstilSet;
+    std::string m_ausrichtung;
+    bool m_ausrichtungSet;
+    int32_t m_minhoehe;
+    bool m_minhoeheSet;
+};
+
+class AllocatorXMLHaruDruckFliesstextBox : public ObjectAllocator {
+public:
+    BaseObject* allocate() override;
+};
+
+} // namespace pdf
+} // namespace output
+} // namespace print
+} // namespace vemo

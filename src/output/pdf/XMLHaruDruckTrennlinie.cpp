@@ -1,0 +1,55 @@
+#include "output/pdf/XMLHaruDruckTrennlinie.h"
+
+#include "druck/DruckContainer.h"
+#include "druck/DruckPosInfo.h"
+#include "druck/DruckTrennlinie.h"
+#include "output/pdf/OutputChannelPDFUtils.h"
+#include "util/PrintLog.h"
+
+namespace vemo {
+namespace print {
+namespace output {
+namespace pdf {
+
+XMLHaruDruckTrennlinie::XMLHaruDruckTrennlinie()
+    : XMLHaruBasePlaceable("HaruDruckTrennlinie"), m_dickeSet(false), m_stilSet(false) {
+    addAttributeParameter("dicke", PARAMETER_TYPE_STRING, &m_dicke, &m_dickeSet);
+    addAttributeParameter("stil", PARAMETER_TYPE_STRING, &m_stil, &m_stilSet);
+}
+
+XMLHaruDruckTrennlinie::~XMLHaruDruckTrennlinie() {}
+
+void XMLHaruDruckTrennlinie::render(OutputChannelPDF* channel, DruckContainer* container, OutputNode* node) {
+    VEMOPRINT_TRACE_ENTER("XMLHaruDruckTrennlinie::render");
+    DruckPosInfo posInfo(false);
+    if (container == nullptr || !getPrintCoordinates(channel, container, node, posInfo)) {
+        VEMOPRINT_LOGTEXT_ERROR(std::string("Positionsermittlung fuer die Ausgabe von >XMLHaruDruckTrennlinie< "
+                                            "fehlgeschlagen - Ausgabe wird ignoriert"));
+        return;
+    }
+    DruckPosition dicke;
+    dicke.parse("0.5");
+    if (m_dickeSet) {
+        DruckPosition gegeben;
+        gegeben.parse(m_dicke.c_str());
+        if (gegeben.getWert() < 0.0) {
+            VEMOPRINT_LOG_ERROR(m_dicke.size() + 96, "Negative Liniendicke >%s< - verwende 0.5 mm", m_dicke.c_str());
+        } else {
+            dicke = gegeben;
+        }
+    }
+    DruckLinie::LinienArt art = DruckLinie::DURCHGEZOGEN;
+    if (m_stilSet && !OutputChannelPDFUtils_getLinienArt(m_stil, art)) {
+        VEMOPRINT_LOG_ERROR(m_stil.size() + 64, "Unknown line type given: %s. Ignoring it...", m_stil.c_str());
+        art = DruckLinie::DURCHGEZOGEN;
+    }
+    container->add(new DruckTrennlinie(posInfo, dicke, art), true);
+    VEMOPRINT_TRACE_LEAVE("XMLHaruDruckTrennlinie::render");
+}
+
+BaseObject* AllocatorXMLHaruDruckTrennlinie::allocate() { return new XMLHaruDruckTrennlinie(); }
+
+} // namespace pdf
+} // namespace output
+} // namespace print
+} // namespace vemo

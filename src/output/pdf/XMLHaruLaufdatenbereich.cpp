@@ -1,0 +1,54 @@
+#include "output/pdf/XMLHaruLaufdatenbereich.h"
+
+#include "druck/DruckDokument.h"
+#include "druck/DruckPosition.h"
+#include "util/PrintLog.h"
+
+#include <vemo/util/StringUtils.h>
+
+namespace vemo {
+namespace print {
+namespace output {
+namespace pdf {
+
+XMLHaruLaufdatenbereich::XMLHaruLaufdatenbereich()
+    : XMLHaruBaseXMLConfigObject("HaruLaufdatenbereich"), m_randOben(0), m_randRechts(0), m_randUnten(0),
+      m_randLinks(0), m_randObenSet(false), m_randRechtsSet(false), m_randUntenSet(false), m_randLinksSet(false) {
+    addAttributeParameter("randOben", PARAMETER_TYPE_INT, &m_randOben, &m_randObenSet);
+    addAttributeParameter("randRechts", PARAMETER_TYPE_INT, &m_randRechts, &m_randRechtsSet);
+    addAttributeParameter("randUnten", PARAMETER_TYPE_INT, &m_randUnten, &m_randUntenSet);
+    addAttributeParameter("randLinks", PARAMETER_TYPE_INT, &m_randLinks, &m_randLinksSet);
+}
+
+XMLHaruLaufdatenbereich::~XMLHaruLaufdatenbereich() {}
+
+void XMLHaruLaufdatenbereich::render(OutputChannelPDF*, DruckContainer* container, OutputNode*) {
+    VEMOPRINT_TRACE_ENTER("XMLHaruLaufdatenbereich::render");
+    if (!m_randObenSet || !m_randRechtsSet || !m_randUntenSet || !m_randLinksSet) {
+        VEMOPRINT_LOGTEXT_ERROR(std::string("Zur Angabe eines Laufdatenbereichs sind 4 Raender erforderlich. "
+                                            "Mindestens eine Angabe fehlt in der Seitenbeschreibung - wird ignoriert"));
+        return;
+    }
+    DruckDokument* dokument = dynamic_cast<DruckDokument*>(container);
+    if (dokument == nullptr) {
+        VEMOPRINT_LOGTEXT_ERROR(
+            std::string("Die Angabe des Laufdatenbereichs ist nur direkt unter <vorlage> erlaubt - wird ignoriert"));
+        return;
+    }
+    VEMOPRINT_LOG_DEBUG(256, "Laufdatenbereich wird gesetzt auf: %s",
+                        vemo::util::getFormattedString(128, "{randoben=%d,randrechts=%d,randunten=%d,randlinks=%d}",
+                                                       m_randOben, m_randRechts, m_randUnten, m_randLinks)
+                            .c_str());
+    dokument->setRandLinks(DruckPosition(m_randLinks, DruckPosition::MM));
+    dokument->setRandRechts(DruckPosition(m_randRechts, DruckPosition::MM));
+    dokument->setRandOben(DruckPosition(m_randOben, DruckPosition::MM));
+    dokument->setRandUnten(DruckPosition(m_randUnten, DruckPosition::MM));
+    VEMOPRINT_TRACE_LEAVE("XMLHaruLaufdatenbereich::render");
+}
+
+BaseObject* AllocatorXMLHaruLaufdatenbereich::allocate() { return new XMLHaruLaufdatenbereich(); }
+
+} // namespace pdf
+} // namespace output
+} // namespace print
+} // namespace vemo

@@ -1,0 +1,274 @@
+#include "PrintAPI.h"
+#include "druck/haru/HaruDokument.h"
+#include "druck/haru/HaruSeitenInfo.h"
+
+#include "druck/support/HaruUmgebung.h"
+
+#include <vemo/logger/Logger.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace vemo::test;
+using vemo::logger::Level;
+using vemo::logger::ScopedLogCapture;
+
+namespace {
+
+DruckPosition mm(double wert) { return DruckPosition(wert, DruckPosition::MM); }
+DruckPosition pt(double wert) { return DruckPosition(wert, DruckPosition::PT); }
+
+const float A4_HOEHE = 841.89f;
+
+DruckPosInfo fluss(int nichtVor = 0, bool zusammen = false, bool neu = false) {
+    return DruckPosInfo(DruckPosZwangsbedingung(nichtVor, zusammen, neu), DruckPosition());
+}
+
+DruckPosInfo gebunden(const char* seiten, DruckPosInfo::DruckModus modus = DruckPosInfo::SEITE, double x = 0,
+                      double y = 0) {
+    DruckPosInfoSeite bereich;
+    bereich.parse(seiten);
+    return DruckPosInfo(bereich, modus, pt(x), pt(y));
+}
+
+// A document whose flow area is 700 points high (no side margins).
+class Paginierung : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PrintAPI::isErsteSeiteDruck = false;
+        umgebung.dokument.setRandUnten(pt(A4_HOEHE - 700));
+    }
+    void TearDown() override { PrintAPI::isErsteSeiteDruck = false; }
+
+    AufzeichnendesAtom* atom(const DruckPosInfo& pos, float hoehe, bool ende = false) {
+        atome.emplace_back(new AufzeichnendesAtom(umgebung.haru.get(), pos, hoehe, ende));
+        return atome.back().get();
+    }
+    void zeichne() {
+        std::vector<HaruElement*> liste;
+        for (const auto& a : atome) {
+            liste.push_back(a.get());
+        }
+        EXPECT_TRUE(umgebung.haru->zeichne(liste));
+    }
+
+    HaruUmgebung umgebung;
+    std::vector<std::unique_ptr<AufzeichnendesAtom> > atome;
+};
+
+void erwarteZeichnung(const AufzeichnendesAtom* a, int seite, float y) {
+    ASSERT_EQ(1u, a->zeichnungen.size());
+    EXPECT_EQ(seite, a->zeichnungen[0].seite);
+    EXPECT_NEAR(y, a->zeichnungen[0].y, 1e-3);
+}
+
+} // namespace
+
+TEST(HaruDokument, ContentBoxFromTheMargins) {
+    struct Row {
+        double links, rechts, oben, unten;
+        float erwartet[4];
+    };
+    const Row rows[] = {
+        {0, 0, 0, 0, {0, 0, 595.276f, 841.89f}},
+        {10, 10, 10, 10, {28.3465f, 28.3465f, 566.930f, 813.544f}},
+        {0, 0, 10, 20, {0, 28.3465f, 595.276f, 785.197f}},
+    };
+    for (const Row& row : rows) {
+        HaruUmgebung umgebung;
+        umgebung.dokument.setRandLinks(mm(row.links));
+        umgebung.dokument.setRandRechts(mm(row.rechts));
+        umgebung.dokument.setRandOben(mm(row.oben));
+        umgebung.dokument.setRandUnten(mm(row.unten));
+        HaruSeitenInfo* seite = umgebung.haru->getSeite(2);
+        ASSERT_NE(nullptr, seite);
+        EXPECT_EQ(2, seite->seitenNummer);
+        EXPECT_EQ(2, umgebung.haru->getAnzahlSeiten());
+        const float ist[4] = {seite->inhalt.links, seite->inhalt.oben, seite->inhalt.rechts, seite->inhalt.unten};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(row.erwartet[i], ist[i], 2e-3) << row.oben << " " << i;
+        }
+        EXPECT_EQ(seite->inhalt.oben, seite->fluss.oben);
+        EXPECT_EQ(seite->inhalt.unten, seite->fluss.unten);
+    }
+    HaruUmgebung umgebung;
+    umgebung.dokument.setRandOben(mm(10));
+    umgebung.dokument.setRandUnten(mm(20));
+    EXPECT_NEAR(756.85f, umgebung.haru->getSeite(1)->fluss.hoehe(), 1e-2);
+    EXPECT_EQ(umgebung.haru->getSeite(1), umgebung.haru->getSeite(1)); // opened once
+    EXPECT_EQ(2, umgebung.haru->getSeite(0)->seitenNummer);            // 0 opens one more
+}
+
+TEST_F(Paginierung, ElementsRunDownThePages) {
+    AufzeichnendesAtom* a = atom(fluss(), 400);
+    AufzeichnendesAtom* b = atom(fluss(), 400);
+    AufzeichnendesAtom* c = atom(fluss(), 300);
+    AufzeichnendesAtom* d = atom(fluss(), 0);
+    zeichne();
+    erwarteZeichnung(a, 1, 0);
+    erwarteZeichnung(b, 2, 0);
+    erwarteZeichnung(c, 2, 400); // exactly as high as the rest: stays
+    erwarteZeichnung(d, 2, 700);
+    EXPECT_EQ(2, umgebung.haru->getAnzahlSeiten());
+}
+
+TEST_F(Paginierung, SpacingCountsAgainstTheElementHeight) {
+    AufzeichnendesAtom* a = atom(fluss(), 100);
+    a->element.setAbstandDavor(pt(20));
+    a->element.setAbstandDanach(DruckPosition(50, DruckPosition::PROZENT)); // of the element's height
+    AufzeichnendesAtom* b = atom(fluss(), 10);
+    zeichne();
+    erwarteZeichnung(a, 1, 20);
+    erwarteZeichnung(b, 1, 170);
+}
+
+TEST_F(Paginierung, NewPageFlag) {
+    AufzeichnendesAtom* erstes = atom(fluss(0, false, true), 100); // first flow element: stays on page 1
+    AufzeichnendesAtom* zweites = atom(fluss(0, false, true), 100); // after content: page 2
+    zeichne();
+    erwarteZeichnung(erstes, 1, 0);
+    erwarteZeichnung(zweites, 2, 0);
+}
+
+TEST_F(Paginierung, NewPageWithKeepTogetherLeavesTheFirstPageEmpty) {
+    AufzeichnendesAtom* erstes = atom(fluss(0, true, true), 100);
+    AufzeichnendesAtom* folgendes = atom(fluss(), 100);
+    zeichne();
+    erwarteZeichnung(erstes, 2, 0);
+    erwarteZeichnung(folgendes, 2, 100);
+    EXPECT_EQ(2, umgebung.haru->getAnzahlSeiten());
+}
+
+TEST_F(Paginierung, NotBeforePageOpensThePagesBetween) {
+    AufzeichnendesAtom* laufend = atom(gebunden("1-"), 5);
+    AufzeichnendesAtom* spaet = atom(fluss(3), 50);
+    zeichne();
+    erwarteZeichnung(spaet, 3, 0);
+    EXPECT_EQ(3, umgebung.haru->getAnzahlSeiten());
+    ASSERT_EQ(3u, laufend->zeichnungen.size()); // page 2 holds only the page-bound element
+    EXPECT_EQ(2, laufend->zeichnungen[1].seite);
+}
+
+TEST_F(Paginierung, KeepTogetherChainsMoveWhole) {
+    AufzeichnendesAtom* a = atom(fluss(), 100);
+    AufzeichnendesAtom* b = atom(fluss(0, true), 200);
+    AufzeichnendesAtom* c = atom(fluss(0, true), 200);
+    AufzeichnendesAtom* d = atom(fluss(), 250); // 100 + 200 + 200 + 250 > 700
+    AufzeichnendesAtom* e = atom(fluss(0, true), 100);
+    AufzeichnendesAtom* f = atom(fluss(), 100); // fits with e: nothing moves
+    zeichne();
+    erwarteZeichnung(a, 1, 0);
+    erwarteZeichnung(b, 2, 0);
+    erwarteZeichnung(c, 2, 200);
+    erwarteZeichnung(d, 2, 400);
+    erwarteZeichnung(e, 3, 0); // 650 + 100 > 700
+    erwarteZeichnung(f, 3, 100);
+}
+
+TEST_F(Paginierung, FirstPagePrintingStopsAtTheFirstPageChange) {
+    PrintAPI::isErsteSeiteDruck = true;
+    AufzeichnendesAtom* kopf = atom(gebunden("1"), 20);
+    AufzeichnendesAtom* letzte = atom(gebunden("l"), 20);
+    AufzeichnendesAtom* a = atom(fluss(), 400);
+    AufzeichnendesAtom* b = atom(fluss(), 400);
+    zeichne();
+    EXPECT_EQ(1, umgebung.haru->getAnzahlSeiten());
+    EXPECT_EQ(1u, kopf->zeichnungen.size());
+    EXPECT_TRUE(letzte->zeichnungen.empty());
+    EXPECT_EQ(1u, a->zeichnungen.size());
+    EXPECT_TRUE(b->zeichnungen.empty());
+}
+
+TEST_F(Paginierung, LastPagesAreResolvedAtTheEnd) {
+    AufzeichnendesAtom* letzte = atom(gebunden("l"), 10, true);
+    AufzeichnendesAtom* beide = atom(gebunden("v-l"), 10);
+    AufzeichnendesAtom* alle = atom(gebunden("a"), 10, true);
+    for (int i = 0; i < 3; ++i) {
+        atom(fluss(), 400);
+    }
+    zeichne();
+    ASSERT_EQ(1u, letzte->zeichnungen.size());
+    EXPECT_EQ(3, letzte->zeichnungen[0].seite);
+    EXPECT_EQ(3, letzte->seitenAnzahlBeimZeichnen[0]);
+    ASSERT_EQ(2u, beide->zeichnungen.size());
+    EXPECT_EQ(2, beide->zeichnungen[0].seite);
+    EXPECT_EQ(3, beide->zeichnungen[1].seite);
+    ASSERT_EQ(3u, alle->zeichnungen.size());
+    EXPECT_EQ(3, alle->seitenAnzahlBeimZeichnen[0]);
+}
+
+TEST_F(Paginierung, RunningPageBoundElementsFollowNewPages) {
+    atom(fluss(), 10); // page 1 open
+    AufzeichnendesAtom* abZwei = atom(gebunden("2-"), 10);
+    atom(fluss(), 690);
+    atom(fluss(), 690);
+    atom(fluss(), 690);
+    zeichne();
+    ASSERT_EQ(2u, abZwei->zeichnungen.size()); // 10 + 690 fill page 1, then pages 2 and 3
+    EXPECT_EQ(2, abZwei->zeichnungen[0].seite);
+    EXPECT_EQ(3, abZwei->zeichnungen[1].seite);
+}
+
+TEST_F(Paginierung, ReservingElementsShrinkTheFlowArea) {
+    struct Row {
+        DruckPosInfo::DruckModus modus;
+        float y;
+        float hoehe;
+        HaruSeitenBox erwartet;
+    };
+    const Row rows[] = {
+        {DruckPosInfo::SEITE_RESERVIERT, 0, 50, HaruSeitenBox(0, 50, 595.276f, 700)},
+        {DruckPosInfo::SEITE_RESERVIERT, 600, 50, HaruSeitenBox(0, 0, 595.276f, 600)},
+        {DruckPosInfo::SEITE_RESERVIERT, 300, 100, HaruSeitenBox(0, 0, 0, 0)}, // centre at or below the middle
+        {DruckPosInfo::SEITE_RESERVIERT, 250, 180, HaruSeitenBox(0, 430, 595.276f, 700)}, // centre above the middle
+        {DruckPosInfo::SEITE, 0, 50, HaruSeitenBox(0, 0, 595.276f, 700)},
+        {DruckPosInfo::INHALT_RESERVIERT, 0, 50, HaruSeitenBox(0, 50, 595.276f, 700)},
+    };
+    for (const Row& row : rows) {
+        HaruUmgebung umgebung;
+        umgebung.dokument.setRandUnten(pt(A4_HOEHE - 700));
+        AufzeichnendesAtom a(umgebung.haru.get(), gebunden("1", row.modus, 0, row.y), row.hoehe);
+        a.setBreite(595.276f);
+        HaruSeitenInfo* seite = umgebung.haru->getSeite(1);
+        EXPECT_TRUE(umgebung.haru->anwenden(&a, seite));
+        EXPECT_NEAR(row.erwartet.oben, seite->fluss.oben, 1e-3) << row.y;
+        EXPECT_NEAR(row.erwartet.unten, seite->fluss.unten, 1e-3) << row.y;
+        EXPECT_NEAR(row.erwartet.links, seite->fluss.links, 1e-3) << row.y;
+        EXPECT_NEAR(row.erwartet.rechts, seite->fluss.rechts, 1e-3) << row.y;
+    }
+}
+
+TEST_F(Paginierung, FlowStartsBelowAReservedHeader) {
+    atom(gebunden("1-", DruckPosInfo::SEITE_RESERVIERT), 80)->setBreite(595.276f);
+    AufzeichnendesAtom* a = atom(fluss(), 100);
+    zeichne();
+    erwarteZeichnung(a, 1, 80);
+}
+
+TEST_F(Paginierung, RefusedApplications) {
+    ScopedLogCapture capture(Level::Error);
+    AufzeichnendesAtom fliessend(umgebung.haru.get(), gebunden("1", DruckPosInfo::FLIESSEND), 10);
+    AufzeichnendesAtom unbekannt(umgebung.haru.get(), gebunden("1", static_cast<DruckPosInfo::DruckModus>(7)), 10);
+    HaruSeitenInfo* seite = umgebung.haru->getSeite(1);
+    EXPECT_FALSE(umgebung.haru->anwenden(&fliessend, 0u));
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "ERROR002"));
+    EXPECT_FALSE(umgebung.haru->anwenden(&fliessend, seite));
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "ERROR003"));
+    EXPECT_FALSE(umgebung.haru->anwenden(&unbekannt, seite));
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "ERROR004"));
+    EXPECT_EQ(2u, capture.sink().count(Level::Error, "ERROR005"));
+    EXPECT_FALSE(umgebung.haru->anwenden(nullptr, seite));
+    EXPECT_EQ(3u, capture.sink().count(Level::Error, "ERROR005"));
+    EXPECT_TRUE(fliessend.zeichnungen.empty());
+    EXPECT_EQ(nullptr, umgebung.haru->getSeite(HaruDokument::MAX_SEITEN + 1));
+    EXPECT_EQ(1, umgebung.haru->getAnzahlSeiten());
+}
+
+TEST(HaruDokument, BookmarkRecordsTakeTheFirstDrawing) {
+    HaruUmgebung umgebung;
+    AufzeichnendesAtom a(umgebung.haru.get(), gebunden("1"), 10);
+    EXPECT_FALSE(umgebung.haru->lesezeichenInfo(nullptr, nullptr, 0));
+    EXPECT_FALSE(umgebung.haru->lesezeichenInfo(&a.element, nullptr, 0)); // no bookmark for it
+}

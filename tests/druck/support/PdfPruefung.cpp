@@ -1,0 +1,163 @@
+#include "druck/support/PdfPruefung.h"
+
+#include "druck/haru/HaruEngine.h"
+#include "output/OutputWriterVEmOBuffer.h"
+
+#include <vemo/util/VEmOBuffer.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sys/wait.h>
+
+namespace vemo {
+namespace test {
+
+namespace {
+
+std::string attribut(const std::string& zeile, const char* name) {
+    const std::string suche = std::string(name) + "=\"";
+    const std::string::size_type pos = zeile.find(suche);
+    if (pos == std::string::npos) {
+        return std::string();
+    }
+    const std::string::size_type anfang = pos + suche.size();
+    return zeile.substr(anfang, zeile.find('"', anfang) - anfang);
+}
+
+std::string entschluessele(std::string text) {
+    const char* const ersetzungen[][2] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    for (const auto& e : ersetzungen) {
+        std::string::size_type pos = 0;
+        while ((pos = text.find(e[0], pos)) != std::string::npos) {
+            text.replace(pos, std::char_traits<char>::length(e[0]), e[1]);
+            pos += 1;
+        }
+    }
+    return text;
+}
+
+void pruefeWerkzeug(const char* name) {
+    std::string ausgabe;
+    const int rc = fuehreAus(std::string("command -v ") + name, ausgabe);
+    ASSERT_EQ(0, rc) << "PDF-Pruefwerkzeug fehlt: " << name;
+}
+
+} // namespace
+
+int fuehreAus(const std::string& befehl, std::string& ausgabe) {
+    ausgabe.clear();
+    FILE* pipe = ::popen(befehl.c_str(), "r");
+    if (pipe == nullptr) {
+        return -1;
+    }
+    char puffer[4096];
+    size_t n;
+    while ((n = std::fread(puffer, 1, sizeof(puffer), pipe)) > 0) {
+        ausgabe.append(puffer, n);
+    }
+    const int status = ::pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string erzeugePdf(DruckFile& file) {
+    vemo::util::VEmOBuffer puffer;
+    BaseIntrusivePtr<vemo::print::output::OutputWriter> writer(new vemo::print::output::OutputWriterVEmOBuffer(&puffer));
+    vemo::print::druck::haru::HaruEngine engine;
+    EXPECT_TRUE(engine.ausgabe(file, writer));
+    return puffer.toString();
+}
+
+std::string schreibeDatei(const std::string& name, const std::string& bytes) {
+    std::ofstream out(name, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return name;
+}
+
+bool qpdfCheck(const std::string& pfad) {
+    pruefeWerkzeug("qpdf");
+    std::string ausgabe;
+    const int rc = fuehreAus("qpdf --check '" + pfad + "' 2>&1", ausgabe);
+    EXPECT_EQ(0, rc) << ausgabe;
+    return rc == 0 && ausgabe.find("No syntax or stream encoding errors found") != std::string::npos;
+}
+
+std::vector<PdfWort> pdfWorte(const std::string& pfad) {
+    pruefeWerkzeug("pdftotext");
+    std::string ausgabe;
+    const int rc = fuehreAus("pdftotext -bbox -enc UTF-8 '" + pfad + "' - 2>&1", ausgabe);
+    EXPECT_EQ(0, rc) << ausgabe;
+    std::vector<PdfWort> worte;
+    int seite = 0;
+    std::string::size_type pos = 0;
+    while (pos < ausgabe.size()) {
+        std::string::size_type ende = ausgabe.find('\n', pos);
+        if (ende == std::string::npos) {
+            ende = ausgabe.size();
+        }
+        const std::string zeile = ausgabe.substr(pos, ende - pos);
+        pos = ende + 1;
+        if (zeile.find("<page ") != std::string::npos) {
+            ++seite;
+        } else if (zeile.find("<word ") != std::string::npos) {
+            const std::string::size_type a = zeile.find('>');
+            const std::string::size_type b = zeile.rfind("</word>");
+            PdfWort wort{seite,
+                         std::atof(attribut(zeile, "xMin").c_str()),
+                         std::atof(attribut(zeile, "yMin").c_str()),
+                         std::atof(attribut(zeile, "xMax").c_str()),
+                         std::atof(attribut(zeile, "yMax").c_str()),
+                         entschluessele(zeile.substr(a + 1, b - a - 1))};
+            worte.push_back(wort);
+        }
+    }
+    return worte;
+}
+
+std::string pdfText(const std::string& pfad) {
+    pruefeWerkzeug("pdftotext");
+    std::string ausgabe;
+    EXPECT_EQ(0, fuehreAus("pdftotext -layout -enc UTF-8 '" + pfad + "' - 2>&1", ausgabe)) << ausgabe;
+    return ausgabe;
+}
+
+std::string qpdfJson(const std::string& pfad) {
+    pruefeWerkzeug("qpdf");
+    std::string ausgabe;
+    EXPECT_EQ(0, fuehreAus("qpdf --json '" + pfad + "' 2>&1", ausgabe)) << ausgabe;
+    return ausgabe;
+}
+
+int pdfSeiten(const std::string& pfad) {
+    pruefeWerkzeug("qpdf");
+    std::string ausgabe;
+    EXPECT_EQ(0, fuehreAus("qpdf --show-npages '" + pfad + "' 2>&1", ausgabe)) << ausgabe;
+    return std::atoi(ausgabe.c_str());
+}
+
+std::string seitenText(const std::vector<PdfWort>& worte, int seite) {
+    std::string text;
+    for (const PdfWort& wort : worte) {
+        if (wort.seite == seite) {
+            if (!text.empty()) {
+                text += ' ';
+            }
+            text += wort.text;
+        }
+    }
+    return text;
+}
+
+const PdfWort* findeWort(const std::vector<PdfWort>& worte, const std::string& text, int seite) {
+    for (const PdfWort& wort : worte) {
+        if (wort.text == text && (seite == 0 || wort.seite == seite)) {
+            return &wort;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace test
+} // namespace vemo

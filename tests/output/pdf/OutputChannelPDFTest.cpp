@@ -1,0 +1,234 @@
+#include "output/support/PdfTestSupport.h"
+
+#include "druck/DruckRechteck.h"
+#include "druck/DruckText.h"
+#include "druck/DruckZeile.h"
+#include "output/pdf/XMLHaruDruckLinie.h"
+#include "output/pdf/XMLHaruDruckText.h"
+
+#include <vemo/logger/Logger.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace outputtest;
+using vemo::logger::Level;
+using vemo::logger::ScopedLogCapture;
+using vemo::print::output::pdf::OutputChannelPDF;
+
+namespace {
+
+const char* const TEXT_FORMAT = "<vorlage ID=\"v\"><text inhalt=\"w\" breite=\"20\"/></vorlage>";
+
+std::vector<std::string> texts(const DruckContainer* container) {
+    std::vector<std::string> out;
+    for (const ZeigerHandler<DruckElement>& k : container->getKinder()) {
+        if (const DruckText* t = dynamic_cast<const DruckText*>(k.get())) {
+            out.push_back(t->getText());
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(OutputChannelPDF, PrepareNeedsAWriterAndStartsTheFirstDocument) {
+    ScopedLogCapture capture(Level::Fatal);
+    OutputChannelPDF channel;
+    std::string name = "pdf";
+    vemo::util::VemoTypedMap parameters;
+    EXPECT_EQ(2, channel.prepareOutput(name, BaseIntrusivePtr<vemo::print::output::OutputWriter>(), parameters));
+    EXPECT_TRUE(capture.sink().contains(Level::Fatal, "Kein Ausgabeziel konfiguriert - Abbruch"));
+    EXPECT_TRUE(channel.getDokumente().empty());
+    EXPECT_EQ(nullptr, channel.getCurOutputDocument());
+
+    MemoryTarget target;
+    EXPECT_EQ(1, channel.prepareOutput(name, target.writer, parameters));
+    ASSERT_EQ(1u, channel.getDokumente().size());
+    DruckDokument* doc = channel.getCurOutputDocument();
+    EXPECT_EQ("pdf", doc->getName());
+    EXPECT_DOUBLE_EQ(0.0, mm(doc->getRandLinks()));
+    EXPECT_DOUBLE_EQ(0.0, mm(doc->getRandRechts()));
+    EXPECT_DOUBLE_EQ(10.0, mm(doc->getRandOben()));
+    EXPECT_DOUBLE_EQ(20.0, mm(doc->getRandUnten()));
+}
+
+TEST(OutputChannelPDF, EachWalkRendersItsNodeTypeOnly) {
+    PdfFactoryScope factory;
+    PdfRendering rendering(TEXT_FORMAT);
+    auto fill = [&](int32_t type, const std::string& wert) {
+        BaseIntrusivePtr<FormatContext> context = contextOf("k", 1);
+        context->variables->setStringVariable("w", wert);
+        Node n = nodeOver(context, type);
+        if (type == OutputNode::FIXATION_NODE || type == OutputNode::COMPLEX) {
+            n->setFormatInfo(rendering.vorlage("v"));
+        }
+        return n;
+    };
+    Node staticRoot = nodeOf(OutputNode::CONTAINER_BEGIN_NODE);
+    Node fixation = fill(OutputNode::FIXATION_NODE, "fix");
+    fixation->children.push_back(fill(OutputNode::COMPLEX, "im Static"));
+    staticRoot->children.push_back(fixation);
+    staticRoot->children.push_back(fill(7, "sieben"));
+    Node dynamicRoot = nodeOf(OutputNode::CONTAINER_BEGIN_NODE);
+    Node complex = fill(OutputNode::COMPLEX, "eins");
+    complex->children.push_back(fill(OutputNode::FIXATION_NODE, "im Dynamic"));
+    complex->children.push_back(fill(OutputNode::COMPLEX, "zwei"));
+    dynamicRoot->children.push_back(complex);
+    Node ohneFormat = fill(OutputNode::COMPLEX, "ohne");
+    ohneFormat->setFormatInfo(nullptr);
+    dynamicRoot->children.push_back(ohneFormat);
+
+    ScopedLogCapture capture(Level::Debug);
+    EXPECT_EQ(1, rendering.channel->addStaticOutput(staticRoot.get()));
+    EXPECT_EQ(1, rendering.channel->addDynamicOutput(dynamicRoot.get()));
+    EXPECT_EQ(1, rendering.channel->addStaticOutput(nullptr));
+    EXPECT_EQ((std::vector<std::string>{"fix", "eins", "zwei"}), texts(rendering.document()));
+    EXPECT_EQ(1u, capture.sink().count(Level::Error, "Unbekannter Ausgabeknotentyp mit Typ-ID=7. Wird ignoriert."));
+    EXPECT_EQ(1u, capture.sink().count(Level::Error, "Unbekannter Ausgabeknotentyp mit Typ-ID=1. Wird ignoriert."));
+    EXPECT_TRUE(capture.sink().contains(
+        Level::Debug, "Unable to add output for given complex node because it contains no format info!"));
+}
+
+TEST(OutputChannelPDF, ForeignTemplateChildrenAreSkipped) {
+    PdfFactoryScope factory;
+    PdfRendering rendering("<vorlage ID=\"v\"><text inhalt=\"w\" breite=\"20\"/><variable varname=\"x\" "
+                           "varstringwert=\"1\"/><text inhalt=\"w\" breite=\"20\"/></vorlage>");
+    ScopedLogCapture capture(Level::Error);
+    rendering.render("v", {{"w", "a"}});
+    EXPECT_EQ(2u, rendering.document()->getAnzahlKinder());
+    EXPECT_EQ(1u, capture.sink().count(Level::Error, "Unknown format info given - ignoring it!"));
+}
+
+TEST(OutputChannelPDF, RegistrationCreatesEveryClassByName) {
+    PdfFactoryScope factory;
+    const char* classes[] = {"XMLHaruDruckText", "XMLHaruDruckTextFrei", "XMLHaruDruckZeile",
+                             "XMLHaruLaufdatenbereich", "XMLHaruErstelleDokument", "XMLHaruErstellePuffer",
+                             "XMLHaruDruckPuffer", "XMLHaruDruckLinie", "XMLHaruDruckTrennlinie",
+                             "XMLHaruDruckRechteck", "XMLHaruTabellenZeile", "XMLHaruDruckSpalte",
+                             "XMLHaruDruckSpalteDef", "XMLHaruDruckFliesstextBox"};
+    for (const char* name : classes) {
+        boost::shared_ptr<XMLConfigObject> tag(
+            dynamic_cast<XMLConfigObject*>(objectFactory->allocateObjectForClassname(name)));
+        EXPECT_NE(nullptr, dynamic_cast<vemo::print::output::pdf::XMLHaruBaseXMLConfigObject*>(tag.get())) << name;
+    }
+    BaseIntrusivePtr<BaseObject> channel(objectFactory->allocateObjectForClassname("OutputChannelPDF"));
+    ASSERT_NE(nullptr, dynamic_cast<OutputChannelPDF*>(channel.get()));
+    EXPECT_EQ("**unbekannt**", dynamic_cast<OutputChannelPDF*>(channel.get())->getName());
+
+    // Without a factory nothing is registered and nothing breaks.
+    ObjectFactory* kept = objectFactory;
+    objectFactory = nullptr;
+    vemo::print::output::pdf::output_channel_pdf_init();
+    vemo::print::output::pdf::output_channel_pdf_finalize();
+    objectFactory = kept;
+
+    // A page description gets one new object per bound element.
+    PdfRendering rendering("<vorlage ID=\"v\"><linie laenge=\"1\" xpos=\"1\"/><linie laenge=\"2\" xpos=\"1\"/>"
+                           "</vorlage>");
+    XDVorlage* format = rendering.vorlage("v");
+    ASSERT_EQ(2u, format->getChildren().size());
+    EXPECT_NE(format->getChildren().front().get(), format->getChildren().back().get());
+    EXPECT_NE(nullptr, dynamic_cast<vemo::print::output::pdf::XMLHaruDruckLinie*>(format->getChildren().front().get()));
+}
+
+TEST(OutputChannelPDF, TemplateBuffersPrintTheValuesOfTheirNode) {
+    PdfFactoryScope factory;
+    PdfRendering rendering(
+        "<vorlage ID=\"erstelle\"><erstellepuffer name=\"kopf\"><text inhalt=\"w\" breite=\"20\"/>"
+        "<vorlage ID=\"fremd\"/></erstellepuffer></vorlage>"
+        "<vorlage ID=\"drucke\"><druckpuffer name=\"kopf\"/><zeile xpos=\"0\"><druckpuffer name=\"kopf\"/></zeile>"
+        "</vorlage>"
+        "<vorlage ID=\"leer\"><erstellepuffer name=\"leer\"/><druckpuffer name=\"leer\"/></vorlage>"
+        "<vorlage ID=\"fehlt\"><druckpuffer name=\"spaeter\"/><erstellepuffer name=\"spaeter\">"
+        "<text inhalt=\"w\" breite=\"5\"/></erstellepuffer></vorlage>"
+        "<vorlage ID=\"ohneName\"><erstellepuffer/><druckpuffer/></vorlage>");
+    ScopedLogCapture capture(Level::Error);
+    rendering.render({rendering.node("drucke", {{"w", "zu frueh"}}), rendering.node("erstelle", {{"w", "erster"}}),
+                      rendering.node("erstelle", {{"w", "zweiter"}}), rendering.node("drucke", {{"w", "jetzt"}})});
+    // Nothing before the buffer exists; then twice the first node's value.
+    ASSERT_EQ(3u, rendering.document()->getAnzahlKinder());
+    EXPECT_EQ(0u, rendering.elementAs<DruckZeile>(0)->getAnzahlKinder());
+    EXPECT_EQ((std::vector<std::string>{"erster"}), texts(rendering.document()));
+    EXPECT_EQ((std::vector<std::string>{"erster"}), texts(rendering.elementAs<DruckZeile>(2)));
+    EXPECT_EQ(2u, capture.sink().count(Level::Error, "Vorlagenpuffer mit Schluessel >kopf< nicht gefunden!"));
+    EXPECT_EQ(2u, capture.sink().count(Level::Error, "Vorlagenpuffer mit Schluessel >kopf< nicht gefunden - wird ignoriert"));
+    EXPECT_EQ(1u, capture.sink().count(Level::Error, "Vorlagenpuffer fuer Schluessel >kopf< existiert bereits - "
+                                                     "Erstellung wird ignoriert"));
+    EXPECT_EQ(2u, capture.sink().count(Level::Error, "Got an unknown Element within <XMLHaruDruckPuffer>."));
+
+    capture.sink().clear();
+    rendering.render({rendering.node("leer"), rendering.node("fehlt", {{"w", "x"}}), rendering.node("ohneName")});
+    EXPECT_EQ(2u, capture.sink().count(Level::Error, "spaeter")); // printed before it was made
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "Kein >name< fuer XMLHaruErstellePuffer angegeben - wird ignoriert"));
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "Kein >name< fuer XMLHaruDruckPuffer angegeben - wird ignoriert"));
+    EXPECT_EQ(4u, capture.sink().records().size()); // the empty buffer logs nothing
+    EXPECT_EQ(3u, rendering.document()->getAnzahlKinder());
+}
+
+TEST(OutputChannelPDF, ABufferThatPrintsItselfIsRefused) {
+    PdfFactoryScope factory;
+    PdfRendering rendering(
+        "<vorlage ID=\"v\"><erstellepuffer name=\"a\"><text inhalt=\"w\" breite=\"5\"/><druckpuffer name=\"b\"/>"
+        "</erstellepuffer><erstellepuffer name=\"b\"><druckpuffer name=\"a\"/></erstellepuffer>"
+        "<erstellepuffer name=\"selbst\"><druckpuffer name=\"selbst\"/></erstellepuffer>"
+        "<druckpuffer name=\"a\"/><druckpuffer name=\"selbst\"/><druckpuffer name=\"a\"/></vorlage>");
+    ScopedLogCapture capture(Level::Error);
+    rendering.render("v", {{"w", "x"}});
+    EXPECT_EQ((std::vector<std::string>{"x", "x"}), texts(rendering.document())); // each print of a: once
+    EXPECT_EQ(2u, capture.sink().count(Level::Error, "Vorlagenpuffer >a< wuerde sich selbst drucken"));
+    EXPECT_EQ(1u, capture.sink().count(Level::Error, "Vorlagenpuffer >selbst< wuerde sich selbst drucken"));
+}
+
+TEST(OutputChannelPDF, BufferedNodesOutliveTheirTree) {
+    PdfFactoryScope factory;
+    PdfRendering rendering("<vorlage ID=\"e\"><erstellepuffer name=\"k\"><text inhalt=\"w\" breite=\"5\"/>"
+                           "</erstellepuffer></vorlage><vorlage ID=\"d\"><druckpuffer name=\"k\"/></vorlage>");
+    rendering.render({rendering.node("e", {{"w", "gehalten"}})}); // its tree is gone afterwards
+    rendering.render({rendering.node("d")});
+    EXPECT_EQ((std::vector<std::string>{"gehalten"}), texts(rendering.document()));
+}
+
+TEST(OutputChannelPDF, DocumentsAndRunDataAreas) {
+    PdfFactoryScope factory;
+    PdfRendering rendering(
+        "<vorlage ID=\"dok\"><dokument lesezeichen=\"titel\"><text inhalt=\"titel\" breite=\"20\"/>"
+        "<laufdatenbereich randOben=\"20\" randRechts=\"15\" randUnten=\"25\" randLinks=\"25\"/></dokument>"
+        "<text inhalt=\"titel\" breite=\"20\"/></vorlage>"
+        "<vorlage ID=\"ohne\"><dokument/><dokument lesezeichen=\"fehlt\"/></vorlage>"
+        "<vorlage ID=\"rand\"><laufdatenbereich randOben=\"1\" randRechts=\"1\" randUnten=\"1\"/>"
+        "<zeile xpos=\"0\"><laufdatenbereich randOben=\"1\" randRechts=\"1\" randUnten=\"1\" randLinks=\"1\"/></zeile>"
+        "</vorlage>");
+    ScopedLogCapture capture(Level::Debug);
+    rendering.render({rendering.node("dok", {{"titel", "Anlage A"}})});
+    const OutputChannelPDF::dokument_list_t& docs = rendering.channel->getDokumente();
+    ASSERT_EQ(2u, docs.size());
+    EXPECT_EQ("Anlage A", docs[1]->getName());
+    EXPECT_EQ(docs[1].get(), rendering.document()); // stays current
+    EXPECT_EQ(2u, docs[1]->getAnzahlKinder());      // the child and the later sibling
+    EXPECT_DOUBLE_EQ(20.0, mm(docs[1]->getRandOben()));
+    EXPECT_DOUBLE_EQ(15.0, mm(docs[1]->getRandRechts()));
+    EXPECT_DOUBLE_EQ(25.0, mm(docs[1]->getRandUnten()));
+    EXPECT_DOUBLE_EQ(25.0, mm(docs[1]->getRandLinks()));
+    EXPECT_TRUE(capture.sink().contains(
+        Level::Debug, "Laufdatenbereich wird gesetzt auf: {randoben=20,randrechts=15,randunten=25,randlinks=25}"));
+    EXPECT_TRUE(capture.sink().contains(Level::Debug, "Erstelle neues DruckDokument mit Lesezeichen >Anlage A<."));
+
+    capture.sink().clear();
+    rendering.render({rendering.node("ohne"), rendering.node("rand")});
+    ASSERT_EQ(4u, docs.size());
+    EXPECT_EQ("-", docs[2]->getName());
+    EXPECT_EQ("-", docs[3]->getName());
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "Zur Angabe eines HaruDokuments ist ein Attribut >lesezeichen< "
+                                                      "mit Referenz auf eine gueltige Variable erforderlich - "
+                                                      "verwende >-< als Lesezeichen"));
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "Konnte Variable >fehlt< nicht im Context finden - verwende "
+                                                      ">-< als Lesezeichen"));
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "Zur Angabe eines Laufdatenbereichs sind 4 Raender erforderlich."));
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "Die Angabe des Laufdatenbereichs ist nur direkt unter "
+                                                      "<vorlage> erlaubt - wird ignoriert"));
+    EXPECT_DOUBLE_EQ(10.0, mm(docs[3]->getRandOben())); // the channel's defaults stay
+    EXPECT_DOUBLE_EQ(0.0, mm(docs[3]->getRandLinks()));
+}
