@@ -6,6 +6,7 @@
 #include "formatting/FormatEngineFactory.h"
 #include "formatting/FormatEngineRegistration.h"
 #include "output/dump/OutputChannelDumpInit.h"
+#include "output/pdf/OutputChannelPDFInit.h"
 #include "output/pdf/OutputChannelPDFUtils.h"
 #include "util/ObjectFactory.h"
 #include "util/PrintLog.h"
@@ -56,7 +57,7 @@ IPrintAPI* startUp() {
 
     VEMOPRINT_LOGTEXT_INFO(std::string("Initialisierung des PDF-Ausgabekanals..."));
     vemoprint_init_output_channel_pdf_utils();
-    // PENDING(PDF channel): output_channel_pdf_init();
+    vemo::print::output::pdf::output_channel_pdf_init();
     vemo::print::output::xml::output_channel_dump_init();
 
     VEMOPRINT_LOGTEXT_INFO(std::string("Initialisierung der Print API..."));
@@ -79,7 +80,7 @@ void failedStartUp(const char* reason) {
 
 void finalizeChannels() {
     VEMOPRINT_LOGTEXT_INFO(std::string("Finalisierung des PDF-Ausgabekanals"));
-    // PENDING(PDF channel): output_channel_pdf_finalize();
+    vemo::print::output::pdf::output_channel_pdf_finalize();
     vemoprint_finalize_output_channel_pdf_utils();
     VEMOPRINT_LOGTEXT_INFO(std::string("Finalisierung des XML-Ausgabekanals"));
     vemo::print::output::xml::output_channel_dump_finalize();

@@ -39,6 +39,21 @@
 #include "formatting/templates/indexed/FormatTemplateUpdateStrategyIndexed.h"
 #include "formatting/templates/indexed/FormatTemplateUpdateStrategySet.h"
 #include "output/dump/OutputChannelDump.h"
+#include "output/pdf/OutputChannelPDF.h"
+#include "output/pdf/XMLHaruDruckFliesstextBox.h"
+#include "output/pdf/XMLHaruDruckLinie.h"
+#include "output/pdf/XMLHaruDruckPuffer.h"
+#include "output/pdf/XMLHaruDruckRechteck.h"
+#include "output/pdf/XMLHaruDruckSpalte.h"
+#include "output/pdf/XMLHaruDruckSpalteDef.h"
+#include "output/pdf/XMLHaruDruckText.h"
+#include "output/pdf/XMLHaruDruckTextFrei.h"
+#include "output/pdf/XMLHaruDruckTrennlinie.h"
+#include "output/pdf/XMLHaruDruckZeile.h"
+#include "output/pdf/XMLHaruErstelleDokument.h"
+#include "output/pdf/XMLHaruErstellePuffer.h"
+#include "output/pdf/XMLHaruLaufdatenbereich.h"
+#include "output/pdf/XMLHaruTabellenZeile.h"
 #include "util/ObjectFactory.h"
 
 #include <vemo/logger/Logger.h>
@@ -69,6 +84,7 @@ struct Registration {
 
 namespace expressions = vemo::print::formatting::finder::expressions;
 namespace indexed = vemo::print::formatting::templates::indexed;
+namespace pdf = vemo::print::output::pdf;
 
 // Every class start-up registers, in registration order. The business-logic
 // rows grow with the business logic, up to its 43 names.
@@ -112,6 +128,21 @@ std::vector<Registration> registrations() {
         {"GewStZerGenericIteratorAttendant", isA<GewStZerGenericIteratorAttendant>},
         {"KStGenericIteratorAttendant", isA<vemo::print::businesslogic::kst::attendant::KStGenericIteratorAttendant>},
         // output channels
+        {"XMLHaruDruckText", isA<pdf::XMLHaruDruckText>},
+        {"XMLHaruDruckTextFrei", isA<pdf::XMLHaruDruckTextFrei>},
+        {"XMLHaruDruckZeile", isA<pdf::XMLHaruDruckZeile>},
+        {"XMLHaruLaufdatenbereich", isA<pdf::XMLHaruLaufdatenbereich>},
+        {"XMLHaruErstelleDokument", isA<pdf::XMLHaruErstelleDokument>},
+        {"XMLHaruErstellePuffer", isA<pdf::XMLHaruErstellePuffer>},
+        {"XMLHaruDruckPuffer", isA<pdf::XMLHaruDruckPuffer>},
+        {"XMLHaruDruckLinie", isA<pdf::XMLHaruDruckLinie>},
+        {"XMLHaruDruckTrennlinie", isA<pdf::XMLHaruDruckTrennlinie>},
+        {"XMLHaruDruckRechteck", isA<pdf::XMLHaruDruckRechteck>},
+        {"XMLHaruTabellenZeile", isA<pdf::XMLHaruTabellenZeile>},
+        {"XMLHaruDruckSpalte", isA<pdf::XMLHaruDruckSpalte>},
+        {"XMLHaruDruckSpalteDef", isA<pdf::XMLHaruDruckSpalteDef>},
+        {"XMLHaruDruckFliesstextBox", isA<pdf::XMLHaruDruckFliesstextBox>},
+        {"OutputChannelPDF", isA<pdf::OutputChannelPDF>},
         {"OutputChannelDump", isA<vemo::print::output::xml::OutputChannelDump>},
     };
 }
