@@ -1,8 +1,8 @@
 #include "businesslogic/BaseFixation.h"
 
 #include "PrintAPI.h"
+#include "PrintAPIConstants.h"
 #include "businesslogic/FormatStateVariables.h"
-#include "businesslogic/RequestKeys.h"
 #include "data/DataField.h"
 #include "data/DataItemDataField.h"
 #include "data/DataSetServiceVEmODataImpl.h"
@@ -152,7 +152,7 @@ void BaseFixation::evaluate(FormatState* state, std::list<std::string>, SimplyTy
     const vemo::data::Unterfallart unterfallart = fall->getUnterfallart();
     put(out, EXPORT_meta_unterfallart,
         unterfallart.getText().empty() && unterfallart.isGesetzt() ? vemo::util::int2String(unterfallart.getCode())
-                                                                    : unterfallart.getText());
+                                                                   : unterfallart.getText());
     exportBetriebsModus(vars);
     exportFusszeile(fall, vars, in, out);
     prepareTransferTicket(fall->getTransferTicket(), out);
@@ -161,7 +161,7 @@ void BaseFixation::evaluate(FormatState* state, std::list<std::string>, SimplyTy
     exportFeldVariablen(state, in, out, INPUT_FELDIDS_OPTIONAL, true);
     exportDebugVariables(state, out, DEBUG_FIELD_ID);
     int druckModus = 0; // a request always sets it; without it the mode is unknown
-    vars->getIntVariable(REQUEST_KEY_PRINT_MODE, druckModus);
+    vars->getIntVariable(VEMOPRINT_CONTEXT_PRINT_MODE, druckModus);
     prepareDruckModus(druckModus, out);
     put(out, EXPORT_IST_ERSTE_SEITE_DRUCK, PrintAPI::isErsteSeiteDruck ? "1" : "0");
     VEMOPRINT_TRACE_LEAVE("BaseFixation::evaluate");
@@ -235,7 +235,8 @@ void BaseFixation::exportTestfall(BaseIntrusivePtr<DataSetServiceVEmODataImpl> s
                             hersteller.c_str());
     } else {
         vemo::vemobasis::SecurityProvider provider;
-        testfall = provider.isHersteller(vemo::util::string2Int(hersteller), vemo::vemobasis::SecurityProvider::HERSTELLER_TEST);
+        testfall = provider.isHersteller(vemo::util::string2Int(hersteller),
+                                         vemo::vemobasis::SecurityProvider::HERSTELLER_TEST);
         VEMOPRINT_LOGTEXT_DEBUG(std::string(testfall ? "Steuerfall ist ein Testfall (Grund: Hersteller ID)"
                                                      : "Steuerfall ist kein Testfall"));
     }
@@ -250,9 +251,9 @@ void BaseFixation::exportBetriebsModus(BaseIntrusivePtr<FormatStateVariables>& v
         return;
     }
     std::string angabe;
-    if (!vars->getStringVariable(REQUEST_KEY_RUNNING_MODE, angabe)) {
+    if (!vars->getStringVariable(PrintAPI::INITIAL_MAP_PARAMETER_RUNNING_MODE, angabe)) {
         VEMOPRINT_LOG_ERROR(256, "Betriebsmodus per Variable %s NICHT angegeben - Annahme: Client-Betrieb",
-                            REQUEST_KEY_RUNNING_MODE);
+                            PrintAPI::INITIAL_MAP_PARAMETER_RUNNING_MODE.c_str());
         vars->setStringVariable(EXPORT_SCHLUESSEL_BETRIEBSMODUS, EXPORT_WERT_BETRIEBSMODUS_CLIENT);
         setupClientMode(vars);
         VEMOPRINT_TRACE_LEAVE("BaseFixation::exportBetriebsModus");
@@ -291,7 +292,8 @@ void BaseFixation::exportFusszeile(const VEmOSteuerFallBase* fall, const BaseInt
                                    SimplyTypedMap* in, SimplyTypedMap* out) {
     VEMOPRINT_TRACE_ENTER("BaseFixation::exportFusszeile");
     std::string fusstext;
-    if (!vars.isNull() && vars->getStringVariable(REQUEST_KEY_HERSTELLER_FUSSTEXT, fusstext) && !fusstext.empty()) {
+    if (!vars.isNull() && vars->getStringVariable(PrintAPI::INITIAL_MAP_PARAMETER_HERSTELLER_FUSSTEXT, fusstext) &&
+        !fusstext.empty()) {
         put(out, EXPORT_meta_fusstext, fusstext);
     }
     const std::string prefix = input(in, INPUT_PREFIX_PROGRAMMVERSION);
@@ -366,7 +368,7 @@ void BaseFixation::exportDebugVariables(FormatState* state, SimplyTypedMap* out,
         return;
     }
     int druckModus = 0;
-    if (!vars->getIntVariable(REQUEST_KEY_PRINT_MODE, druckModus) || druckModus != DRUCKMODUS_DEBUG) {
+    if (!vars->getIntVariable(VEMOPRINT_CONTEXT_PRINT_MODE, druckModus) || druckModus != DRUCKMODUS_DEBUG) {
         VEMOPRINT_LOGTEXT_DEBUG(std::string("Debug-Variablen wurden nicht gesetzt, da diese Funktionalitaet nur im "
                                             "Druckmodus >DEBUG< moeglich ist!"));
         return;
@@ -425,8 +427,8 @@ void BaseFixation::prepareDruckModus(int mode, SimplyTypedMap* out) {
 }
 
 bool BaseFixation::exportSteuernummerOderOrdnungsbegriff(BaseIntrusivePtr<DataSetServiceVEmODataImpl>,
-                                                         const vemo::data::VEmOErklSteuerFall* fall,
-                                                         SimplyTypedMap* in, SimplyTypedMap* out) {
+                                                         const vemo::data::VEmOErklSteuerFall* fall, SimplyTypedMap* in,
+                                                         SimplyTypedMap* out) {
     VEMOPRINT_TRACE_ENTER("BaseFixation::exportSteuernummerOderOrdnungsbegriff");
     const std::string art = fall == nullptr ? std::string() : fall->getIdentifikatorArt();
     if (art == vemo::data::VEmOErklSteuerFall::IDENTIFIKATOR_STEUERNUMMER) {

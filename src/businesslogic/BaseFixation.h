@@ -45,39 +45,40 @@ namespace businesslogic {
 
 class BaseFixation : public FormatFixationExternalClass {
 public:
-    static const std::string EXPORT_SCHLUESSEL_STEUERFALL_ISTSIGNIERT;  // "export.steuerfall.istSigniert" (global)
-    static const std::string EXPORT_SCHLUESSEL_STEUERFALL_ISTTESTFALL;  // "export.steuerfall.istTestfall"
-    static const std::string EXPORT_SCHLUESSEL_STEUERFALL_TESTMERKER;   // "datensatz.testmerker"
-    static const std::string EXPORT_WERT_JA;                            // "ja"
-    static const std::string EXPORT_WERT_NEIN;                          // "nein"
-    static const std::string EXPORT_hashcode_transferticket;            // "export.hashcode"
-    static const std::string EXPORT_meta_datenuebermittlung_datum;      // "export.meta.datenuebermittlung.datum"
-    static const std::string EXPORT_meta_datenuebermittlung_zeit;       // "export.meta.datenuebermittlung.zeit"
-    static const std::string EXPORT_meta_unterfallart;                  // "export.meta.unterfallart"
-    static const std::string EXPORT_druckmodus_hinweis;                 // "export.druckmodus.hinweis"
-    static const std::string DEBUG_FIELD_ID;                            // "VemoPrintDebugVariable"
-    static const std::string EXPORT_SCHLUESSEL_BETRIEBSMODUS;           // "export.vemoprint.betriebsmodus" (global)
-    static const std::string EXPORT_WERT_BETRIEBSMODUS_SERVER;          // "server"
-    static const std::string EXPORT_WERT_BETRIEBSMODUS_CLIENT;          // "client"
-    static const std::string EXPORT_WERT_BETRIEBSMODUS_UNKNOWN;         // "unbekannt"
-    static const std::string EXPORT_SCHLUESSEL_STEUERNUMMER;            // "export.steuernummer"
+    static const std::string EXPORT_SCHLUESSEL_STEUERFALL_ISTSIGNIERT; // "export.steuerfall.istSigniert" (global)
+    static const std::string EXPORT_SCHLUESSEL_STEUERFALL_ISTTESTFALL; // "export.steuerfall.istTestfall"
+    static const std::string EXPORT_SCHLUESSEL_STEUERFALL_TESTMERKER;  // "datensatz.testmerker"
+    static const std::string EXPORT_WERT_JA;                           // "ja"
+    static const std::string EXPORT_WERT_NEIN;                         // "nein"
+    static const std::string EXPORT_hashcode_transferticket;           // "export.hashcode"
+    static const std::string EXPORT_meta_datenuebermittlung_datum;     // "export.meta.datenuebermittlung.datum"
+    static const std::string EXPORT_meta_datenuebermittlung_zeit;      // "export.meta.datenuebermittlung.zeit"
+    static const std::string EXPORT_meta_unterfallart;                 // "export.meta.unterfallart"
+    static const std::string EXPORT_druckmodus_hinweis;                // "export.druckmodus.hinweis"
+    static const std::string DEBUG_FIELD_ID;                           // "VemoPrintDebugVariable"
+    static const std::string EXPORT_SCHLUESSEL_BETRIEBSMODUS;          // "export.vemoprint.betriebsmodus" (global)
+    static const std::string EXPORT_WERT_BETRIEBSMODUS_SERVER;         // "server"
+    static const std::string EXPORT_WERT_BETRIEBSMODUS_CLIENT;         // "client"
+    static const std::string EXPORT_WERT_BETRIEBSMODUS_UNKNOWN;        // "unbekannt"
+    static const std::string EXPORT_SCHLUESSEL_STEUERNUMMER;           // "export.steuernummer"
     static const std::string EXPORT_steuernummer_oder_ordnungsbegriff_seite1;
     static const std::string EXPORT_steuernummer_oder_ordnungsbegriff_seite1_sb;
     static const std::string EXPORT_steuernummer_oder_ordnungsbegriff_seite2ff;
-    static const std::string INPUT_SCHLUESSEL_PREFIX_STEUERNUMMER;      // "prefix.steuernummer"
-    static const std::string INPUT_SCHLUESSEL_PREFIX_ORDNUNGSBEGRIFF;   // "prefix.ordnungsbegriff"
-    static const std::string INPUT_SCHLUESSEL_ORDNUNGSBEGRIFF_ERSTE_SEITE_DRUCK; // "ordnungsbegriff.text.stb_erste_seite_druck"
-    static const std::string EXPORT_meta_fusstext;                      // "export.meta.fusstext"
-    static const std::string EXPORT_meta_programmversion;               // "export.meta.programmversion"
-    static const std::string EXPORT_meta_copyright;                     // "export.meta.copyright"
-    static const std::string INPUT_PREFIX_PROGRAMMVERSION;              // "prefix.programmversion"
-    static const std::string EXPORT_SCHLUESSEL_ANMELDETYP;              // "export.steuerfall.anmeldetyp"
+    static const std::string INPUT_SCHLUESSEL_PREFIX_STEUERNUMMER;    // "prefix.steuernummer"
+    static const std::string INPUT_SCHLUESSEL_PREFIX_ORDNUNGSBEGRIFF; // "prefix.ordnungsbegriff"
+    static const std::string
+        INPUT_SCHLUESSEL_ORDNUNGSBEGRIFF_ERSTE_SEITE_DRUCK; // "ordnungsbegriff.text.stb_erste_seite_druck"
+    static const std::string EXPORT_meta_fusstext;          // "export.meta.fusstext"
+    static const std::string EXPORT_meta_programmversion;   // "export.meta.programmversion"
+    static const std::string EXPORT_meta_copyright;         // "export.meta.copyright"
+    static const std::string INPUT_PREFIX_PROGRAMMVERSION;  // "prefix.programmversion"
+    static const std::string EXPORT_SCHLUESSEL_ANMELDETYP;  // "export.steuerfall.anmeldetyp"
     static const std::string WERT_ANMELDETYP_DAUERFRIST_VERLAENGERUNG_SONDERVORAUSZAHLUNG; // "56"
-    static const std::string WERT_ANMELDETYP_DAUERFRIST_VERLAENGERUNG;  // "57"
-    static const std::string WERT_ANMELDETYP_UMSATZSTEUER_VORANMELDUNG; // "58"
-    static const std::string WERT_ANMELDETYP_LOHNSTEUER_ANMELDUNG;      // "64"
-    static const std::string EXPORT_SCHLUESSEL_ANMELDUNGSZEITRAUM;      // "export.anmeldungszeitraum"
-    static const std::string EXPORT_IST_ERSTE_SEITE_DRUCK;              // "export.ist_erste_seite_druck"
+    static const std::string WERT_ANMELDETYP_DAUERFRIST_VERLAENGERUNG;                     // "57"
+    static const std::string WERT_ANMELDETYP_UMSATZSTEUER_VORANMELDUNG;                    // "58"
+    static const std::string WERT_ANMELDETYP_LOHNSTEUER_ANMELDUNG;                         // "64"
+    static const std::string EXPORT_SCHLUESSEL_ANMELDUNGSZEITRAUM; // "export.anmeldungszeitraum"
+    static const std::string EXPORT_IST_ERSTE_SEITE_DRUCK;         // "export.ist_erste_seite_druck"
 
     BaseFixation();
     ~BaseFixation() override;
@@ -91,11 +92,11 @@ public:
     // Tax number ("S") or Ordnungsbegriff ("O") of a declaration case into
     // the three steuernummer_oder_ordnungsbegriff_* variables; always true.
     virtual bool exportSteuernummerOderOrdnungsbegriff(BaseIntrusivePtr<DataSetServiceVEmODataImpl> service,
-                                                       const vemo::data::VEmOErklSteuerFall* fall,
-                                                       SimplyTypedMap* in, SimplyTypedMap* out);
+                                                       const vemo::data::VEmOErklSteuerFall* fall, SimplyTypedMap* in,
+                                                       SimplyTypedMap* out);
     // out[exportName] = prefix + display form of the tax number; always true.
-    virtual bool exportSteuernummer(const vemo::data::VEmOSteuerFallBase* fall, SimplyTypedMap* in,
-                                    SimplyTypedMap* out, const std::string& exportName);
+    virtual bool exportSteuernummer(const vemo::data::VEmOSteuerFallBase* fall, SimplyTypedMap* in, SimplyTypedMap* out,
+                                    const std::string& exportName);
     // out[exportName] = prefix + the identifier as the case holds it; always true.
     virtual bool exportUStId(const vemo::data::VEmOSteuerFallBase* fall, SimplyTypedMap* in, SimplyTypedMap* out,
                              const std::string& exportName);
@@ -120,9 +121,9 @@ public:
     virtual bool istSteuerfallSigniert(const vemo::data::VEmOSteuerFallBase* fall);
     // Texts of the signature area, by signed flag and variant, from the
     // input variables named k1 to k5.
-    virtual void exportUnterschriftenbereich(bool signiert, bool variante, const std::string& k1,
-                                             const std::string& k2, const std::string& k3, const std::string& k4,
-                                             const std::string& k5, SimplyTypedMap* in, SimplyTypedMap* out) const;
+    virtual void exportUnterschriftenbereich(bool signiert, bool variante, const std::string& k1, const std::string& k2,
+                                             const std::string& k3, const std::string& k4, const std::string& k5,
+                                             SimplyTypedMap* in, SimplyTypedMap* out) const;
     // Running mode into the global variables (kept when already there).
     virtual void exportBetriebsModus(BaseIntrusivePtr<FormatStateVariables>& vars);
     // Footer text, program version and copyright into out.
@@ -150,8 +151,8 @@ public:
     // IPrintAPI::vemoprint_mode_t; other values are invalid).
     virtual void prepareDruckModus(int mode, SimplyTypedMap* out);
     // The fields listed (comma-separated) in the input variable listName.
-    virtual void exportFeldVariablen(FormatState* state, SimplyTypedMap* in, SimplyTypedMap* out,
-                                     std::string listName, bool optional);
+    virtual void exportFeldVariablen(FormatState* state, SimplyTypedMap* in, SimplyTypedMap* out, std::string listName,
+                                     bool optional);
 
     // The month names 1 to 12 (ISO-8859-15).
     const std::map<int, std::string>& getMonatsnamen() const { return monatsnamen; }

@@ -1,13 +1,12 @@
 #include "businesslogic/Bedingung_fuerFABestimmt.h"
 
+#include "PrintAPIConstants.h"
 #include "businesslogic/BaseFixation.h"
 #include "businesslogic/FormatStateVariables.h"
-#include "businesslogic/RequestKeys.h"
 #include "data/DataSetServiceVEmODataImpl.h"
 #include "util/PrintLog.h"
 
 using vemo::print::businesslogic::BaseFixation;
-using vemo::print::businesslogic::REQUEST_KEY_PRINT_MODE;
 
 namespace {
 const int DRUCKMODUS_LIVE = 2;
@@ -35,7 +34,7 @@ bool Bedingung_fuerFABestimmt::evaluate(FormatState* state, std::map<std::string
         return false;
     }
     int druckModus = 0;
-    const bool hatDruckModus = vars->getIntVariable(REQUEST_KEY_PRINT_MODE, druckModus);
+    const bool hatDruckModus = vars->getIntVariable(VEMOPRINT_CONTEXT_PRINT_MODE, druckModus);
     std::string signiert;
     const bool hatSigniert = vars->getStringVariable(BaseFixation::EXPORT_SCHLUESSEL_STEUERFALL_ISTSIGNIERT, signiert);
     bool result = false;
@@ -45,7 +44,7 @@ bool Bedingung_fuerFABestimmt::evaluate(FormatState* state, std::map<std::string
         result = true;
     }
     if (!hatDruckModus || !hatSigniert) {
-        VEMOPRINT_LOG_ERROR(512, ">%s< oder >%s< ist nicht gesetzt!", REQUEST_KEY_PRINT_MODE,
+        VEMOPRINT_LOG_ERROR(512, ">%s< oder >%s< ist nicht gesetzt!", VEMOPRINT_CONTEXT_PRINT_MODE.c_str(),
                             BaseFixation::EXPORT_SCHLUESSEL_STEUERFALL_ISTSIGNIERT.c_str());
     } else if (modusBekannt) {
         result = druckModus == DRUCKMODUS_LIVE && signiert != BaseFixation::EXPORT_WERT_JA;

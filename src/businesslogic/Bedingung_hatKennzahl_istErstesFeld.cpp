@@ -28,4 +28,6 @@ bool Bedingung_hatKennzahl_istErstesFeld::evaluate(FormatState* state, std::map<
     return result;
 }
 
-BaseObject* AllocatorBedingung_hatKennzahl_istErstesFeld::allocate() { return new Bedingung_hatKennzahl_istErstesFeld(); }
+BaseObject* AllocatorBedingung_hatKennzahl_istErstesFeld::allocate() {
+    return new Bedingung_hatKennzahl_istErstesFeld();
+}

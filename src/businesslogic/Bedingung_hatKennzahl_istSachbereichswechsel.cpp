@@ -22,4 +22,6 @@ bool Bedingung_hatKennzahl_istSachbereichswechsel::evaluate(FormatState* state, 
     return result;
 }
 
-BaseObject* AllocatorBedingung_hatKennzahl_istSachbereichswechsel::allocate() { return new Bedingung_hatKennzahl_istSachbereichswechsel(); }
+BaseObject* AllocatorBedingung_hatKennzahl_istSachbereichswechsel::allocate() {
+    return new Bedingung_hatKennzahl_istSachbereichswechsel();
+}

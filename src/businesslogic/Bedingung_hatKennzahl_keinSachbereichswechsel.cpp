@@ -22,4 +22,6 @@ bool Bedingung_hatKennzahl_keinSachbereichswechsel::evaluate(FormatState* state,
     return result;
 }
 
-BaseObject* AllocatorBedingung_hatKennzahl_keinSachbereichswechsel::allocate() { return new Bedingung_hatKennzahl_keinSachbereichswechsel(); }
+BaseObject* AllocatorBedingung_hatKennzahl_keinSachbereichswechsel::allocate() {
+    return new Bedingung_hatKennzahl_keinSachbereichswechsel();
+}

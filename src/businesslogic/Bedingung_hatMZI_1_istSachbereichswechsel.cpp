@@ -22,4 +22,6 @@ bool Bedingung_hatMZI_1_istSachbereichswechsel::evaluate(FormatState* state, std
     return result;
 }
 
-BaseObject* AllocatorBedingung_hatMZI_1_istSachbereichswechsel::allocate() { return new Bedingung_hatMZI_1_istSachbereichswechsel(); }
+BaseObject* AllocatorBedingung_hatMZI_1_istSachbereichswechsel::allocate() {
+    return new Bedingung_hatMZI_1_istSachbereichswechsel();
+}

@@ -22,4 +22,6 @@ bool Bedingung_hatMZI_1_keinSachbereichswechsel::evaluate(FormatState* state, st
     return result;
 }
 
-BaseObject* AllocatorBedingung_hatMZI_1_keinSachbereichswechsel::allocate() { return new Bedingung_hatMZI_1_keinSachbereichswechsel(); }
+BaseObject* AllocatorBedingung_hatMZI_1_keinSachbereichswechsel::allocate() {
+    return new Bedingung_hatMZI_1_keinSachbereichswechsel();
+}

@@ -1,13 +1,12 @@
 #include "businesslogic/Bedingung_nichtFuerFABestimmt.h"
 
+#include "PrintAPIConstants.h"
 #include "businesslogic/BaseFixation.h"
 #include "businesslogic/FormatStateVariables.h"
-#include "businesslogic/RequestKeys.h"
 #include "data/DataSetServiceVEmODataImpl.h"
 #include "util/PrintLog.h"
 
 using vemo::print::businesslogic::BaseFixation;
-using vemo::print::businesslogic::REQUEST_KEY_PRINT_MODE;
 
 namespace {
 const int DRUCKMODUS_LIVE = 2;
@@ -39,7 +38,7 @@ bool Bedingung_nichtFuerFABestimmt::evaluate(FormatState* state, std::map<std::s
     std::string signiert;
     if (modus == BaseFixation::EXPORT_WERT_BETRIEBSMODUS_SERVER) {
         result = false;
-    } else if (vars->getIntVariable(REQUEST_KEY_PRINT_MODE, druckModus) && druckModus != DRUCKMODUS_LIVE) {
+    } else if (vars->getIntVariable(VEMOPRINT_CONTEXT_PRINT_MODE, druckModus) && druckModus != DRUCKMODUS_LIVE) {
         result = true;
     } else if (!vars->getStringVariable(BaseFixation::EXPORT_SCHLUESSEL_STEUERFALL_ISTSIGNIERT, signiert)) {
         VEMOPRINT_LOGTEXT_ERROR(std::string("Es liegt keine Information vor, ob der Steuerfall signiert ist - wird "

@@ -1,12 +1,25 @@
 #include "PrintAPI.h"
 #include "PrintAPIConstants.h"
 #include "PrintInit.h"
+#include "businesslogic/Bedingung_fuerFABestimmt.h"
+#include "businesslogic/Bedingung_hatKennzahl.h"
+#include "businesslogic/Bedingung_hatKennzahl_istErstesFeld.h"
+#include "businesslogic/Bedingung_hatKennzahl_istSachbereichswechsel.h"
+#include "businesslogic/Bedingung_hatKennzahl_keinSachbereichswechsel.h"
+#include "businesslogic/Bedingung_hatMZI_1.h"
+#include "businesslogic/Bedingung_hatMZI_1_istSachbereichswechsel.h"
+#include "businesslogic/Bedingung_hatMZI_1_keinSachbereichswechsel.h"
+#include "businesslogic/Bedingung_mitSendAuthVersendet.h"
+#include "businesslogic/Bedingung_nichtFuerFABestimmt.h"
 #include "businesslogic/PropertyPublisherAttendant.h"
 #include "businesslogic/anlage34a/fixations/Anlage34aVorbereitung.h"
 #include "businesslogic/anmst/attendant/LStAIteratorAttendant.h"
 #include "businesslogic/anmst/fixations/AnmStVorbereitung.h"
 #include "businesslogic/bilanz/fixations/BilanzVorbereitung.h"
 #include "businesslogic/est/attendant/EStGenericIteratorAttendant.h"
+#include "businesslogic/est/expressions/Bedingung_hatHilfsspalte.h"
+#include "businesslogic/est/expressions/Bedingung_hatUSB.h"
+#include "businesslogic/est/expressions/Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel.h"
 #include "businesslogic/est/fixations/EStVorbereitung.h"
 #include "businesslogic/euer/fixations/EUERVorbereitung.h"
 #include "businesslogic/fein/fixations/FeinVorbereitung.h"
@@ -16,6 +29,7 @@
 #include "businesslogic/gewstzer/fixations/GewStZerVorbereitung.h"
 #include "businesslogic/kst/attendant/KStGenericIteratorAttendant.h"
 #include "businesslogic/kst/fixations/KStVorbereitung.h"
+#include "businesslogic/tlo2/fixations/TLo2Vorbereitung.h"
 #include "businesslogic/ust/attendant/UStGenericIteratorAttendant.h"
 #include "businesslogic/ust/fixations/UStVorbereitung.h"
 #include "businesslogic/zmdo/fixations/ZMDOVorbereitung.h"
@@ -109,6 +123,20 @@ std::vector<Registration> registrations() {
         {"FormatDataItemSetVEmODataIterator", isA<FormatDataItemSetVEmODataIterator>},
         {"DataSetServiceVEmODataImpl", isA<DataSetServiceVEmODataImpl>},
         // business logic
+        {"Bedingung_hatKennzahl_istSachbereichswechsel", isA<Bedingung_hatKennzahl_istSachbereichswechsel>},
+        {"Bedingung_hatKennzahl_keinSachbereichswechsel", isA<Bedingung_hatKennzahl_keinSachbereichswechsel>},
+        {"Bedingung_hatMZI_1", isA<Bedingung_hatMZI_1>},
+        {"Bedingung_hatMZI_1_keinSachbereichswechsel", isA<Bedingung_hatMZI_1_keinSachbereichswechsel>},
+        {"Bedingung_hatMZI_1_istSachbereichswechsel", isA<Bedingung_hatMZI_1_istSachbereichswechsel>},
+        {"Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel",
+         isA<vemo::print::businesslogic::est::expressions::Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel>},
+        {"Bedingung_hatUSB", isA<vemo::print::businesslogic::est::expressions::Bedingung_hatUSB>},
+        {"Bedingung_hatKennzahl", isA<Bedingung_hatKennzahl>},
+        {"Bedingung_hatHilfsspalte", isA<vemo::print::businesslogic::est::expressions::Bedingung_hatHilfsspalte>},
+        {"Bedingung_hatKennzahl_istErstesFeld", isA<Bedingung_hatKennzahl_istErstesFeld>},
+        {"Bedingung_nichtFuerFABestimmt", isA<Bedingung_nichtFuerFABestimmt>},
+        {"Bedingung_fuerFABestimmt", isA<Bedingung_fuerFABestimmt>},
+        {"Bedingung_mitSendAuthVersendet", isA<Bedingung_mitSendAuthVersendet>},
         {"EStVorbereitung", isA<EStVorbereitung>},
         {"UStVorbereitung", isA<UStVorbereitung>},
         {"GewStVorbereitung", isA<GewStVorbereitung>},
@@ -119,6 +147,7 @@ std::vector<Registration> registrations() {
         {"FeinVorbereitung", isA<FeinVorbereitung>},
         {"Anlage34aVorbereitung", isA<vemo::print::businesslogic::anlage34a::fixations::Anlage34aVorbereitung>},
         {"BilanzVorbereitung", isA<vemo::print::businesslogic::bilanz::fixations::BilanzVorbereitung>},
+        {"TLo2Vorbereitung", isA<vemo::print::businesslogic::tlo2::fixations::TLo2Vorbereitung>},
         {"ZMDOVorbereitung", isA<vemo::print::businesslogic::zmdo::fixations::ZMDOVorbereitung>},
         {"PropertyPublisherAttendant", isA<vemo::print::businesslogic::PropertyPublisherAttendant>},
         {"EStGenericIteratorAttendant", isA<EStGenericIteratorAttendant>},

@@ -63,7 +63,8 @@ TEST(BaseFixationTaxNumbers, ByIdentifierKind) {
         EXPECT_EQ(c.s2ff, f.exported(S2FF)) << what;
         const bool weder = std::string(c.s1) == UNSET;
         EXPECT_EQ(weder ? 1u : 0u, countLevel(capture.sink(), Level::Error)) << what;
-        EXPECT_EQ(weder, hasLine(capture.sink(), Level::Error, "Weder Steuernummer noch Ordnungsbegriff sind verfuegbar!"));
+        EXPECT_EQ(weder,
+                  hasLine(capture.sink(), Level::Error, "Weder Steuernummer noch Ordnungsbegriff sind verfuegbar!"));
     }
 }
 
@@ -73,7 +74,8 @@ TEST(BaseFixationTaxNumbers, SteuernummerFormatsAndUStIdKeepsTheText) {
     fall.setIdentifikator("21810815081509");
     BaseFixationRun f(&fall);
     f.out->setStringVariable("export.steuernummer", "alt");
-    EXPECT_TRUE(f.fixation.exportSteuernummer(&fall, f.in.get(), f.out.get(), BaseFixation::EXPORT_SCHLUESSEL_STEUERNUMMER));
+    EXPECT_TRUE(
+        f.fixation.exportSteuernummer(&fall, f.in.get(), f.out.get(), BaseFixation::EXPORT_SCHLUESSEL_STEUERNUMMER));
     EXPECT_EQ("2181/815/08150", f.exported("export.steuernummer"));
 
     fall.setIdentifikator(" DE123456789 ");
@@ -118,9 +120,12 @@ TEST_F(SenderTest, NameLineFromTheThreeParts) {
     for (const auto& c : cases) {
         f.run.fields->items.clear();
         f.out = new SimplyTypedMap();
-        if (c.n1) field("n1", c.n1);
-        if (c.n2) field("n2", c.n2);
-        if (c.n3) field("n3", c.n3);
+        if (c.n1)
+            field("n1", c.n1);
+        if (c.n2)
+            field("n2", c.n2);
+        if (c.n3)
+            field("n3", c.n3);
         ScopedLogCapture capture(Level::Error);
         EXPECT_EQ(c.exported, exportBlock()) << c.name;
         EXPECT_EQ(c.name, f.exported("export.absender.1.name"));
@@ -160,8 +165,8 @@ TEST_F(SenderTest, StreetLineContactsAndBlockNumber) {
 
     // no e-mail id: no e-mail variable even with its prefix set
     f.out = new SimplyTypedMap();
-    EXPECT_TRUE(f.fixation.exportAbsender(f.run.state(), f.in.get(), f.out.get(), 1, "", "", "", "n3", "", "", "",
-                                          "", "", "", ""));
+    EXPECT_TRUE(f.fixation.exportAbsender(f.run.state(), f.in.get(), f.out.get(), 1, "", "", "", "n3", "", "", "", "",
+                                          "", "", ""));
     EXPECT_EQ(UNSET, f.exported("export.absender.1.email"));
     EXPECT_EQ(UNSET, f.exported("export.absender.1.strasseMitHausNr"));
     EXPECT_EQ(2u, f.out->getSize());
@@ -173,8 +178,8 @@ TEST(SenderWithoutService, LogsAndExportsNothing) {
     BaseFixation fixation;
     BaseIntrusivePtr<SimplyTypedMap> out(new SimplyTypedMap());
     ScopedLogCapture capture(Level::Error);
-    EXPECT_FALSE(fixation.exportAbsender(run.state(), nullptr, out.get(), 1, "h", "a", "b", "c", "", "", "", "", "",
-                                         "", ""));
+    EXPECT_FALSE(
+        fixation.exportAbsender(run.state(), nullptr, out.get(), 1, "h", "a", "b", "c", "", "", "", "", "", "", ""));
     EXPECT_TRUE(hasLine(capture.sink(), Level::Error,
                         "Absender kann nicht exportiert werden, da kein Zugriff auf Datenfeldservice!"));
     EXPECT_EQ(0u, out->getSize());
@@ -186,9 +191,9 @@ TEST(SenderFromDataSupplier, FiveAlwaysContactsWhenGiven) {
     in->setStringVariable("absender.prefix.telefonnr", "Tel. ");
     in->setStringVariable("absender.prefix.email", "E-Mail ");
     BaseIntrusivePtr<SimplyTypedMap> out(new SimplyTypedMap());
-    fixation.exportAbsenderDatenLieferant(in.get(), out.get(), 1,
-                                          vemo::data::DatenLieferant("Liefer AG", "Weg 1", "10115", "Berlin", "x@y.de", "030"),
-                                          "Datenlieferant");
+    fixation.exportAbsenderDatenLieferant(
+        in.get(), out.get(), 1, vemo::data::DatenLieferant("Liefer AG", "Weg 1", "10115", "Berlin", "x@y.de", "030"),
+        "Datenlieferant");
     EXPECT_EQ("Datenlieferant", valueOf(*out, "export.absender.1.ueberschrift"));
     EXPECT_EQ("Liefer AG", valueOf(*out, "export.absender.1.name"));
     EXPECT_EQ("Weg 1", valueOf(*out, "export.absender.1.strasseMitHausNr"));
@@ -217,7 +222,8 @@ TEST(BaseFixationPeriod, GermanTextByKind) {
         {Veranlagungszeitraum(1, 2013, 13, 15, 0), "Anmeldung zum ", "Anmeldung zum 15.  2013",
          "Ungueltiger Monat im Veranlagungszeitraum: 13 - wird ignoriert"},
         {Veranlagungszeitraum(2, 2013, 12, 0, 0), "x", "Dezember 2013", nullptr},
-        {Veranlagungszeitraum(2, 2013, 0, 0, 0), "", UNSET, "Ungueltiger Monat im Veranlagungszeitraum: 0 - wird ignoriert"},
+        {Veranlagungszeitraum(2, 2013, 0, 0, 0), "", UNSET,
+         "Ungueltiger Monat im Veranlagungszeitraum: 0 - wird ignoriert"},
         {Veranlagungszeitraum(3, 2013, 0, 0, 42), "", "2. Kalendervierteljahr 2013", nullptr},
         {Veranlagungszeitraum(3, 2013, 0, 0, 44), "", "4. Kalendervierteljahr 2013", nullptr},
         {Veranlagungszeitraum(3, 2013, 0, 0, 2), "", "2. Kalendervierteljahr 2013",
@@ -234,8 +240,8 @@ TEST(BaseFixationPeriod, GermanTextByKind) {
         BaseFixation fixation;
         BaseIntrusivePtr<SimplyTypedMap> out(new SimplyTypedMap());
         ScopedLogCapture capture(Level::Error);
-        const bool gesetzt = fixation.exportiereVeranlagungszeitraumKomplex(c.zeitraum, out.get(), "export.zeitraum",
-                                                                            c.prefix);
+        const bool gesetzt =
+            fixation.exportiereVeranlagungszeitraumKomplex(c.zeitraum, out.get(), "export.zeitraum", c.prefix);
         EXPECT_EQ(std::string(c.text) != UNSET, gesetzt) << c.text;
         EXPECT_EQ(c.text, valueOf(*out, "export.zeitraum"));
         EXPECT_EQ(c.error != nullptr ? 1u : 0u, countLevel(capture.sink(), Level::Error)) << c.text;
@@ -251,8 +257,8 @@ TEST(BaseFixationRegistrationType, TwoDigitCodes) {
         int code;
         const char* wert;
         bool error;
-    } cases[] = {{56, "56", false}, {57, "57", false}, {58, "58", false}, {64, "64", false},
-                 {-1, UNSET, false}, {59, UNSET, true},  {63, UNSET, true},  {65, UNSET, true}, {0, UNSET, true}};
+    } cases[] = {{56, "56", false}, {57, "57", false}, {58, "58", false}, {64, "64", false}, {-1, UNSET, false},
+                 {59, UNSET, true}, {63, UNSET, true}, {65, UNSET, true}, {0, UNSET, true}};
     for (const auto& c : cases) {
         vemo::data::VEmOAnmeldeSteuerFall fall;
         fall.setUnterfallart(vemo::data::Unterfallart(33));
@@ -262,14 +268,15 @@ TEST(BaseFixationRegistrationType, TwoDigitCodes) {
         ScopedLogCapture capture(Level::Debug);
         fixation.exportAnmeldeTyp(&fall, out.get());
         EXPECT_EQ(c.wert, valueOf(*out, "export.steuerfall.anmeldetyp")) << c.code;
-        EXPECT_EQ(c.error, hasLine(capture.sink(), Level::Error,
-                                   "Unbekannter Anmeldetyp [" + std::to_string(c.code) + "] fuer UFA [33] - wird ignoriert"))
+        EXPECT_EQ(c.error,
+                  hasLine(capture.sink(), Level::Error,
+                          "Unbekannter Anmeldetyp [" + std::to_string(c.code) + "] fuer UFA [33] - wird ignoriert"))
             << c.code;
         EXPECT_EQ(c.error ? 1u : 0u, countLevel(capture.sink(), Level::Error));
         const std::string exportiert = std::string(c.wert) == UNSET ? "" : c.wert;
         EXPECT_TRUE(hasLine(capture.sink(), Level::Debug,
-                            "Anmeldetyp AnmStSteuerfall: [" + std::to_string(c.code) + "], exportierter Variablenwert: [" +
-                                exportiert + "]"))
+                            "Anmeldetyp AnmStSteuerfall: [" + std::to_string(c.code) +
+                                "], exportierter Variablenwert: [" + exportiert + "]"))
             << c.code;
     }
 }
@@ -280,7 +287,8 @@ TEST(BaseFixationSignatureArea, TextsBySignedAndVariant) {
         bool variante;
         const char* beschreibung;
         const char* linie;
-    } cases[] = {{true, true, "k1", "alt"}, {true, false, "k2", "alt"}, {false, true, "k3", "k5"}, {false, false, "", "k5"}};
+    } cases[] = {
+        {true, true, "k1", "alt"}, {true, false, "k2", "alt"}, {false, true, "k3", "k5"}, {false, false, "", "k5"}};
     for (const auto& c : cases) {
         BaseFixation fixation;
         BaseIntrusivePtr<SimplyTypedMap> in(new SimplyTypedMap());

@@ -126,8 +126,9 @@ TEST_F(BaseFixationTest, SignedByFlagOrVersandartTwo) {
         EXPECT_EQ(c.wert, run.run.globalText(SIGNIERT)) << c.flag << c.versandart;
         EXPECT_EQ(UNSET, run.exported(SIGNIERT));
         EXPECT_EQ(c.abfragen, other.versandartAbfragen) << c.flag << c.versandart;
-        EXPECT_TRUE(hasLine(capture.sink(), Level::Info,
-                            std::string(c.wert) == "ja" ? "Ausdruck gilt als signiert" : "Ausdruck gilt als nicht signiert"));
+        EXPECT_TRUE(
+            hasLine(capture.sink(), Level::Info,
+                    std::string(c.wert) == "ja" ? "Ausdruck gilt als signiert" : "Ausdruck gilt als nicht signiert"));
         EXPECT_TRUE(hasLine(capture.sink(), Level::Info,
                             std::string("Steuerfall ist signiert: ") + (c.flag ? "true" : "false")));
     }
@@ -155,8 +156,8 @@ TEST_F(BaseFixationTest, TestCaseByMarkerOrManufacturer) {
         const char* hersteller;
         const char* testfall;
         bool error;
-    } cases[] = {{"1", "4712", "ja", false},  {"1", "abc", "ja", false},  {"", "abc", "ja", true},
-                 {"000", "", "ja", true},     {"0", "4711", "ja", false}, {"0", "4712", "nein", false},
+    } cases[] = {{"1", "4712", "ja", false}, {"1", "abc", "ja", false},  {"", "abc", "ja", true},
+                 {"000", "", "ja", true},    {"0", "4711", "ja", false}, {"0", "4712", "nein", false},
                  {"", "99", "nein", false}};
     for (const auto& c : cases) {
         TestSteuerFall other;
@@ -215,10 +216,7 @@ TEST_F(BaseFixationTest, FieldListsExportFieldsUnderThePrefix) {
         const char* liste;
         std::vector<std::string> gesetzt;
         std::vector<std::string> fehlend; // ids logged for the mandatory list
-    } cases[] = {{"A,B", {"p.A", "p.B"}, {}},
-                 {"A, B", {"p.A"}, {" B"}},
-                 {"", {}, {""}},
-                 {"A,", {"p.A"}, {""}}};
+    } cases[] = {{"A,B", {"p.A", "p.B"}, {}}, {"A, B", {"p.A"}, {" B"}}, {"", {}, {""}}, {"A,", {"p.A"}, {""}}};
     for (const auto& c : cases) {
         for (bool optional : {false, true}) {
             BaseIntrusivePtr<SimplyTypedMap> out(new SimplyTypedMap());
@@ -236,8 +234,9 @@ TEST_F(BaseFixationTest, FieldListsExportFieldsUnderThePrefix) {
             EXPECT_EQ(optional ? 0u : c.fehlend.size(), countLevel(capture.sink(), Level::Error)) << c.liste;
             if (!optional) {
                 for (const std::string& id : c.fehlend) {
-                    EXPECT_TRUE(hasLine(capture.sink(), Level::Error,
-                                        "Das Feld " + id + " konnte nicht als Variable p." + id + " exportiert werden!"))
+                    EXPECT_TRUE(
+                        hasLine(capture.sink(), Level::Error,
+                                "Das Feld " + id + " konnte nicht als Variable p." + id + " exportiert werden!"))
                         << c.liste;
                 }
             }

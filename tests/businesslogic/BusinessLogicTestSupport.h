@@ -37,8 +37,8 @@ struct FieldSpec {
     std::string wert;
     std::string kennzahl;
     std::string sachbereich;
-    int mzi = 0;            // 0: no MZI property
-    unsigned usb = 0;       // 0: no sub-area property
+    int mzi = 0;      // 0: no MZI property
+    unsigned usb = 0; // 0: no sub-area property
     std::string sonderdruck;
     vemo::util::FeldFormatPtr format;
     std::map<std::string, std::string> extra; // further string properties

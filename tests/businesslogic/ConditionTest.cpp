@@ -79,15 +79,17 @@ TEST(DestinationConditions, TruthTable) {
         const std::string what = std::string(r.modus ? r.modus : "-") + "/" + std::to_string(r.druckmodus) + "/" +
                                  (r.signiert ? r.signiert : "-");
         for (bool fuer : {true, false}) {
-            std::unique_ptr<Basic_Bedingung> condition(fuer ? static_cast<Basic_Bedingung*>(new Bedingung_fuerFABestimmt())
-                                                             : new Bedingung_nichtFuerFABestimmt());
+            std::unique_ptr<Basic_Bedingung> condition(
+                fuer ? static_cast<Basic_Bedingung*>(new Bedingung_fuerFABestimmt())
+                     : new Bedingung_nichtFuerFABestimmt());
             const char* error = fuer ? r.fuerError : r.nichtError;
             ScopedLogCapture capture(Level::Error);
             EXPECT_EQ(fuer ? r.fuer : r.nicht, eval(*condition, run.state())) << what << (fuer ? " fuer" : " nicht");
             if (error != nullptr) {
                 EXPECT_TRUE(hasLine(capture.sink(), Level::Error, error)) << what << (fuer ? " fuer" : " nicht");
             }
-            const size_t expected = error == nullptr ? 0 : 1 + (fuer && error == M1 && (r.druckmodus == ABSENT || !r.signiert));
+            const size_t expected =
+                error == nullptr ? 0 : 1 + (fuer && error == M1 && (r.druckmodus == ABSENT || !r.signiert));
             EXPECT_EQ(expected, countLevel(capture.sink(), Level::Error)) << what << (fuer ? " fuer" : " nicht");
         }
     }
@@ -277,7 +279,8 @@ TEST(UsbConditions, SubAreaAndForeignFields) {
     for (bool foreign : {true, false}) {
         CaseRun run(&fall);
         run.setCurrent(foreign ? BaseIntrusivePtr<DataField>(new PlainField()) : BaseIntrusivePtr<DataField>());
-        for (Basic_Bedingung* condition : {static_cast<Basic_Bedingung*>(&usb), static_cast<Basic_Bedingung*>(&usbMzi)}) {
+        for (Basic_Bedingung* condition :
+             {static_cast<Basic_Bedingung*>(&usb), static_cast<Basic_Bedingung*>(&usbMzi)}) {
             ScopedLogCapture capture(Level::Error);
             EXPECT_FALSE(eval(*condition, run.state()));
             EXPECT_TRUE(
@@ -293,8 +296,8 @@ TEST(Hilfsspalte, OnlyExactlyJaInTheLocalScope) {
         const char* wert; // nullptr: absent
         bool local;
         bool expected;
-    } rows[] = {{"ja", true, true}, {"Ja", true, false}, {"nein", true, false},
-                {nullptr, true, false}, {"ja", false, false}};
+    } rows[] = {
+        {"ja", true, true}, {"Ja", true, false}, {"nein", true, false}, {nullptr, true, false}, {"ja", false, false}};
     for (const auto& r : rows) {
         CaseRun run(&fall);
         if (r.wert != nullptr && !r.local) {
@@ -315,8 +318,12 @@ TEST(SendAuth, TransmissionDateAndSigned) {
         const char* datum;
         const char* signiert;
         bool expected;
-    } rows[] = {{"", "ja", true}, {"05.03.2013", "ja", true}, {nullptr, "ja", false},
-                {"05.03.2013", "nein", false}, {"05.03.2013", "Ja", false}, {"05.03.2013", nullptr, false}};
+    } rows[] = {{"", "ja", true},
+                {"05.03.2013", "ja", true},
+                {nullptr, "ja", false},
+                {"05.03.2013", "nein", false},
+                {"05.03.2013", "Ja", false},
+                {"05.03.2013", nullptr, false}};
     for (const auto& r : rows) {
         CaseRun run(&fall);
         if (r.datum != nullptr) {
@@ -325,8 +332,8 @@ TEST(SendAuth, TransmissionDateAndSigned) {
         if (r.signiert != nullptr) {
             run.setGlobal("export.steuerfall.istSigniert", r.signiert);
         }
-        EXPECT_EQ(r.expected, eval(condition, run.state())) << (r.datum ? r.datum : "-") << "/"
-                                                            << (r.signiert ? r.signiert : "-");
+        EXPECT_EQ(r.expected, eval(condition, run.state()))
+            << (r.datum ? r.datum : "-") << "/" << (r.signiert ? r.signiert : "-");
     }
 }
 

@@ -24,7 +24,7 @@ namespace formatter {
 
 class FormatterFactory {
 public:
-    typedef std::map<vemo::vemobasis::FeldFormat::FeldFormatID_t, BaseIntrusivePtr<Formatter> > formatter_map_t;
+    typedef std::map<vemo::vemobasis::FeldFormat::FeldFormatID_t, BaseIntrusivePtr<Formatter>> formatter_map_t;
 
     static Formatter* getInstance(vemo::vemobasis::FeldFormat::FeldFormatID_t id);
 

@@ -25,7 +25,8 @@ std::string ZahlFormatter::format(const FieldContext* ctx, std::string* kzText) 
     bool istZahl = false;
     {
         vemo::vemobasis::FeldFormatPtr format = feld->getFeldFormat();
-        const vemo::vemobasis::FeldFormatZahl* zahl = dynamic_cast<const vemo::vemobasis::FeldFormatZahl*>(format.get());
+        const vemo::vemobasis::FeldFormatZahl* zahl =
+            dynamic_cast<const vemo::vemobasis::FeldFormatZahl*>(format.get());
         if (zahl != nullptr) {
             istZahl = true;
             nachkommastellen = zahl->getAnzahlNachkommastellen();

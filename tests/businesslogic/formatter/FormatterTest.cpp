@@ -89,8 +89,8 @@ const Case CASES[] = {
     {"date MM", 1, "f", "03", datum("MM"), "", "2012", "03.2012", "03.2012"},
     {"date TT.MM.", 1, "f", "24.12.", datum("TT.MM."), "", "2012", "24.12.2012", "2412"},
     {"date, other", 1, "f", "24.12.2012", datum("TT.MM.JJJJ"), "", "2012", "24.12.2012", "24122012"},
-    {"date range", 2, "0500703", "01.01.2012-31.12.2012", datum("TT.MM.JJJJ-TT.MM.JJJJ"), "", "", "01.01.2012-31.12.2012",
-     "01013112"},
+    {"date range", 2, "0500703", "01.01.2012-31.12.2012", datum("TT.MM.JJJJ-TT.MM.JJJJ"), "", "",
+     "01.01.2012-31.12.2012", "01013112"},
     {"yes/no widerruf", 7, "widerruf", "true", text(), "", "", "Ja", "Ja"},
     {"enumeration umsatzart", 10, "umsatzart", "D", text(), "", "", "2", "2"},
     // further rules
@@ -122,8 +122,8 @@ const Case CASES[] = {
     {"predefined TTMMJJ", 9, "f", "24.12.12", vordefiniert("DATUM_TTMMJJ"), "", "", "24.12.12", "241212"},
     {"tax number valid", 9, "f", "2181081508150", vordefiniert("Steuernummer"), "", "", "2181/815/08150",
      "2181081508150"},
-    {"tax number, longer than 13", 9, "f", "2181081508150 ", vordefiniert("Steuernummer"), "", "",
-     "2181081508150 ", "2181081508150 "},
+    {"tax number, longer than 13", 9, "f", "2181081508150 ", vordefiniert("Steuernummer"), "", "", "2181081508150 ",
+     "2181081508150 "},
     {"tax number failing the check", 9, "f", "21/815/08150", vordefiniert("Steuernummer"), "", "", "21/815/08150",
      "21/815/08150"},
     {"predefined other", 9, "f", "X1", vordefiniert("IDNr"), "", "", "X1", "X1"},
@@ -167,10 +167,11 @@ TEST(FormatterFactoryTest, OneCachedInstancePerIdOfTheRightClass) {
     const struct {
         int id;
         const std::type_info& type;
-    } classes[] = {{1, typeid(DatumFormatter)},       {2, typeid(DatumBereichFormatter)}, {3, typeid(ZahlFormatter)},
-                   {4, typeid(GeldMitCentFormatter)}, {5, typeid(GeldOhneCentFormatter)}, {6, typeid(JaFormatter)},
-                   {7, typeid(JaNeinFormatter)},      {8, typeid(StringFormatter)},       {9, typeid(VordefiniertFormatter)},
-                   {10, typeid(EnumerationFormatter)}};
+    } classes[] = {{1, typeid(DatumFormatter)},        {2, typeid(DatumBereichFormatter)},
+                   {3, typeid(ZahlFormatter)},         {4, typeid(GeldMitCentFormatter)},
+                   {5, typeid(GeldOhneCentFormatter)}, {6, typeid(JaFormatter)},
+                   {7, typeid(JaNeinFormatter)},       {8, typeid(StringFormatter)},
+                   {9, typeid(VordefiniertFormatter)}, {10, typeid(EnumerationFormatter)}};
     for (const auto& c : classes) {
         Formatter* first = FormatterFactory::getInstance(c.id);
         ASSERT_NE(nullptr, first);
@@ -188,8 +189,10 @@ TEST(FormatterFactoryTest, UnknownIdLogsEachTimeAndGivesTheCachedStringFormatter
         EXPECT_EQ(string, FormatterFactory::getInstance(id)) << id;
         EXPECT_EQ(0u, FormatterFactory::formatters.count(id)) << id;
     }
-    EXPECT_EQ(2u, capture.sink().count(Level::Error, "Unbekanntes Feldformat: 0. Es wird das Feldformat 'String' verwendet."));
-    EXPECT_EQ(1u, capture.sink().count(Level::Error, "Unbekanntes Feldformat: 11. Es wird das Feldformat 'String' verwendet."));
+    EXPECT_EQ(2u, capture.sink().count(Level::Error,
+                                       "Unbekanntes Feldformat: 0. Es wird das Feldformat 'String' verwendet."));
+    EXPECT_EQ(1u, capture.sink().count(Level::Error,
+                                       "Unbekanntes Feldformat: 11. Es wird das Feldformat 'String' verwendet."));
     EXPECT_EQ(1u, capture.sink().count(Level::Error, "Unbekanntes Feldformat: -3. Es wird"));
     EXPECT_EQ(string, FormatterFactory::getInstance(8));
     EXPECT_EQ(1, string->getReferenceCount());

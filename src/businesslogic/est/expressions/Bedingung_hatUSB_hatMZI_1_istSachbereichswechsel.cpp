@@ -16,7 +16,8 @@ Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel::Bedingung_hatUSB_hatMZI_1_istS
 
 Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel::~Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel() {}
 
-bool Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel::evaluate(FormatState* state, std::map<std::string, std::string>*) {
+bool Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel::evaluate(FormatState* state,
+                                                                std::map<std::string, std::string>*) {
     VEMOPRINT_TRACE_ENTER("Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel::evaluate");
     bool result = false;
     BaseIntrusivePtr<DataField> field;
@@ -33,7 +34,9 @@ bool Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel::evaluate(FormatState* sta
     return result;
 }
 
-BaseObject* AllocatorBedingung_hatUSB_hatMZI_1_istSachbereichswechsel::allocate() { return new Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel(); }
+BaseObject* AllocatorBedingung_hatUSB_hatMZI_1_istSachbereichswechsel::allocate() {
+    return new Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel();
+}
 
 } // namespace expressions
 } // namespace est

@@ -24,8 +24,7 @@ void TLo2Vorbereitung::evaluate(FormatState* state, std::list<std::string> expor
                              __LINE__);
     }
     if (service->getSteuerFall() == nullptr) {
-        throw PrintException("Keine Steuerfalldaten vorhanden - TLo2Vorbereitung wird abgebrochen", __FILE__,
-                             __LINE__);
+        throw PrintException("Keine Steuerfalldaten vorhanden - TLo2Vorbereitung wird abgebrochen", __FILE__, __LINE__);
     }
     BaseFixation base;
     base.evaluate(state, exportVariables, in, out);

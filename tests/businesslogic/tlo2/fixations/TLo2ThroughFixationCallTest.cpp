@@ -74,7 +74,8 @@ Outcome runPageDescription(const char* betriebsmodus, int druckmodus, bool signi
     run.setGlobal("vemo.betriebsmodus", betriebsmodus);
     run.setGlobalInt("vemoprint.framework.mode", druckmodus);
     BaseIntrusivePtr<FormatContext> rootContext = run.engine->contextStack.back();
-    BaseIntrusivePtr<OutputNode> staticRoot(new OutputNode(new OutputContext(rootContext), OutputNode::CONTAINER_BEGIN_NODE));
+    BaseIntrusivePtr<OutputNode> staticRoot(
+        new OutputNode(new OutputContext(rootContext), OutputNode::CONTAINER_BEGIN_NODE));
     run.engine->outputNodes.push_front(staticRoot);
 
     PrintAPI::isErsteSeiteDruck = ersteSeite;
