@@ -3,22 +3,14 @@
 // attendant gives the fields (read back with xmllint --xpath).
 #include "businesslogic/shared/FallLauf.h"
 
-#include "IPrintAPI.h"
-#include "PrintInit.h"
+#include "businesslogic/BasicIteratorAttendantDumpSupport.h"
 #include "businesslogic/est/fixations/EStVorbereitung.h"
-#include "doubles/MemoryPageDescFactory.h"
-#include "output/support/OutputTestSupport.h"
 
 #include <vemo/data/VEmOUfaVzDatenService.h>
-#include <vemo/print/Artefact.h>
-#include <vemo/util/VEmOBuffer.h>
-#include <vemo/util/StringUtils.h>
 #include <vemo/vemobasis/FeldFormatString.h>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,26 +40,19 @@ protected:
 
     // The dump of the page description "pagedesc/steuerarten/<art>.xml" for the case.
     static std::string dump(const std::string& art, const vemo::data::VEmOSteuerFallBase& fall) {
-        std::unique_ptr<IPrintAPI> api(init_vemoprint());
-        vemo::util::VEmOBuffer buffer;
-        vemo::print::Artefact artefact(vemo::print::Artefact::AUSGABEFORMAT_XML,
-                                       vemo::print::Artefact::KLIENT_SOFTWAREHERSTELLER, 2, &buffer);
-        BaseIntrusivePtr<PageDescFactory> source(new enginedoubles::MemoryPageDescFactory(
-            art, enginedoubles::MemoryPageDescFactory::readFixture("pagedesc/steuerarten/" + art + ".xml")));
-        EXPECT_EQ(0, api->createArtefact(fall, artefact, source, nullptr)) << art;
-        api.reset();
-        finalize_vemoprint();
-        return buffer.toString();
+        const std::string xml =
+            enginedoubles::MemoryPageDescFactory::readFixture("pagedesc/steuerarten/" + art + ".xml");
+        attendanttest::StartedComponent component;
+        std::string out;
+        EXPECT_EQ(0, component.dump(fall, xml, out)) << art;
+        return out;
     }
 
     // Each expression of checks evaluated over the dump.
     static void pruefe(const std::string& art, const std::string& xml,
                        const std::vector<std::pair<std::string, std::string>>& checks) {
-        outputtest::ScratchDir dir;
         for (const auto& check : checks) {
-            const outputtest::CommandResult result = outputtest::xpath(dir, xml, check.first);
-            EXPECT_EQ(0, result.exitCode) << art << ": " << check.first << "\n" << result.output;
-            EXPECT_EQ(check.second, vemo::util::trim(result.output, "\r\n")) << art << ": " << check.first;
+            EXPECT_EQ(check.second, attendanttest::xpathOf(xml, check.first)) << art << ": " << check.first;
         }
     }
 };
