@@ -28,7 +28,7 @@
 
 namespace {
 
-const int ROWS_PER_PAGE = 50; // what the page description fits on one A4 page
+const int ROWS_PER_PAGE = 54; // what the page description fits on one A4 page
 const char* const LABEL = "Aufwendungen laut Beleg (Zeile der Anlage)";
 
 class TextSource : public PageDescFactory {
@@ -162,7 +162,7 @@ void BM_BareLibharu(benchmark::State& state) {
             HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
             const float height = HPDF_Page_GetHeight(page);
             for (int r = 0; r < ROWS_PER_PAGE; ++r, ++row) {
-                const float y = height - (15 + 5 * r) * mm - 9;
+                const float y = height - (15 + 4.7f * r) * mm - 9;
                 HPDF_Page_BeginText(page);
                 HPDF_Page_SetFontAndSize(page, font, 9);
                 HPDF_Page_TextOut(page, 20 * mm, y, LABEL);
