@@ -20,7 +20,18 @@
 #include "businesslogic/est/expressions/Bedingung_hatUSB.h"
 #include "businesslogic/est/expressions/Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel.h"
 #include "businesslogic/est/fixations/EStVorbereitung.h"
+#include "businesslogic/euer/fixations/EUERVorbereitung.h"
+#include "businesslogic/fein/fixations/FeinVorbereitung.h"
+#include "businesslogic/gewst/attendant/GewStGenericIteratorAttendant.h"
+#include "businesslogic/gewst/fixations/GewStVorbereitung.h"
+#include "businesslogic/gewstzer/attendant/GewStZerGenericIteratorAttendant.h"
+#include "businesslogic/gewstzer/fixations/GewStZerVorbereitung.h"
+#include "businesslogic/kst/attendant/KStGenericIteratorAttendant.h"
+#include "businesslogic/kst/fixations/KStVorbereitung.h"
 #include "businesslogic/tlo2/fixations/TLo2Vorbereitung.h"
+#include "businesslogic/ust/attendant/UStGenericIteratorAttendant.h"
+#include "businesslogic/ust/fixations/UStVorbereitung.h"
+#include "businesslogic/zmdo/fixations/ZMDOVorbereitung.h"
 
 #include "util/AllocatorRegistration.h"
 #include "util/ObjectAllocator.h"
@@ -59,27 +70,31 @@ void vemoprint_businesslogic_init(ObjectFactory* factory) {
     registerNewAllocator<AllocatorBedingung_fuerFABestimmt>(factory, "AllocatorBedingung_fuerFABestimmt");
     registerNewAllocator<AllocatorBedingung_mitSendAuthVersendet>(factory, "AllocatorBedingung_mitSendAuthVersendet");
     registerNewAllocator<AllocatorEStVorbereitung>(factory, "AllocatorEStVorbereitung");
-    // 15 UStVorbereitung
-    // 16 GewStVorbereitung
-    // 17 GewStZerVorbereitung
-    // 18 KStVorbereitung
+    registerNewAllocator<AllocatorUStVorbereitung>(factory, "AllocatorUStVorbereitung");
+    registerNewAllocator<AllocatorGewStVorbereitung>(factory, "AllocatorGewStVorbereitung");
+    registerNewAllocator<AllocatorGewStZerVorbereitung>(factory, "AllocatorGewStZerVorbereitung");
+    registerNewAllocator<AllocatorKStVorbereitung>(factory, "AllocatorKStVorbereitung");
     registerNewAllocator<anmst::fixations::AllocatorAnmStVorbereitung>(factory, "AllocatorAnmStVorbereitung");
-    // 20 EUERVorbereitung
-    // 21 FeinVorbereitung
+    registerNewAllocator<vemo::print::businesslogic::euer::fixations::AllocatorEUERVorbereitung>(
+        factory, "AllocatorEUERVorbereitung");
+    registerNewAllocator<AllocatorFeinVorbereitung>(factory, "AllocatorFeinVorbereitung");
     registerNewAllocator<anlage34a::fixations::AllocatorAnlage34aVorbereitung>(
         factory, "AllocatorAnlage34aVorbereitung");
     registerNewAllocator<bilanz::fixations::AllocatorBilanzVorbereitung>(factory, "AllocatorBilanzVorbereitung");
     registerNewAllocator<tlo2::fixations::AllocatorTLo2Vorbereitung>(factory, "AllocatorTLo2Vorbereitung");
-    // 25 ZMDOVorbereitung
+    registerNewAllocator<vemo::print::businesslogic::zmdo::fixations::AllocatorZMDOVorbereitung>(
+        factory, "AllocatorZMDOVorbereitung");
     registerNewAllocator<vemo::print::businesslogic::AllocatorPropertyPublisherAttendant>(
         factory, "AllocatorPropertyPublisherAttendant");
     registerNewAllocator<AllocatorEStGenericIteratorAttendant>(factory, "AllocatorEStGenericIteratorAttendant");
     registerNewAllocator<anmst::attendant::AllocatorLStAIteratorAttendant>(
         factory, "AllocatorLStAIteratorAttendant");
-    // 29 UStGenericIteratorAttendant
-    // 30 GewStGenericIteratorAttendant
-    // 31 GewStZerGenericIteratorAttendant
-    // 32 KStGenericIteratorAttendant
+    registerNewAllocator<AllocatorUStGenericIteratorAttendant>(factory, "AllocatorUStGenericIteratorAttendant");
+    registerNewAllocator<AllocatorGewStGenericIteratorAttendant>(factory, "AllocatorGewStGenericIteratorAttendant");
+    registerNewAllocator<AllocatorGewStZerGenericIteratorAttendant>(factory,
+                                                                "AllocatorGewStZerGenericIteratorAttendant");
+    registerNewAllocator<vemo::print::businesslogic::kst::attendant::AllocatorKStGenericIteratorAttendant>(
+        factory, "AllocatorKStGenericIteratorAttendant");
     // 33 XMLHaruDruckVerfuegung
     // 34 XMLHaruDruckVariableAngaben
     // 35 XMLHaruDruckVerfuegungGewSt

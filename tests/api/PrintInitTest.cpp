@@ -21,7 +21,18 @@
 #include "businesslogic/est/expressions/Bedingung_hatUSB.h"
 #include "businesslogic/est/expressions/Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel.h"
 #include "businesslogic/est/fixations/EStVorbereitung.h"
+#include "businesslogic/euer/fixations/EUERVorbereitung.h"
+#include "businesslogic/fein/fixations/FeinVorbereitung.h"
+#include "businesslogic/gewst/attendant/GewStGenericIteratorAttendant.h"
+#include "businesslogic/gewst/fixations/GewStVorbereitung.h"
+#include "businesslogic/gewstzer/attendant/GewStZerGenericIteratorAttendant.h"
+#include "businesslogic/gewstzer/fixations/GewStZerVorbereitung.h"
+#include "businesslogic/kst/attendant/KStGenericIteratorAttendant.h"
+#include "businesslogic/kst/fixations/KStVorbereitung.h"
 #include "businesslogic/tlo2/fixations/TLo2Vorbereitung.h"
+#include "businesslogic/ust/attendant/UStGenericIteratorAttendant.h"
+#include "businesslogic/ust/fixations/UStVorbereitung.h"
+#include "businesslogic/zmdo/fixations/ZMDOVorbereitung.h"
 #include "data/DataSetServiceVEmODataImpl.h"
 #include "data/vemodata/DataItemSetFactoryVEmOData.h"
 #include "formatting/FormatEngineFactory.h"
@@ -127,13 +138,24 @@ std::vector<Registration> registrations() {
         {"Bedingung_fuerFABestimmt", isA<Bedingung_fuerFABestimmt>},
         {"Bedingung_mitSendAuthVersendet", isA<Bedingung_mitSendAuthVersendet>},
         {"EStVorbereitung", isA<EStVorbereitung>},
+        {"UStVorbereitung", isA<UStVorbereitung>},
+        {"GewStVorbereitung", isA<GewStVorbereitung>},
+        {"GewStZerVorbereitung", isA<GewStZerVorbereitung>},
+        {"KStVorbereitung", isA<KStVorbereitung>},
         {"AnmStVorbereitung", isA<vemo::print::businesslogic::anmst::fixations::AnmStVorbereitung>},
+        {"EUERVorbereitung", isA<vemo::print::businesslogic::euer::fixations::EUERVorbereitung>},
+        {"FeinVorbereitung", isA<FeinVorbereitung>},
         {"Anlage34aVorbereitung", isA<vemo::print::businesslogic::anlage34a::fixations::Anlage34aVorbereitung>},
         {"BilanzVorbereitung", isA<vemo::print::businesslogic::bilanz::fixations::BilanzVorbereitung>},
         {"TLo2Vorbereitung", isA<vemo::print::businesslogic::tlo2::fixations::TLo2Vorbereitung>},
+        {"ZMDOVorbereitung", isA<vemo::print::businesslogic::zmdo::fixations::ZMDOVorbereitung>},
         {"PropertyPublisherAttendant", isA<vemo::print::businesslogic::PropertyPublisherAttendant>},
         {"EStGenericIteratorAttendant", isA<EStGenericIteratorAttendant>},
         {"LStAIteratorAttendant", isA<vemo::print::businesslogic::anmst::attendant::LStAIteratorAttendant>},
+        {"UStGenericIteratorAttendant", isA<UStGenericIteratorAttendant>},
+        {"GewStGenericIteratorAttendant", isA<GewStGenericIteratorAttendant>},
+        {"GewStZerGenericIteratorAttendant", isA<GewStZerGenericIteratorAttendant>},
+        {"KStGenericIteratorAttendant", isA<vemo::print::businesslogic::kst::attendant::KStGenericIteratorAttendant>},
         // output channels
         {"XMLHaruDruckText", isA<pdf::XMLHaruDruckText>},
         {"XMLHaruDruckTextFrei", isA<pdf::XMLHaruDruckTextFrei>},
