@@ -7,18 +7,67 @@
 #include <cfloat>
 #include <climits>
 #include <cstdlib>
+#include <locale.h>
+#include <stdlib.h>
 #include <utility>
 
 namespace {
+
 const int INT_ABSENT = INT_MAX;
 const double DOUBLE_ABSENT = DBL_MAX;
+
+// atoi's reading (blanks, a sign, the digits up to the first other
+// character; none give 0) with the range checked: false when the digits
+// lie outside the int range.
+bool readInt(const std::string& text, int& value) {
+    const char* p = text.c_str();
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) {
+        ++p;
+    }
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') {
+        ++p;
+    }
+    const long long bound = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+    long long magnitude = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        magnitude = magnitude * 10 + (*p - '0');
+        if (magnitude > bound) {
+            return false;
+        }
+    }
+    value = static_cast<int>(negative ? -magnitude : magnitude);
+    return true;
+}
+
+// atof in the "C" locale, whatever LC_NUMERIC the host has set.
+double readDouble(const std::string& text) {
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    if (cLocale == static_cast<locale_t>(0)) {
+        return std::atof(text.c_str());
+    }
+    return strtod_l(text.c_str(), nullptr, cLocale);
+}
+
 } // namespace
 
 XMLConfigObject::XMLConfigObject(std::string tagName)
     : m_tagName(std::move(tagName)), m_tagId(0), m_textBodyTarget(nullptr), m_textBodyIsSet(nullptr),
       m_reader(nullptr) {}
 
-XMLConfigObject::~XMLConfigObject() {}
+XMLConfigObject::~XMLConfigObject() {
+    // The subtree goes level by level: a child held by nobody else hands its
+    // children over before it is released, so no release recurses.
+    xmlconfig_object_list_t pending;
+    pending.swap(m_children);
+    while (!pending.empty()) {
+        xmlconfig_object_ptr_t& first = pending.front();
+        if (first && first.use_count() == 1) {
+            pending.splice(pending.end(), first->m_children);
+        }
+        pending.pop_front();
+    }
+}
 
 void XMLConfigObject::addAttributeParameter(const std::string& name, parameter_type_t type, void* target,
                                             bool* isSet) {
@@ -125,7 +174,13 @@ int XMLConfigObject::getParameterAsInt(const std::string& name, int defaultValue
     if (it == m_parameters.end()) {
         return defaultValue;
     }
-    return std::atoi(it->second.c_str());
+    int value = 0;
+    if (!readInt(it->second, value)) {
+        VEMOPRINT_LOG_ERROR(1024, "Zahlenwert ausserhalb des Wertebereichs: %s=\"%s\" - wird ignoriert", name.c_str(),
+                            it->second.c_str());
+        return defaultValue;
+    }
+    return value;
 }
 
 bool XMLConfigObject::getParameterAsBool(const std::string& name, bool& found) {
@@ -142,7 +197,7 @@ double XMLConfigObject::getParameterAsDouble(const std::string& name, double def
     if (it == m_parameters.end()) {
         return defaultValue;
     }
-    return std::atof(it->second.c_str());
+    return readDouble(it->second);
 }
 
 XMLConfigObject::xmlconfig_object_list_t XMLConfigObject::getReferences() {

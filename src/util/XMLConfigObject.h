@@ -9,8 +9,12 @@
 //   own members; setParameters stores the attributes and evaluates every
 //   binding: present values are converted into the member and the is-set flag
 //   becomes true, absent ones leave the member and clear the flag. Absent:
-//   string "", int 0x7fffffff, bool not present, double DBL_MAX. An unknown
-//   binding type throws IllegalStateException "Unsupported parameter type: <n>".
+//   string "", int 0x7fffffff, bool not present, double DBL_MAX. An int whose
+//   digits lie outside the int range counts as absent (after an error line
+//   naming attribute and value). Doubles are read with the decimal point ".",
+//   whatever the process's locale. An unknown binding type throws
+//   IllegalStateException "Unsupported parameter type: <n>".
+// - Releasing an object releases its subtree without recursion.
 // - References (IDREF targets) do not own: they are kept as weak pointers;
 //   getReferences hands out the targets still alive.
 // - Child searches return non-owning pointers valid while the tree lives.
