@@ -59,10 +59,6 @@ XMLConfig::~XMLConfig() {
     xercesc::XMLPlatformUtils::Terminate();
     m_root.reset();
     m_openObjects.clear();
-    // Latest first, as they were created.
-    while (!m_createdObjects.empty()) {
-        m_createdObjects.pop_back();
-    }
     m_idrefRegistry.clear();
     m_idRegistry.clear();
 }
@@ -218,7 +214,6 @@ XMLConfig::object_ptr_t XMLConfig::pushNewObjectForTag(std::string& tagName) {
     }
     object->setTagId(registration.tagId);
     object->setXMLConfigInstance(this);
-    m_createdObjects.push_back(object);
     if (!m_root) {
         m_root = object;
     }

@@ -39,7 +39,6 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 
-#include <deque>
 #include <list>
 #include <map>
 #include <memory>
@@ -116,8 +115,9 @@ private:
     std::map<std::string, TagRegistration> m_tags;
     std::map<std::string, object_list_t> m_idrefRegistry;
     std::map<std::string, object_ptr_t> m_idRegistry;
-    std::vector<object_ptr_t> m_openObjects;    // top at the back
-    std::deque<object_ptr_t> m_createdObjects; // keeps every object alive while the reader lives
+    // Every object lives through the tree (its parent, the root) or, until it
+    // ends, through the stack of open objects.
+    std::vector<object_ptr_t> m_openObjects; // top at the back
     object_ptr_t m_root;
     std::unique_ptr<xercesc::SecurityManager> m_securityManager;
     std::unique_ptr<xercesc::EntityResolver> m_entityResolver;

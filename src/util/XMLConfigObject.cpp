@@ -6,9 +6,11 @@
 
 #include <cfloat>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <locale.h>
 #include <stdlib.h>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -40,6 +42,27 @@ bool readInt(const std::string& text, int& value) {
     return true;
 }
 
+// The one copy of a binding name. The set only grows with the names that
+// classes bind (not with documents) and is never destroyed, as objects may
+// outlive static destruction.
+const std::string* sharedName(const std::string& name) {
+    static std::unordered_set<std::string>* const names = new std::unordered_set<std::string>();
+    // Classes mostly bind the same constants again and again: a small cache by
+    // the argument's address, checked against the text, saves the hashing.
+    struct Recent {
+        const std::string* argument;
+        const std::string* shared;
+    };
+    static Recent recent[64] = {};
+    Recent& slot = recent[(reinterpret_cast<uintptr_t>(&name) >> 4) & 63];
+    if (slot.argument == &name && *slot.shared == name) {
+        return slot.shared;
+    }
+    slot.argument = &name;
+    slot.shared = &*names->insert(name).first;
+    return slot.shared;
+}
+
 // atof in the "C" locale, whatever LC_NUMERIC the host has set.
 double readDouble(const std::string& text) {
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
@@ -52,8 +75,8 @@ double readDouble(const std::string& text) {
 } // namespace
 
 XMLConfigObject::XMLConfigObject(std::string tagName)
-    : m_tagName(std::move(tagName)), m_tagId(0), m_textBodyTarget(nullptr), m_textBodyIsSet(nullptr),
-      m_reader(nullptr) {}
+    : m_tagName(std::move(tagName)), m_tagId(0), m_bindingCount(0), m_textBodyTarget(nullptr),
+      m_textBodyIsSet(nullptr), m_reader(nullptr) {}
 
 XMLConfigObject::~XMLConfigObject() {
     // The subtree goes level by level: a child held by nobody else hands its
@@ -73,10 +96,13 @@ void XMLConfigObject::addAttributeParameter(const std::string& name, parameter_t
                                             bool* isSet) {
     vemo::logger::Logger* debugLogger = VEMOPRINT_DEBUG_LOGGER();
     VEMOPRINT_TRACE_ENTER_WITH(debugLogger, "XMLConfigObject::addAttributeParameter");
-    if (m_bindings.empty()) {
-        m_bindings.reserve(4);
+    const Binding binding = {sharedName(name), target, isSet, type};
+    if (m_bindingCount < INLINE_BINDINGS) {
+        m_inlineBindings[m_bindingCount] = binding;
+    } else {
+        m_moreBindings.push_back(binding);
     }
-    m_bindings.push_back(Binding{name, type, target, isSet});
+    ++m_bindingCount;
     VEMOPRINT_TRACE_LEAVE_WITH(debugLogger, "XMLConfigObject::addAttributeParameter");
 }
 
@@ -122,10 +148,10 @@ void XMLConfigObject::dumpAttributeMap(std::ostream& out) {
     VEMOPRINT_TRACE_ENTER("XMLConfigObject::dumpAttributeMap");
     out << "Dump of attribute map for element with tagname: " << m_tagName << std::endl;
     out << "\tDump of attribute registry:" << std::endl;
-    for (size_t i = 0; i < m_bindings.size(); ++i) {
-        const Binding& binding = m_bindings[i];
+    for (size_t i = 0; i < m_bindingCount; ++i) {
+        const Binding& binding = bindingAt(i);
         const bool isSet = binding.isSet != nullptr && *binding.isSet;
-        out << "\tname:**" << binding.name << "**\ttype:" << static_cast<int>(binding.type)
+        out << "\tname:**" << *binding.name << "**\ttype:" << static_cast<int>(binding.type)
             << "\ttarget value ptr:" << binding.target << "\ttarget is set ptr:"
             << static_cast<const void*>(binding.isSet) << "\tvalue is set: " << (isSet ? 1 : 0);
         if (isSet) {
@@ -151,6 +177,10 @@ void XMLConfigObject::dumpAttributeMap(std::ostream& out) {
         out << std::endl;
     }
     VEMOPRINT_TRACE_LEAVE("XMLConfigObject::dumpAttributeMap");
+}
+
+const XMLConfigObject::Binding& XMLConfigObject::bindingAt(size_t index) const {
+    return index < INLINE_BINDINGS ? m_inlineBindings[index] : m_moreBindings[index - INLINE_BINDINGS];
 }
 
 XMLConfigObject::xmlconfig_object_list_t& XMLConfigObject::getChildren() {
@@ -260,17 +290,22 @@ void XMLConfigObject::setXMLConfigInstance(BaseObject* reader) {
 }
 
 void XMLConfigObject::parseInternalParameterMap() {
-    VEMOPRINT_TRACE_ENTER("XMLConfigObject::parseInternalParameterMap");
-    for (size_t i = 0; i < m_bindings.size(); ++i) {
-        const Binding& binding = m_bindings[i];
-        parseParameter(binding.name, binding.type, binding.target, binding.isSet);
+    vemo::logger::Logger* debugLogger = VEMOPRINT_DEBUG_LOGGER();
+    VEMOPRINT_TRACE_ENTER_WITH(debugLogger, "XMLConfigObject::parseInternalParameterMap");
+    for (size_t i = 0; i < m_bindingCount; ++i) {
+        const Binding& binding = bindingAt(i);
+        parseParameterWith(debugLogger, *binding.name, binding.type, binding.target, binding.isSet);
     }
-    VEMOPRINT_TRACE_LEAVE("XMLConfigObject::parseInternalParameterMap");
+    VEMOPRINT_TRACE_LEAVE_WITH(debugLogger, "XMLConfigObject::parseInternalParameterMap");
 }
 
 void XMLConfigObject::parseParameter(const std::string& name, const parameter_type_t& type, void* target,
                                      bool* isSet) {
-    vemo::logger::Logger* debugLogger = VEMOPRINT_DEBUG_LOGGER();
+    parseParameterWith(VEMOPRINT_DEBUG_LOGGER(), name, type, target, isSet);
+}
+
+void XMLConfigObject::parseParameterWith(vemo::logger::Logger* debugLogger, const std::string& name,
+                                         const parameter_type_t& type, void* target, bool* isSet) {
     VEMOPRINT_TRACE_ENTER_WITH(debugLogger, "XMLConfigObject::parseParameter");
     VEMOPRINT_LOG_DEBUG_WITH(debugLogger, 512, "Parsing parameter \"%s\"", name.c_str());
     bool present = false;

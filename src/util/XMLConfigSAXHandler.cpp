@@ -61,7 +61,12 @@ void XMLConfigSAXHandler::flushCharacters() {
     if (first != std::u16string::npos) {
         const std::u16string::size_type last = m_pendingCharacters.find_last_not_of(TEXT_TRIM_CHARACTERS_16);
         m_pendingCharacters.resize(last + 1);
-        m_text += PrintXMLUtil::XercesCHToInternalString(m_pendingCharacters.c_str() + first);
+        std::string piece = PrintXMLUtil::XercesCHToInternalString(m_pendingCharacters.c_str() + first);
+        if (m_text.empty()) {
+            m_text.swap(piece);
+        } else {
+            m_text += piece;
+        }
         m_textSeen = true;
     }
     m_pendingCharacters.clear();
