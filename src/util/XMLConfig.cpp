@@ -25,6 +25,14 @@ namespace {
 
 const char* const PARSE_ERROR = "Ausnahmefehler beim Parsen der XML!";
 
+// Keeps the platform initialised from the first reader until the library is
+// unloaded, so that a parse does not set it up and tear it down anew (each
+// reader's own Initialize / Terminate pair then only counts).
+struct PlatformHold {
+    PlatformHold() { xercesc::XMLPlatformUtils::Initialize(); }
+    ~PlatformHold() { xercesc::XMLPlatformUtils::Terminate(); }
+};
+
 size_t memoryBudgetFor(size_t textLimit) {
     const size_t room = (SIZE_MAX - XMLConfig::MEMORY_BUDGET_BASE) / XMLConfig::MEMORY_BUDGET_FACTOR;
     return textLimit > room ? SIZE_MAX : XMLConfig::MEMORY_BUDGET_BASE + XMLConfig::MEMORY_BUDGET_FACTOR * textLimit;
@@ -40,6 +48,7 @@ const size_t XMLConfig::MEMORY_BUDGET_FACTOR;
 
 XMLConfig::XMLConfig() : m_encoding("ISO-8859-15"), m_textLimit(SIZE_MAX), m_textDelivered(0) {
     try {
+        static PlatformHold platform;
         xercesc::XMLPlatformUtils::Initialize();
     } catch (const xercesc::XMLException& e) {
         throw IllegalStateException(

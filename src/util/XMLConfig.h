@@ -24,7 +24,10 @@
 //   expands before any callback sees it.
 // - Releasing a tree never recurses per level (XMLConfigObject's destructor).
 // - Each reader initialises the Xerces platform on construction and
-//   terminates it on destruction.
+//   terminates it on destruction; the first reader also keeps it initialised
+//   until the library is unloaded, so that later parses find it set up.
+// - parseInputSource reads the whole source before parsing (the limits need
+//   the document's size); parseString parses the converted text in place.
 #pragma once
 
 #include "util/BaseObject.h"

@@ -74,6 +74,8 @@ double readDouble(const std::string& text) {
 
 } // namespace
 
+const size_t XMLConfigObject::INLINE_BINDINGS;
+
 XMLConfigObject::XMLConfigObject(std::string tagName)
     : m_tagName(std::move(tagName)), m_tagId(0), m_bindingCount(0), m_textBodyTarget(nullptr),
       m_textBodyIsSet(nullptr), m_reader(nullptr) {}
@@ -84,11 +86,12 @@ XMLConfigObject::~XMLConfigObject() {
     xmlconfig_object_list_t pending;
     pending.swap(m_children);
     while (!pending.empty()) {
-        xmlconfig_object_ptr_t& first = pending.front();
-        if (first && first.use_count() == 1) {
-            pending.splice(pending.end(), first->m_children);
-        }
+        xmlconfig_object_ptr_t current;
+        current.swap(pending.front());
         pending.pop_front();
+        if (current && current.use_count() == 1) {
+            pending.splice(pending.begin(), current->m_children);
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <xercesc/framework/MemBufInputSource.hpp>
+
 #include <cctype>
 #include <string>
 
@@ -118,6 +120,28 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// A source handed in directly is measured as a whole: the same limits hold.
+TEST(XMLConfigInputSource, LimitsHoldForASourceOfUnknownSize) {
+    for (bool hostile : {false, true}) {
+        const std::string xml = hostile ? quadratic(1000, 1100, false) : quadratic(1000, 900, false);
+        XMLConfig reader;
+        reader.registerClass("a", &Node::allocate, 1, nullptr);
+        xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "quelle", false);
+        if (!hostile) {
+            XMLConfig::object_ptr_t root = reader.parseInputSource(source);
+            ASSERT_TRUE(root);
+            EXPECT_EQ(900000u, dynamic_cast<Node*>(root.get())->text.size());
+            continue;
+        }
+        try {
+            reader.parseInputSource(source);
+            FAIL() << "accepted";
+        } catch (const IncorrectXMLException& e) {
+            EXPECT_NE(std::string::npos, e.getMessage().find(TEXT_LIMIT));
+        }
+    }
+}
 
 // A tree of any depth, however it was built, is released without recursion.
 TEST(XMLConfigObjectRelease, DeepChainIsReleasedIteratively) {
