@@ -68,7 +68,7 @@ public:
     static const unsigned int MAX_ELEMENT_DEPTH = 256;
     // Characters of text and attribute values a document may deliver beyond its own size.
     static const size_t TEXT_EXPANSION_LIMIT = 1024 * 1024;
-    static const size_t MEMORY_BUDGET_BASE = 16 * 1024 * 1024;
+    static const size_t MEMORY_BUDGET_BASE = 4 * 1024 * 1024;
     static const size_t MEMORY_BUDGET_FACTOR = 8;
 
     XMLConfig();
