@@ -1,9 +1,13 @@
-// Parsing a large page description with XDParser against a bare Xerces SAX2
-// reader (empty handler) over the same bytes; prints both times and the ratio.
+// Parsing a large page description with XDParser (freeing the tree included)
+// against a bare Xerces SAX2 reader (empty handler) over the same bytes;
+// prints both times and the ratio, then the time and peak memory of refusing
+// the hostile documents (quadratic expansion in text and in an attribute,
+// 1,000,000 levels), each in a child process of its own.
 #include "description/xml/XDBase.h"
 #include "description/xml/XDBasePlaceable.h"
 #include "description/xml/XDParser.h"
 #include "description/xml/XDTagNames.h"
+#include "util/IncorrectXMLException.h"
 #include "util/ObjectAllocator.h"
 #include "util/ObjectFactory.h"
 
@@ -13,6 +17,8 @@
 
 #include <xercesc/util/PlatformUtils.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -98,8 +104,80 @@ void BM_BareXercesSax2(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(xml.size()));
 }
 
+// Both parses in turn within every iteration, so that load on the machine
+// hits both alike; the counters hold the fastest time of each (ms).
+void BM_XDParserVsBare(benchmark::State& state) {
+    typedef std::chrono::steady_clock Clock;
+    const std::string& xml = pageDescription();
+    xercesc::DefaultHandler handler;
+    double bestParser = 1e300;
+    double bestBare = 1e300;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        {
+            XDParser parser;
+            parser.parseString(xml, VEMOPRINT_XML_ENCODING_DEFAULT);
+            benchmark::DoNotOptimize(parser.getConfigurationRoot());
+        }
+        const Clock::time_point parsed = Clock::now();
+        bench::parseWithBareSax2(xml, handler);
+        const Clock::time_point bare = Clock::now();
+        bestParser = std::min(bestParser, std::chrono::duration<double, std::milli>(parsed - start).count());
+        bestBare = std::min(bestBare, std::chrono::duration<double, std::milli>(bare - parsed).count());
+    }
+    state.counters["xdparser_ms"] = bestParser;
+    state.counters["bare_ms"] = bestBare;
+    state.counters["ratio"] = bestParser / bestBare;
+}
+
 BENCHMARK(BM_XDParser)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareXercesSax2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XDParserVsBare)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+class RatioReporter : public bench::TimeCollectingReporter {
+public:
+    benchmark::UserCounters interleaved;
+
+protected:
+    void onRun(const std::string& name, const Run& run) override {
+        if (name == "BM_XDParserVsBare/min_time:3.000" && run.run_type == Run::RT_Iteration) {
+            interleaved = run.counters;
+        }
+    }
+};
+
+// One entity of 100,000 characters used 9,000 times: 127 KB that expand to 900 MB.
+std::string quadratic(bool inAttribute) {
+    std::string references;
+    for (int i = 0; i < 9000; ++i) {
+        references += "&e;";
+    }
+    const std::string body = inAttribute ? "<variable varname=\"v\" varstringwert=\"" + references + "\"/>"
+                                         : "<textvariable varname=\"v\">" + references + "</textvariable>";
+    return "<?xml version=\"1.0\"?><!DOCTYPE vemoprint [<!ENTITY e \"" + std::string(100000, 'x') +
+           "\">]><vemoprint>" + body + "</vemoprint>";
+}
+
+std::string nested(int levels) {
+    std::string xml = "<vemoprint>";
+    for (int i = 1; i < levels; ++i) {
+        xml += "<block>";
+    }
+    for (int i = 1; i < levels; ++i) {
+        xml += "</block>";
+    }
+    return xml + "</vemoprint>";
+}
+
+bool refused(const std::string& xml) {
+    try {
+        XDParser parser;
+        parser.parseString(xml, VEMOPRINT_XML_ENCODING_DEFAULT);
+    } catch (const IncorrectXMLException&) {
+        return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -109,13 +187,26 @@ int main(int argc, char** argv) {
     objectFactory->registerAllocator("AllocatorBenchElement", new BenchElementAllocator());
     benchmark::Initialize(&argc, argv);
     std::printf("page description: %zu bytes\n", pageDescription().size());
-    bench::TimeCollectingReporter reporter;
+    RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     double parser = 0;
     double bare = 0;
     if (reporter.time("BM_XDParser", parser) && reporter.time("BM_BareXercesSax2", bare)) {
         std::printf("XDParser %.2f ms, bare SAX2 %.2f ms, ratio %.2f\n", parser, bare, parser / bare);
     }
+    if (!reporter.interleaved.empty()) {
+        std::printf("interleaved (fastest of each): XDParser %.2f ms, bare SAX2 %.2f ms, ratio %.2f\n",
+                    static_cast<double>(reporter.interleaved["xdparser_ms"]),
+                    static_cast<double>(reporter.interleaved["bare_ms"]),
+                    static_cast<double>(reporter.interleaved["ratio"]));
+    }
+    const std::string quadraticText = quadratic(false);
+    const std::string quadraticAttribute = quadratic(true);
+    const std::string deep = nested(1000000);
+    std::printf("hostile documents: quadratic %zu bytes, deep %zu bytes\n", quadraticText.size(), deep.size());
+    bench::printRefusal("quadratic expansion in text", [&] { return refused(quadraticText); });
+    bench::printRefusal("quadratic expansion in an attribute", [&] { return refused(quadraticAttribute); });
+    bench::printRefusal("1,000,000 levels", [&] { return refused(deep); });
     benchmark::Shutdown();
     delete objectFactory;
     objectFactory = nullptr;

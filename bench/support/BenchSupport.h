@@ -1,6 +1,7 @@
 // Shared pieces of the benchmarks: a console reporter that keeps each
-// benchmark's real time per iteration (the median when repeated), and the
-// bare Xerces SAX2 parse that the XML benchmarks compare against.
+// benchmark's real time per iteration (the median when repeated), the bare
+// Xerces SAX2 parse that the XML benchmarks compare against, and a run in a
+// child process that reports its peak memory.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,13 @@
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -61,6 +69,62 @@ inline void parseWithBareSax2(const std::string& xml, xercesc::DefaultHandler& h
     reader->setErrorHandler(&handler);
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "bench", false);
     reader->parse(source);
+}
+
+// Outcome of work run in a child process.
+struct ChildRun {
+    bool ok = false;         // the child ended normally with status 0
+    double milliseconds = 0; // time of the work alone
+    long peakKilobytes = 0;  // the child's peak resident set, what it inherited included
+};
+
+// Runs work in a forked child and reports its time and peak memory. work
+// answers whether it ended as expected.
+inline ChildRun runInChild(const std::function<bool()>& work) {
+    ChildRun run;
+    int channel[2];
+    if (pipe(channel) != 0) {
+        return run;
+    }
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(channel[0]);
+        const auto start = std::chrono::steady_clock::now();
+        const bool expected = work();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const ssize_t written = write(channel[1], &ms, sizeof(ms));
+        _exit(expected && written == static_cast<ssize_t>(sizeof(ms)) ? 0 : 1);
+    }
+    close(channel[1]);
+    if (pid < 0) {
+        close(channel[0]);
+        return run;
+    }
+    double ms = 0;
+    const bool got = read(channel[0], &ms, sizeof(ms)) == static_cast<ssize_t>(sizeof(ms));
+    close(channel[0]);
+    int status = 0;
+    struct rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid) {
+        return run;
+    }
+    run.ok = got && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.milliseconds = ms;
+    run.peakKilobytes = usage.ru_maxrss;
+    return run;
+}
+
+// Prints one line for a refusal run in a child (work answers whether the
+// input was refused): its time, peak memory and the
+// peak of an empty child (what any child inherits).
+inline void printRefusal(const char* what, const std::function<bool()>& work) {
+    const ChildRun empty = runInChild([] { return true; });
+    const ChildRun run = runInChild(work);
+    std::printf("%s: %s in %.1f ms, peak memory %.1f MB (an empty child: %.1f MB)\n", what,
+                run.ok ? "refused" : "NOT REFUSED AS EXPECTED", run.milliseconds, run.peakKilobytes / 1024.0,
+                empty.peakKilobytes / 1024.0);
 }
 
 } // namespace bench

@@ -48,6 +48,7 @@ const char* const NO_TEMPLATE_TREE_FACTORY = "TemplateTreeFactory ist nicht gese
 const char* const NO_OUTPUT_CHANNEL = "Kein Ausgabekanal gesetzt - Abbruch des Ausdrucks";
 const char* const NO_RENDERER = "Kein Template-Renderer gesetzt - Abbruch des Ausdrucks";
 const char* const NO_STATE = "Kein FormatEngineState gegeben - Abbruch";
+const char* const NOT_HELD = "FormatEngineState wird von keinem Zeiger gehalten - Abbruch";
 
 // The state leaves with one reference for the caller: the local holder
 // releases its own on return, the count stays 1.
@@ -284,11 +285,19 @@ void FormatEngine::renderStaticContent(FormatEngineState* state) {
         throw IllegalStateException("FormatEngine is not in state PREPARED", __FILE__, __LINE__);
     }
 
-    // Fixations need the run's root context and static root node.
-    XDFixierung* fixierungen = nullptr;
-    if (!state->contextStack.empty() && !state->outputNodes.empty()) {
-        fixierungen = firstChild<XDFixierung>(state->pageDescriptionRoot, XD_TAG_NAME_fixierungen);
+    // A failed run has nothing to send; fixations need the root context and the static root node.
+    if (state->status == STATUS_ERROR) {
+        VEMOPRINT_LOGTEXT_ERROR(std::string("FormatEngineState im Fehlerzustand - statische Ausgabe wird nicht erzeugt"));
+        return;
     }
+    if (state->contextStack.empty() || state->outputNodes.empty()) {
+        VEMOPRINT_LOGTEXT_ERROR(
+            std::string("Kein Wurzelkontext oder statischer Wurzelknoten vorhanden - statische Ausgabe wird nicht erzeugt"));
+        state->status = STATUS_ERROR;
+        return;
+    }
+
+    XDFixierung* fixierungen = firstChild<XDFixierung>(state->pageDescriptionRoot, XD_TAG_NAME_fixierungen);
     if (fixierungen == nullptr) {
         VEMOPRINT_LOGTEXT_INFO(std::string("Keine Fixierungen in Seitenbeschreibung"));
     } else {
@@ -298,10 +307,7 @@ void FormatEngine::renderStaticContent(FormatEngineState* state) {
 
     VEMOPRINT_LOGTEXT_DEBUG(std::string("Sending static output to channel..."));
     requireOutputChannel();
-    BaseIntrusivePtr<OutputNode> staticRoot;
-    if (!state->outputNodes.empty()) {
-        staticRoot = state->outputNodes.front();
-    }
+    BaseIntrusivePtr<OutputNode> staticRoot = state->outputNodes.front();
     m_outputChannel->addStaticOutput(staticRoot.get());
 
     state->status = STATUS_STATIC_DONE;
@@ -338,6 +344,10 @@ void FormatEngine::installAttendantsOfPageDescription(FormatEngineState* state) 
 void FormatEngine::renderDynamicContent(FormatEngineState* state, BaseIntrusivePtr<AbstractDataItemSet>& dataItemSet) {
     VEMOPRINT_TRACE_ENTER("FormatEngine::renderDynamicContent");
     requireState(state);
+    if (state->getReferenceCount() <= 0) {
+        // The renderer takes the state into a counted pointer: an unheld state would be deleted there.
+        throw IllegalStateException(NOT_HELD, __FILE__, __LINE__);
+    }
 
     VEMOPRINT_LOGTEXT_INFO(std::string("Aufruf des Input-Iterators"));
     if (m_inputIterator.isNull()) {

@@ -6,14 +6,28 @@
 
 namespace {
 
-// Plain ASCII converts one to one; anything else goes through the host conversion.
+// Latin-1 characters that ISO-8859-15 has at the same place convert one to
+// one; anything else (the euro sign and its seven sisters, characters beyond)
+// goes through the host conversion.
+bool sameInLatin9(XMLCh c) {
+    if (c >= 0x100) {
+        return false;
+    }
+    switch (c) {
+    case 0xA4: case 0xA6: case 0xA8: case 0xB4: case 0xB8: case 0xBC: case 0xBD: case 0xBE:
+        return false;
+    default:
+        return true;
+    }
+}
+
 std::string toLatin9(const XMLCh* text) {
     if (text == nullptr) {
         return std::string();
     }
     size_t length = 0;
     while (text[length] != 0) {
-        if (text[length] >= 0x80) {
+        if (text[length] >= 0x80 && !sameInLatin9(text[length])) {
             return vemo::xml::StrX(text).toLatin9();
         }
         ++length;

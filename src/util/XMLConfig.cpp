@@ -9,6 +9,8 @@
 #include <vemo/xml/XmlUtils.h>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/util/BinInputStream.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
@@ -16,10 +18,37 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include <cstdint>
 #include <utility>
 
-XMLConfig::XMLConfig() : m_encoding("ISO-8859-15") {
+namespace {
+
+const char* const PARSE_ERROR = "Ausnahmefehler beim Parsen der XML!";
+
+// Keeps the platform initialised from the first reader until the library is
+// unloaded, so that a parse does not set it up and tear it down anew (each
+// reader's own Initialize / Terminate pair then only counts).
+struct PlatformHold {
+    PlatformHold() { xercesc::XMLPlatformUtils::Initialize(); }
+    ~PlatformHold() { xercesc::XMLPlatformUtils::Terminate(); }
+};
+
+size_t memoryBudgetFor(size_t textLimit) {
+    const size_t room = (SIZE_MAX - XMLConfig::MEMORY_BUDGET_BASE) / XMLConfig::MEMORY_BUDGET_FACTOR;
+    return textLimit > room ? SIZE_MAX : XMLConfig::MEMORY_BUDGET_BASE + XMLConfig::MEMORY_BUDGET_FACTOR * textLimit;
+}
+
+} // namespace
+
+const unsigned int XMLConfig::ENTITY_EXPANSION_LIMIT;
+const unsigned int XMLConfig::MAX_ELEMENT_DEPTH;
+const size_t XMLConfig::TEXT_EXPANSION_LIMIT;
+const size_t XMLConfig::MEMORY_BUDGET_BASE;
+const size_t XMLConfig::MEMORY_BUDGET_FACTOR;
+
+XMLConfig::XMLConfig() : m_encoding("ISO-8859-15"), m_textLimit(SIZE_MAX), m_textDelivered(0) {
     try {
+        static PlatformHold platform;
         xercesc::XMLPlatformUtils::Initialize();
     } catch (const xercesc::XMLException& e) {
         throw IllegalStateException(
@@ -35,13 +64,10 @@ XMLConfig::XMLConfig() : m_encoding("ISO-8859-15") {
 XMLConfig::~XMLConfig() {
     m_entityResolver.reset();
     m_securityManager.reset();
+    m_memoryManager.reset();
     xercesc::XMLPlatformUtils::Terminate();
     m_root.reset();
     m_openObjects.clear();
-    // Latest first, as they were created.
-    while (!m_createdObjects.empty()) {
-        m_createdObjects.pop_back();
-    }
     m_idrefRegistry.clear();
     m_idRegistry.clear();
 }
@@ -50,7 +76,8 @@ boost::shared_ptr<xercesc::SAX2XMLReader> XMLConfig::createSAX2Reader(
     boost::shared_ptr<xercesc::DefaultHandler> handler) {
     VEMOPRINT_TRACE_ENTER("XMLConfig::createSAX2Reader");
     boost::shared_ptr<xercesc::SAX2XMLReader> reader(
-        xercesc::XMLReaderFactory::createXMLReader(xercesc::XMLPlatformUtils::fgMemoryManager));
+        xercesc::XMLReaderFactory::createXMLReader(m_memoryManager ? m_memoryManager.get()
+                                                                   : xercesc::XMLPlatformUtils::fgMemoryManager));
     reader->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
     reader->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, false);
     // Never load anything from outside the document.
@@ -81,28 +108,73 @@ XMLConfig::object_ptr_t XMLConfig::parseString(const std::string& xml, const std
     const std::string converted = vemo::xml::XmlUtils::convertXmlEncoding(m_encoding, xml, encoding);
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(converted.data()), converted.size(),
                                       "xmlconfigSample", false);
-    object_ptr_t root = parseInputSource(source);
+    source.setCopyBufToStream(false); // the text outlives the parse
+    object_ptr_t root = parseSource(source, converted.size());
     VEMOPRINT_TRACE_LEAVE("XMLConfig::parse");
     return root;
 }
 
 XMLConfig::object_ptr_t XMLConfig::parseInputSource(xercesc::InputSource& source) {
+    // Read whole first, so that the limits know the document's size.
+    std::string bytes;
+    try {
+        std::unique_ptr<xercesc::BinInputStream> stream(source.makeStream());
+        XMLByte chunk[16384];
+        for (XMLSize_t read = stream ? stream->readBytes(chunk, sizeof(chunk)) : 0; read > 0;
+             read = stream->readBytes(chunk, sizeof(chunk))) {
+            bytes.append(reinterpret_cast<const char*>(chunk), read);
+        }
+    } catch (const xercesc::XMLException& e) {
+        VEMOPRINT_LOGTEXT_FATAL(vemo::xml::StrX(e.getMessage()).toLatin9());
+        throw IncorrectXMLException(PARSE_ERROR, __FILE__, __LINE__);
+    }
+    xercesc::MemBufInputSource buffered(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(),
+                                        source.getSystemId() != nullptr ? source.getSystemId() : u"", false);
+    buffered.setCopyBufToStream(false);
+    if (source.getEncoding() != nullptr) {
+        buffered.setEncoding(source.getEncoding());
+    }
+    if (source.getPublicId() != nullptr) {
+        buffered.setPublicId(source.getPublicId());
+    }
+    return parseSource(buffered, bytes.size());
+}
+
+XMLConfig::object_ptr_t XMLConfig::parseSource(xercesc::InputSource& source, size_t documentBytes) {
     VEMOPRINT_TRACE_ENTER("XMLConfig::parseInputSource");
     m_root.reset();
+    m_limitReason.clear();
+    m_textDelivered = 0;
+    m_textLimit = documentBytes > SIZE_MAX - TEXT_EXPANSION_LIMIT ? SIZE_MAX : documentBytes + TEXT_EXPANSION_LIMIT;
+    m_memoryManager.reset(new XMLConfigMemoryManager(memoryBudgetFor(m_textLimit)));
     try {
         // The reader is declared after the handler, so it goes first.
         boost::shared_ptr<xercesc::DefaultHandler> handler = createDefaultHandler();
         boost::shared_ptr<xercesc::SAX2XMLReader> reader = createSAX2Reader(handler);
         reader->parse(source);
+    } catch (const xercesc::OutOfMemoryException&) {
+        if (m_memoryManager->exhausted()) {
+            const std::string reason = vemo::util::getFormattedString(
+                512, "Entitaetenexpansion uebersteigt den Speicherrahmen des XML-Parsers von %lu Bytes - Abbruch",
+                static_cast<unsigned long>(m_memoryManager->getBudget()));
+            VEMOPRINT_LOGTEXT_FATAL(reason);
+            throw IncorrectXMLException(reason, __FILE__, __LINE__);
+        }
+        VEMOPRINT_LOGTEXT_FATAL(std::string("Kein Speicher mehr fuer den XML-Parser"));
+        throw IncorrectXMLException(PARSE_ERROR, __FILE__, __LINE__);
     } catch (const xercesc::XMLException& e) {
         VEMOPRINT_LOGTEXT_FATAL(vemo::xml::StrX(e.getMessage()).toLatin9());
-        throw IncorrectXMLException("Ausnahmefehler beim Parsen der XML!", __FILE__, __LINE__);
+        throw IncorrectXMLException(PARSE_ERROR, __FILE__, __LINE__);
     } catch (const xercesc::SAXParseException& e) {
         VEMOPRINT_LOGTEXT_FATAL(vemo::xml::StrX(e.getMessage()).toLatin9());
-        throw IncorrectXMLException("Ausnahmefehler beim Parsen der XML!", __FILE__, __LINE__);
+        throw IncorrectXMLException(PARSE_ERROR, __FILE__, __LINE__);
     } catch (const std::exception& e) {
+        if (!m_limitReason.empty()) {
+            VEMOPRINT_LOGTEXT_FATAL(m_limitReason);
+            throw IncorrectXMLException(m_limitReason, __FILE__, __LINE__);
+        }
         VEMOPRINT_LOGTEXT_FATAL(std::string(e.what()));
-        throw IncorrectXMLException("Ausnahmefehler beim Parsen der XML!", __FILE__, __LINE__, e);
+        throw IncorrectXMLException(PARSE_ERROR, __FILE__, __LINE__, e);
     } catch (...) {
         VEMOPRINT_LOGTEXT_FATAL(std::string("Unexpected Exception"));
         throw IncorrectXMLException("Unbekannter Ausnahmefehler beim Parsen der XML!", __FILE__, __LINE__);
@@ -112,10 +184,28 @@ XMLConfig::object_ptr_t XMLConfig::parseInputSource(xercesc::InputSource& source
     return m_root;
 }
 
+void XMLConfig::countDeliveredText(size_t characters) {
+    m_textDelivered += characters;
+    if (m_textDelivered > m_textLimit) {
+        refuseDocument(vemo::util::getFormattedString(
+            512, "Text und Attributwerte der XML uebersteigen die Dokumentgroesse um mehr als %lu Zeichen - Abbruch",
+            static_cast<unsigned long>(TEXT_EXPANSION_LIMIT)));
+    }
+}
+
+void XMLConfig::refuseDocument(const std::string& reason) {
+    m_limitReason = reason;
+    throw IncorrectXMLException(reason, __FILE__, __LINE__);
+}
+
 XMLConfig::object_ptr_t XMLConfig::pushNewObjectForTag(std::string& tagName) {
     vemo::logger::Logger* debugLogger = VEMOPRINT_DEBUG_LOGGER();
     VEMOPRINT_TRACE_ENTER_WITH(debugLogger, "XMLConfig::pushNewObjectFor");
     VEMOPRINT_LOG_DEBUG_WITH(debugLogger, 1024, "Intepreting tag: %s", tagName.c_str());
+    if (m_openObjects.size() >= MAX_ELEMENT_DEPTH) {
+        refuseDocument(vemo::util::getFormattedString(
+            256, "Seitenbeschreibung ist tiefer als %u Ebenen verschachtelt - Abbruch", MAX_ELEMENT_DEPTH));
+    }
     std::map<std::string, TagRegistration>::const_iterator tag = m_tags.find(tagName);
     if (tag == m_tags.end() || tag->second.allocate == nullptr) {
         const std::string reason = vemo::util::getFormattedString(1024, "Unable to find Objekt for tag: %s", tagName.c_str());
@@ -133,7 +223,6 @@ XMLConfig::object_ptr_t XMLConfig::pushNewObjectForTag(std::string& tagName) {
     }
     object->setTagId(registration.tagId);
     object->setXMLConfigInstance(this);
-    m_createdObjects.push_back(object);
     if (!m_root) {
         m_root = object;
     }

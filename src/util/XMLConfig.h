@@ -14,21 +14,34 @@
 // - Any failure during the parse throws IncorrectXMLException
 //   "Ausnahmefehler beim Parsen der XML!" (with the first exception as cause
 //   when it is a std::exception). External DTDs and external entities are
-//   never loaded; entity expansion is bounded.
+//   never loaded.
+// - Limits (each refused at once, with an IncorrectXMLException whose reason
+//   names the limit): an element that opens level MAX_ELEMENT_DEPTH + 1; text
+//   and attribute values, entities expanded, of more than the document's size
+//   plus TEXT_EXPANSION_LIMIT characters; a Xerces reader that needs more than
+//   its memory budget (MEMORY_BUDGET_BASE + MEMORY_BUDGET_FACTOR * (document
+//   size + TEXT_EXPANSION_LIMIT) bytes), which bounds an attribute value that
+//   expands before any callback sees it.
+// - Releasing a tree never recurses per level (XMLConfigObject's destructor).
 // - Each reader initialises the Xerces platform on construction and
-//   terminates it on destruction.
+//   terminates it on destruction; the first reader also keeps it initialised
+//   until the library is unloaded, so that later parses find it set up.
+// - parseInputSource reads the whole source before parsing (the limits need
+//   the document's size); parseString parses the converted text in place.
 #pragma once
 
 #include "util/BaseObject.h"
+#include "util/XMLConfigMemoryManager.h"
 #include "util/XMLConfigObject.h"
 
 #include <boost/shared_ptr.hpp>
+
+#include <cstddef>
 
 #include <xercesc/sax/InputSource.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 
-#include <deque>
 #include <list>
 #include <map>
 #include <memory>
@@ -38,6 +51,7 @@
 XERCES_CPP_NAMESPACE_BEGIN
 class SecurityManager;
 class EntityResolver;
+class SAX2XMLReader;
 XERCES_CPP_NAMESPACE_END
 
 // Creates the object for a tag; returns a new object or null.
@@ -50,6 +64,12 @@ public:
 
     // Upper bound of entity expansions per document.
     static const unsigned int ENTITY_EXPANSION_LIMIT = 10000;
+    // Deepest element level a document may reach (the root is level 1).
+    static const unsigned int MAX_ELEMENT_DEPTH = 256;
+    // Characters of text and attribute values a document may deliver beyond its own size.
+    static const size_t TEXT_EXPANSION_LIMIT = 1024 * 1024;
+    static const size_t MEMORY_BUDGET_BASE = 4 * 1024 * 1024;
+    static const size_t MEMORY_BUDGET_FACTOR = 8;
 
     XMLConfig();
     ~XMLConfig() override;
@@ -69,6 +89,9 @@ public:
     void registerObjectForID(std::string& id, object_ptr_t& object);
     void registerObjectForIDREF(std::string& idref, object_ptr_t& object);
     void postProcess();
+    // Called by the handler for every piece of text and attribute value it
+    // receives; refuses the document past the text limit.
+    void countDeliveredText(size_t characters);
     // Logs the tree at info level, one line per object (depth tabs + tag name).
     void simpleDump();
 
@@ -78,6 +101,11 @@ public:
 private:
     XMLConfig(const XMLConfig&) = delete;
     XMLConfig& operator=(const XMLConfig&) = delete;
+
+    // The parse proper, over a document of documentBytes bytes.
+    object_ptr_t parseSource(xercesc::InputSource& source, size_t documentBytes);
+    // Ends the parse for a broken limit: the reason reaches the caller as it is.
+    [[noreturn]] void refuseDocument(const std::string& reason);
 
     // Allocate function, tag id and user datum of a tag.
     struct TagRegistration {
@@ -90,9 +118,14 @@ private:
     std::map<std::string, TagRegistration> m_tags;
     std::map<std::string, object_list_t> m_idrefRegistry;
     std::map<std::string, object_ptr_t> m_idRegistry;
-    std::vector<object_ptr_t> m_openObjects;    // top at the back
-    std::deque<object_ptr_t> m_createdObjects; // keeps every object alive while the reader lives
+    // Every object lives through the tree (its parent, the root) or, until it
+    // ends, through the stack of open objects.
+    std::vector<object_ptr_t> m_openObjects; // top at the back
     object_ptr_t m_root;
     std::unique_ptr<xercesc::SecurityManager> m_securityManager;
     std::unique_ptr<xercesc::EntityResolver> m_entityResolver;
+    std::unique_ptr<XMLConfigMemoryManager> m_memoryManager; // of the running parse
+    size_t m_textLimit;
+    size_t m_textDelivered;
+    std::string m_limitReason; // set when a limit ended the parse
 };

@@ -6,28 +6,106 @@
 
 #include <cfloat>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <locale.h>
+#include <stdlib.h>
+#include <unordered_set>
 #include <utility>
 
 namespace {
+
 const int INT_ABSENT = INT_MAX;
 const double DOUBLE_ABSENT = DBL_MAX;
+
+// atoi's reading (blanks, a sign, the digits up to the first other
+// character; none give 0) with the range checked: false when the digits
+// lie outside the int range.
+bool readInt(const std::string& text, int& value) {
+    const char* p = text.c_str();
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) {
+        ++p;
+    }
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') {
+        ++p;
+    }
+    const long long bound = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+    long long magnitude = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        magnitude = magnitude * 10 + (*p - '0');
+        if (magnitude > bound) {
+            return false;
+        }
+    }
+    value = static_cast<int>(negative ? -magnitude : magnitude);
+    return true;
+}
+
+// The one copy of a binding name. The set only grows with the names that
+// classes bind (not with documents) and is never destroyed, as objects may
+// outlive static destruction.
+const std::string* sharedName(const std::string& name) {
+    static std::unordered_set<std::string>* const names = new std::unordered_set<std::string>();
+    // Classes mostly bind the same constants again and again: a small cache by
+    // the argument's address, checked against the text, saves the hashing.
+    struct Recent {
+        const std::string* argument;
+        const std::string* shared;
+    };
+    static Recent recent[64] = {};
+    Recent& slot = recent[(reinterpret_cast<uintptr_t>(&name) >> 4) & 63];
+    if (slot.argument == &name && *slot.shared == name) {
+        return slot.shared;
+    }
+    slot.argument = &name;
+    slot.shared = &*names->insert(name).first;
+    return slot.shared;
+}
+
+// atof in the "C" locale, whatever LC_NUMERIC the host has set.
+double readDouble(const std::string& text) {
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    if (cLocale == static_cast<locale_t>(0)) {
+        return std::atof(text.c_str());
+    }
+    return strtod_l(text.c_str(), nullptr, cLocale);
+}
+
 } // namespace
 
-XMLConfigObject::XMLConfigObject(std::string tagName)
-    : m_tagName(std::move(tagName)), m_tagId(0), m_textBodyTarget(nullptr), m_textBodyIsSet(nullptr),
-      m_reader(nullptr) {}
+const size_t XMLConfigObject::INLINE_BINDINGS;
 
-XMLConfigObject::~XMLConfigObject() {}
+XMLConfigObject::XMLConfigObject(std::string tagName)
+    : m_tagName(std::move(tagName)), m_tagId(0), m_bindingCount(0), m_textBodyTarget(nullptr),
+      m_textBodyIsSet(nullptr), m_reader(nullptr) {}
+
+XMLConfigObject::~XMLConfigObject() {
+    // The subtree goes level by level: a child held by nobody else hands its
+    // children over before it is released, so no release recurses.
+    xmlconfig_object_list_t pending;
+    pending.swap(m_children);
+    while (!pending.empty()) {
+        xmlconfig_object_ptr_t current;
+        current.swap(pending.front());
+        pending.pop_front();
+        if (current && current.use_count() == 1) {
+            pending.splice(pending.begin(), current->m_children);
+        }
+    }
+}
 
 void XMLConfigObject::addAttributeParameter(const std::string& name, parameter_type_t type, void* target,
                                             bool* isSet) {
     vemo::logger::Logger* debugLogger = VEMOPRINT_DEBUG_LOGGER();
     VEMOPRINT_TRACE_ENTER_WITH(debugLogger, "XMLConfigObject::addAttributeParameter");
-    if (m_bindings.empty()) {
-        m_bindings.reserve(4);
+    const Binding binding = {sharedName(name), target, isSet, type};
+    if (m_bindingCount < INLINE_BINDINGS) {
+        m_inlineBindings[m_bindingCount] = binding;
+    } else {
+        m_moreBindings.push_back(binding);
     }
-    m_bindings.push_back(Binding{name, type, target, isSet});
+    ++m_bindingCount;
     VEMOPRINT_TRACE_LEAVE_WITH(debugLogger, "XMLConfigObject::addAttributeParameter");
 }
 
@@ -73,10 +151,10 @@ void XMLConfigObject::dumpAttributeMap(std::ostream& out) {
     VEMOPRINT_TRACE_ENTER("XMLConfigObject::dumpAttributeMap");
     out << "Dump of attribute map for element with tagname: " << m_tagName << std::endl;
     out << "\tDump of attribute registry:" << std::endl;
-    for (size_t i = 0; i < m_bindings.size(); ++i) {
-        const Binding& binding = m_bindings[i];
+    for (size_t i = 0; i < m_bindingCount; ++i) {
+        const Binding& binding = bindingAt(i);
         const bool isSet = binding.isSet != nullptr && *binding.isSet;
-        out << "\tname:**" << binding.name << "**\ttype:" << static_cast<int>(binding.type)
+        out << "\tname:**" << *binding.name << "**\ttype:" << static_cast<int>(binding.type)
             << "\ttarget value ptr:" << binding.target << "\ttarget is set ptr:"
             << static_cast<const void*>(binding.isSet) << "\tvalue is set: " << (isSet ? 1 : 0);
         if (isSet) {
@@ -104,6 +182,10 @@ void XMLConfigObject::dumpAttributeMap(std::ostream& out) {
     VEMOPRINT_TRACE_LEAVE("XMLConfigObject::dumpAttributeMap");
 }
 
+const XMLConfigObject::Binding& XMLConfigObject::bindingAt(size_t index) const {
+    return index < INLINE_BINDINGS ? m_inlineBindings[index] : m_moreBindings[index - INLINE_BINDINGS];
+}
+
 XMLConfigObject::xmlconfig_object_list_t& XMLConfigObject::getChildren() {
     return m_children;
 }
@@ -125,7 +207,13 @@ int XMLConfigObject::getParameterAsInt(const std::string& name, int defaultValue
     if (it == m_parameters.end()) {
         return defaultValue;
     }
-    return std::atoi(it->second.c_str());
+    int value = 0;
+    if (!readInt(it->second, value)) {
+        VEMOPRINT_LOG_ERROR(1024, "Zahlenwert ausserhalb des Wertebereichs: %s=\"%s\" - wird ignoriert", name.c_str(),
+                            it->second.c_str());
+        return defaultValue;
+    }
+    return value;
 }
 
 bool XMLConfigObject::getParameterAsBool(const std::string& name, bool& found) {
@@ -142,7 +230,7 @@ double XMLConfigObject::getParameterAsDouble(const std::string& name, double def
     if (it == m_parameters.end()) {
         return defaultValue;
     }
-    return std::atof(it->second.c_str());
+    return readDouble(it->second);
 }
 
 XMLConfigObject::xmlconfig_object_list_t XMLConfigObject::getReferences() {
@@ -205,17 +293,22 @@ void XMLConfigObject::setXMLConfigInstance(BaseObject* reader) {
 }
 
 void XMLConfigObject::parseInternalParameterMap() {
-    VEMOPRINT_TRACE_ENTER("XMLConfigObject::parseInternalParameterMap");
-    for (size_t i = 0; i < m_bindings.size(); ++i) {
-        const Binding& binding = m_bindings[i];
-        parseParameter(binding.name, binding.type, binding.target, binding.isSet);
+    vemo::logger::Logger* debugLogger = VEMOPRINT_DEBUG_LOGGER();
+    VEMOPRINT_TRACE_ENTER_WITH(debugLogger, "XMLConfigObject::parseInternalParameterMap");
+    for (size_t i = 0; i < m_bindingCount; ++i) {
+        const Binding& binding = bindingAt(i);
+        parseParameterWith(debugLogger, *binding.name, binding.type, binding.target, binding.isSet);
     }
-    VEMOPRINT_TRACE_LEAVE("XMLConfigObject::parseInternalParameterMap");
+    VEMOPRINT_TRACE_LEAVE_WITH(debugLogger, "XMLConfigObject::parseInternalParameterMap");
 }
 
 void XMLConfigObject::parseParameter(const std::string& name, const parameter_type_t& type, void* target,
                                      bool* isSet) {
-    vemo::logger::Logger* debugLogger = VEMOPRINT_DEBUG_LOGGER();
+    parseParameterWith(VEMOPRINT_DEBUG_LOGGER(), name, type, target, isSet);
+}
+
+void XMLConfigObject::parseParameterWith(vemo::logger::Logger* debugLogger, const std::string& name,
+                                         const parameter_type_t& type, void* target, bool* isSet) {
     VEMOPRINT_TRACE_ENTER_WITH(debugLogger, "XMLConfigObject::parseParameter");
     VEMOPRINT_LOG_DEBUG_WITH(debugLogger, 512, "Parsing parameter \"%s\"", name.c_str());
     bool present = false;

@@ -9,8 +9,12 @@
 //   own members; setParameters stores the attributes and evaluates every
 //   binding: present values are converted into the member and the is-set flag
 //   becomes true, absent ones leave the member and clear the flag. Absent:
-//   string "", int 0x7fffffff, bool not present, double DBL_MAX. An unknown
-//   binding type throws IllegalStateException "Unsupported parameter type: <n>".
+//   string "", int 0x7fffffff, bool not present, double DBL_MAX. An int whose
+//   digits lie outside the int range counts as absent (after an error line
+//   naming attribute and value). Doubles are read with the decimal point ".",
+//   whatever the process's locale. An unknown binding type throws
+//   IllegalStateException "Unsupported parameter type: <n>".
+// - Releasing an object releases its subtree without recursion.
 // - References (IDREF targets) do not own: they are kept as weak pointers;
 //   getReferences hands out the targets still alive.
 // - Child searches return non-owning pointers valid while the tree lives.
@@ -94,19 +98,30 @@ private:
     XMLConfigObject(const XMLConfigObject&) = delete;
     XMLConfigObject& operator=(const XMLConfigObject&) = delete;
 
+    // parseParameter with the debug logger already asked for (null: debug off).
+    void parseParameterWith(vemo::logger::Logger* debugLogger, const std::string& name, const parameter_type_t& type,
+                            void* target, bool* isSet);
+
     std::string m_tagName;
     unsigned int m_tagId;
     std::string m_id;
     parameter_map_t m_parameters;
     std::list<boost::weak_ptr<XMLConfigObject> > m_references;
     xmlconfig_object_list_t m_children;
+    // One typed attribute binding; the name is shared by every object that binds it.
     struct Binding {
-        std::string name;
-        parameter_type_t type;
+        const std::string* name;
         void* target;
         bool* isSet;
+        parameter_type_t type;
     };
-    std::vector<Binding> m_bindings;
+    // The first bindings live in the object itself, so that creating an
+    // element allocates nothing for them; further ones go to the vector.
+    static const size_t INLINE_BINDINGS = 6;
+    const Binding& bindingAt(size_t index) const;
+    Binding m_inlineBindings[INLINE_BINDINGS];
+    std::vector<Binding> m_moreBindings;
+    size_t m_bindingCount;
     std::string* m_textBodyTarget;
     bool* m_textBodyIsSet;
     BaseObject* m_reader;

@@ -9,6 +9,7 @@
 
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/util/XMLString.hpp>
 
 #include <utility>
 
@@ -46,6 +47,7 @@ XMLConfigSAXHandler::~XMLConfigSAXHandler() {}
 
 void XMLConfigSAXHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
     // Collected until the next element event, then trimmed as one run.
+    m_reader.countDeliveredText(length);
     m_pendingCharacters.append(chars, length);
 }
 
@@ -59,7 +61,12 @@ void XMLConfigSAXHandler::flushCharacters() {
     if (first != std::u16string::npos) {
         const std::u16string::size_type last = m_pendingCharacters.find_last_not_of(TEXT_TRIM_CHARACTERS_16);
         m_pendingCharacters.resize(last + 1);
-        m_text += PrintXMLUtil::XercesCHToInternalString(m_pendingCharacters.c_str() + first);
+        std::string piece = PrintXMLUtil::XercesCHToInternalString(m_pendingCharacters.c_str() + first);
+        if (m_text.empty()) {
+            m_text.swap(piece);
+        } else {
+            m_text += piece;
+        }
         m_textSeen = true;
     }
     m_pendingCharacters.clear();
@@ -83,7 +90,9 @@ void XMLConfigSAXHandler::startElement(const XMLCh* const /*uri*/, const XMLCh* 
     XMLConfigObject::parameter_map_t parameters;
     const XMLSize_t count = attributes.getLength();
     for (XMLSize_t i = 0; i < count; ++i) {
-        std::string value = PrintXMLUtil::XercesCHToInternalString(attributes.getValue(i));
+        const XMLCh* rawValue = attributes.getValue(i);
+        m_reader.countDeliveredText(xercesc::XMLString::stringLen(rawValue));
+        std::string value = PrintXMLUtil::XercesCHToInternalString(rawValue);
         std::string attributeName = PrintXMLUtil::XercesCHToInternalString(attributes.getLocalName(i));
         if (equalsUpperCased(attributeName, m_idrefAttributeName)) {
             m_reader.registerObjectForIDREF(value, object);

@@ -5,7 +5,8 @@
 // current ATTRIBUTE_NAME_ID / ATTRIBUTE_NAME_IDREF at construction. Each
 // uninterrupted run of character data is trimmed (" \t\r\n") once; the trimmed
 // runs of an element are joined and stored with setText when it ends, unless
-// all were blank. Non-fatal errors are logged, fatal errors throw.
+// all were blank. Non-fatal errors are logged, fatal errors throw. Every piece
+// of text and every attribute value is counted against the reader's text limit.
 #pragma once
 
 #include "util/Export.h"

@@ -104,6 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"single column header keeps commas in data", "a\nx,y", {{"a", S}}, {{{"a", {S, "x,y"}}}}},
         CsvCase{"CR LF line ends", "a;b\r\n1;2\r\n", {{"a", S}, {"b", S}}, {{{"a", {S, "1"}}, {"b", {S, "2"}}}}},
         CsvCase{"bytes pass unchanged", "a\n\244 \240x", {{"a", S}}, {{{"a", {S, "\244 \240x"}}}}},
+        CsvCase{"byte-order mark before the header",
+                "\357\273\277Feld;Wert\n1;2",
+                {{"Feld", S}, {"Wert", S}},
+                {{{"Feld", {S, "1"}}, {"Wert", {S, "2"}}}}},
+        CsvCase{"byte-order mark alone on the first line", "\357\273\277\na\n1", {{"a", S}}, {{{"a", {S, "1"}}}}},
+        CsvCase{"byte-order mark later is data",
+                "a\n\357\273\2771",
+                {{"a", S}},
+                {{{"a", {S, "\357\273\2771"}}}}},
         CsvCase{"empty text", "", {}, {}}));
 
 TEST(CsvDataSourceTest, ReadsAFileAndReportsWhatItRead) {
@@ -119,6 +128,15 @@ TEST(CsvDataSourceTest, ReadsAFileAndReportsWhatItRead) {
     BaseIntrusivePtr<CsvDataSource> headerOnly(CsvDataSource::createFromText(""));
     EXPECT_FALSE(headerOnly->parseFile(VEMO_TEST_DATA_DIR "/csv/nur_kopfzeile.csv"));
     EXPECT_TRUE(capture.sink().contains(Level::Info, "0 Datensaetze eingelesen"));
+}
+
+TEST(CsvDataSourceTest, FileWithByteOrderMarkKeepsItsRows) {
+    BaseIntrusivePtr<CsvDataSource> source(new CsvDataSource(VEMO_TEST_DATA_DIR "/csv/mit_bom.csv"));
+    ASSERT_EQ(2u, source->getColumns().size());
+    EXPECT_EQ("Feld", source->getColumns().front().first);
+    const std::vector<Row> rows = rowsOf(*source);
+    ASSERT_EQ(2u, rows.size());
+    EXPECT_EQ((Row{{"Feld", {1, "0100"}}, {"Wert", {2, "5"}}}), rows[0]);
 }
 
 TEST(CsvDataSourceTest, UnreadableFileLeavesAnEmptySource) {

@@ -1,5 +1,8 @@
+#include "support/LocaleSupport.h"
 #include "util/IllegalStateException.h"
 #include "util/XMLConfigObject.h"
+
+#include <vemo/logger/Logger.h>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +190,60 @@ TEST(XMLConfigObjectTest, ReferencesDoNotOwn) {
         EXPECT_EQ(target, holder->getReferences().front());
     }
     EXPECT_TRUE(holder->getReferences().empty());
+}
+
+// Digits outside the int range are refused (error line, default kept); what
+// stored page descriptions rely on reads as atoi reads it.
+TEST(XMLConfigObjectTest, IntAttributesAreRangeChecked) {
+    struct Case {
+        const char* text;
+        int value;
+        bool set;
+        bool refused;
+    } const cases[] = {
+        {"99999999999999999999", -1, false, true},
+        {"4294967297", -1, false, true},
+        {"2147483648", -1, false, true},
+        {"-2147483649", -1, false, true},
+        {"-99999999999999999999x", -1, false, true},
+        {"-2147483648", -2147483647 - 1, true, false},
+        {"2147483646", 2147483646, true, false},
+        {"2147483647", -1, false, false}, // the absent value itself
+        {"00000000000000000000042", 42, true, false},
+        {" \t+12 Punkte", 12, true, false},
+        {"-0", 0, true, false},
+        {"-", 0, true, false},
+        {"zwoelf", 0, true, false},
+    };
+    for (const Case& c : cases) {
+        vemo::logger::ScopedLogCapture capture(vemo::logger::Level::Error);
+        Bound object;
+        object.setParameters({{"i", c.text}});
+        EXPECT_EQ(c.value, object.i) << c.text;
+        EXPECT_EQ(c.set, object.iSet) << c.text;
+        const std::string line = std::string("Zahlenwert ausserhalb des Wertebereichs: i=\"") + c.text +
+                                 "\" - wird ignoriert";
+        EXPECT_EQ(c.refused ? 1u : 0u, capture.sink().count(vemo::logger::Level::Error, line)) << c.text;
+        if (c.refused || c.set) {
+            EXPECT_EQ(c.refused ? 7 : c.value, object.getParameterAsInt("i", 7)) << c.text;
+        }
+    }
+}
+
+// A host that set a German LC_NUMERIC must not turn "0.5" into 0.
+TEST(XMLConfigObjectTest, DoublesIgnoreTheNumericLocale) {
+    const std::string locale = vemo::test::commaDecimalLocale();
+    ASSERT_FALSE(locale.empty());
+    vemo::test::ScopedNumericLocale german(locale);
+    ASSERT_TRUE(german.active());
+    Bound object;
+    object.setParameters({{"d", "0.5"}});
+    EXPECT_EQ(0.5, object.d);
+    object.setParameters({{"d", " -1.25e2mm"}});
+    EXPECT_EQ(-125.0, object.d);
+    object.setParameters({{"d", "1,5"}});
+    EXPECT_EQ(1.0, object.d);
+    EXPECT_EQ(0.5, object.getParameterAsDouble("x", 0.5));
 }
 
 } // namespace

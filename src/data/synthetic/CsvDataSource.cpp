@@ -7,6 +7,8 @@
 
 namespace {
 const char* const TRIM_CHARACTERS = " \t\r\n";
+// A UTF-8 byte-order mark at the very start of the file is no part of the header.
+const std::string UTF8_BOM = "\357\273\277";
 }
 
 CsvDataSource::CsvDataSource() : m_separator(",") {}
@@ -51,7 +53,14 @@ bool CsvDataSource::parseFile(const std::string& fileName) {
 bool CsvDataSource::parseLines(const std::vector<std::string>& lines) {
     bool headerDone = false;
     bool result = false;
-    for (const std::string& line : lines) {
+    std::string withoutBom;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string* current = &lines[i];
+        if (i == 0 && current->compare(0, UTF8_BOM.size(), UTF8_BOM) == 0) {
+            withoutBom = current->substr(UTF8_BOM.size());
+            current = &withoutBom;
+        }
+        const std::string& line = *current;
         if (line.empty()) {
             continue;
         }

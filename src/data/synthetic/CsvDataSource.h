@@ -4,6 +4,7 @@
 // Contract:
 // - The constructor reads and parses the whole file and never fails: an
 //   unreadable file leaves a source without columns and rows (error line).
+// - A UTF-8 byte-order mark at the very start of the file is skipped.
 // - The first non-empty line is the header; it decides the separator (";",
 //   else ",", else none). A row holds only the columns with a non-empty value
 //   and is never empty.

@@ -35,68 +35,17 @@
 #include "formatting/fixations/FormatFixationExternalCall.h"
 #include "formatting/fixations/FormatFixationVariableDeclarations.h"
 #include "formatting/fixations/FormatGenericFixation.h"
-#include "util/IncorrectXMLException.h"
 #include "util/PrintLog.h"
 #include "util/XMLConfig.h"
 
-#include <vemo/util/StringUtils.h>
-
-#include <algorithm>
-#include <utility>
-#include <vector>
 
 using vemo::print::description::xml::XDIndexierterBlock;
-
-namespace {
-
-// Number of element levels below and including root.
-unsigned int depthOf(const XMLConfigObject::xmlconfig_object_ptr_t& root) {
-    unsigned int deepest = 0;
-    std::vector<std::pair<XMLConfigObject*, unsigned int>> pending;
-    if (root) {
-        pending.push_back(std::make_pair(root.get(), 1u));
-    }
-    while (!pending.empty()) {
-        std::pair<XMLConfigObject*, unsigned int> current = pending.back();
-        pending.pop_back();
-        deepest = std::max(deepest, current.second);
-        XMLConfigObject::xmlconfig_object_list_t& children = current.first->getChildren();
-        for (XMLConfigObject::xmlconfig_object_list_t::iterator it = children.begin(); it != children.end(); ++it) {
-            if (*it) {
-                pending.push_back(std::make_pair(it->get(), current.second + 1));
-            }
-        }
-    }
-    return deepest;
-}
-
-// Lets go of a tree level by level instead of recursively, so that a deeply
-// nested document cannot exhaust the stack. Unless everything is to go
-// (a failed parse, whose objects the reader still holds), elements that
-// somebody else still holds keep their subtree.
-void dismantleTree(XMLConfigObject::xmlconfig_object_ptr_t root, bool everything) {
-    XMLConfigObject::xmlconfig_object_list_t pending;
-    if (root) {
-        pending.push_back(root);
-        root.reset();
-    }
-    while (!pending.empty()) {
-        XMLConfigObject::xmlconfig_object_ptr_t current;
-        current.swap(pending.front());
-        pending.pop_front();
-        if (current && (everything || current.use_count() == 1)) {
-            pending.splice(pending.end(), current->getChildren());
-        }
-    }
-}
-
-} // namespace
 
 const unsigned int XDParser::MAX_ELEMENT_DEPTH;
 
 XDParser::XDParser() {}
 
-XDParser::~XDParser() { dismantleTree(std::move(m_root), false); }
+XDParser::~XDParser() {}
 
 void XDParser::registerDefaultClasses(XMLConfig& reader) {
     VEMOPRINT_TRACE_ENTER("XDParser::registerDefaultClasses");
@@ -157,27 +106,10 @@ void XDParser::parseString(const std::string& xml, const std::string& encoding) 
     boost::shared_ptr<XMLConfigObject> root;
     {
         XMLConfig reader;
-        try {
-            preParseInit(reader);
-            root = reader.parseString(xml, encoding);
-        } catch (...) {
-            // Elements still open are not linked to their parents yet.
-            for (XMLConfig::object_ptr_t open = reader.popTopObject(); open; open = reader.popTopObject()) {
-                dismantleTree(open, true);
-            }
-            dismantleTree(reader.getRoot(), true);
-            throw;
-        }
+        preParseInit(reader);
+        root = reader.parseString(xml, encoding);
     }
-    if (depthOf(root) > MAX_ELEMENT_DEPTH) {
-        dismantleTree(std::move(root), false);
-        throw IncorrectXMLException(
-            vemo::util::getFormattedString(256, "Seitenbeschreibung ist tiefer als %u Ebenen verschachtelt - Abbruch",
-                                           MAX_ELEMENT_DEPTH),
-            __FILE__, __LINE__);
-    }
-    dismantleTree(std::move(m_root), false);
-    m_root = root;
+    m_root.swap(root);
     VEMOPRINT_TRACE_LEAVE("XDParser::parseString");
 }
 

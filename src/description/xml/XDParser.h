@@ -13,11 +13,13 @@
 //   root of another class). The parser owns the tree: its elements and the
 //   returned pointer live as long as the parser (or its next parse).
 // - A document nested deeper than MAX_ELEMENT_DEPTH element levels is refused
-//   (IncorrectXMLException), so that no reader of the tree runs out of stack.
+//   by the reader while it is read (IncorrectXMLException), so that no reader
+//   of the tree runs out of stack.
 // - Held by BaseIntrusivePtr; used by one thread at a time.
 #pragma once
 
 #include "util/BaseObject.h"
+#include "util/XMLConfig.h"
 #include "util/XMLConfigObject.h"
 
 #include <boost/shared_ptr.hpp>
@@ -25,11 +27,10 @@
 #include <string>
 
 class XDConfig;
-class XMLConfig;
 
 class XDParser : public BaseObject {
 public:
-    static const unsigned int MAX_ELEMENT_DEPTH = 256;
+    static const unsigned int MAX_ELEMENT_DEPTH = XMLConfig::MAX_ELEMENT_DEPTH;
 
     XDParser();
     ~XDParser() override;

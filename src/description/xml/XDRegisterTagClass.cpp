@@ -27,6 +27,13 @@ void XDRegisterTagClass::setParameters(parameter_map_t parameters) {
     if (reader == nullptr) {
         throw IllegalStateException("No XMLConfig instance given!", __FILE__, __LINE__);
     }
+    if (m_tagIdSet && m_tagId < 0) {
+        // Tag ids are unsigned: a sign would wrap round to a huge id.
+        VEMOPRINT_LOG_ERROR(1024, "Ungueltige Tag-ID: %s=\"%s\" - wird ignoriert", XD_TAG_ATTRIBUTE_tagid.c_str(),
+                            getParameterAsString(XD_TAG_ATTRIBUTE_tagid, std::string()).c_str());
+        m_tagId = 0;
+        m_tagIdSet = false;
+    }
     if (m_classNameSet && m_elementNameSet) {
         VEMOPRINT_LOG_DEBUG(1024, "Registering class=\"%s\" for tag=\"%s\"", m_className.c_str(),
                             m_elementName.c_str());

@@ -1,7 +1,8 @@
 // Tag class of "registrierklasse": registers, for the rest of the running
 // parse, an element name ("elementname") whose elements are created by class
 // name ("klassenname") through the global object factory, with the tag id
-// "__tagid" (0 when absent).
+// "__tagid" (0 when absent; a negative one is refused with an error line and
+// counts as absent).
 //
 // Contract:
 // - setParameters (called once by the parser) needs the parsing reader

@@ -414,3 +414,62 @@ TEST_F(FormatEngineRun, GettersShareThePartsAndReportEmptyOnes) {
     EXPECT_TRUE(engine->getOutputChannel(out));
     EXPECT_EQ(channel.get(), out.get());
 }
+
+// A failed run, or a state without root context or static root node, gets no
+// static output: one error line, no channel call, status 7.
+TEST_F(FormatEngineRun, StaticStageOnAFailedOrIncompleteStateCallsNoChannel) {
+    struct Case {
+        const char* title;
+        bool failed;
+        bool withoutContext;
+        bool withoutRootNode;
+        const char* error;
+    } const cases[] = {
+        {"status 7", true, false, false, "FormatEngineState im Fehlerzustand - statische Ausgabe wird nicht erzeugt"},
+        {"no root context", false, true, false,
+         "Kein Wurzelkontext oder statischer Wurzelknoten vorhanden - statische Ausgabe wird nicht erzeugt"},
+        {"no static root node", false, false, true,
+         "Kein Wurzelkontext oder statischer Wurzelknoten vorhanden - statische Ausgabe wird nicht erzeugt"},
+    };
+    for (const Case& c : cases) {
+        BaseIntrusivePtr<FormatEngineState> state = begin();
+        ASSERT_EQ(2, state->status) << c.title;
+        if (c.failed) {
+            state->status = 7;
+        }
+        if (c.withoutContext) {
+            state->contextStack.clear();
+        }
+        if (c.withoutRootNode) {
+            state->outputNodes.clear();
+        }
+        testEventLog().clear();
+        ScopedLogCapture capture(Level::Info);
+        engine->renderStaticContent(state.get());
+        EXPECT_EQ(7, state->status) << c.title;
+        EXPECT_TRUE(testEventLog().empty()) << c.title;
+        EXPECT_EQ(1u, capture.sink().records().size()) << c.title;
+        EXPECT_TRUE(capture.sink().contains(Level::Error, c.error)) << c.title;
+    }
+}
+
+// A state that no pointer holds is refused, never deleted by the stage.
+TEST_F(FormatEngineRun, DynamicStageRefusesAStateNobodyHolds) {
+    BaseIntrusivePtr<FormatEngineState> held = begin();
+    std::string unterfallart = "ESt";
+    FormatEngineState* unheld = new FormatEngineState(unterfallart);
+    unheld->status = 3;
+    BaseIntrusivePtr<AbstractDataItemSet> set = csvSet();
+    testEventLog().clear();
+    try {
+        engine->renderDynamicContent(unheld, set);
+        FAIL() << "no exception";
+    } catch (const IllegalStateException& e) {
+        EXPECT_NE(std::string::npos,
+                  std::string(e.what()).find("FormatEngineState wird von keinem Zeiger gehalten - Abbruch"));
+    }
+    EXPECT_EQ(3, unheld->status); // still alive and untouched
+    EXPECT_EQ(0, unheld->getReferenceCount());
+    EXPECT_TRUE(testEventLog().empty());
+    BaseIntrusivePtr<FormatEngineState> owner(unheld);
+}
