@@ -1,5 +1,6 @@
 #include "businesslogic/BusinessLogicRegistration.h"
 
+#include "businesslogic/PropertyPublisherAttendant.h"
 #include "util/AllocatorRegistration.h"
 #include "util/ObjectAllocator.h"
 #include "util/PrintLog.h"
@@ -35,7 +36,8 @@ void vemoprint_businesslogic_init(ObjectFactory* factory) {
     // 23 BilanzVorbereitung
     // 24 TLo2Vorbereitung
     // 25 ZMDOVorbereitung
-    // 26 PropertyPublisherAttendant
+    registerNewAllocator<vemo::print::businesslogic::AllocatorPropertyPublisherAttendant>(
+        factory, "AllocatorPropertyPublisherAttendant");
     // 27 EStGenericIteratorAttendant
     // 28 LStAIteratorAttendant
     // 29 UStGenericIteratorAttendant

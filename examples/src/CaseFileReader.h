@@ -1,0 +1,32 @@
+// Reads a case file (ISO-8859-15 text) into a declaration case and registers
+// the metadata of its fields with the host's data service.
+//
+// Format, one entry a line ("#" starts a comment line, blanks around "=" and
+// ";" are ignored):
+//   unterfallart = <code> <text>        zeitraum = <year>
+//   identifikator = <tax number>        identifikatorArt = S | O
+//   finanzamt = <number>;<name 1>;<name 2>
+//   parameter.<name> = <text>           (a string parameter of the artefacts)
+//   signiert = ja | nein, testmerker, herstellerId, telenummer = <text>
+//   feld = <Feldkennung>;<LfdNrVordruck>;<Mzi>;<Kennzahl>;<Sachbereich>;<value>
+// The value is the rest of the line (it may hold ";").
+#pragma once
+
+#include <vemo/data/VEmOErklSteuerFall.h>
+#include <vemo/util/VemoTypedMap.h>
+
+#include <string>
+
+namespace example {
+
+class CaseFileReader {
+public:
+    // True when the file was read; otherwise error names the line.
+    bool read(const std::string& path, vemo::data::VEmOErklSteuerFall& steuerfall,
+              vemo::util::VemoTypedMap& artefactParameters, std::string& error);
+
+private:
+    bool readField(const std::string& value, vemo::data::VEmOErklSteuerFall& steuerfall, std::string& error);
+};
+
+} // namespace example

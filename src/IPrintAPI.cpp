@@ -1,0 +1,3 @@
+#include "IPrintAPI.h"
+
+IPrintAPI::~IPrintAPI() {}

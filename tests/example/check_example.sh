@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The example host as a test: installs the build into a scratch prefix,
+# builds examples/ against the installed CMake package (and once more through
+# pkg-config), prints the sample and checks the PDF and the dump.
+#   check_example.sh <source dir> <build dir> <scratch dir>
+set -euo pipefail
+src="$1"
+build="$2"
+work="$3"
+rm -rf "$work"
+mkdir -p "$work/out"
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$work/install" >/dev/null
+cmake -S "$src/examples" -B "$work/example" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$work/install" >/dev/null
+cmake --build "$work/example" -j4 >/dev/null
+
+# The same sources through pkg-config.
+export PKG_CONFIG_PATH="$work/install/lib/pkgconfig"
+pkg-config --exists vemoprint || fail "pkg-config does not know vemoprint"
+# shellcheck disable=SC2046
+g++ -std=c++17 -o "$work/example-pc" "$src"/examples/src/*.cpp \
+  -DVEMO_EXAMPLE_SAMPLE_DIR="\"$src/examples/sample\"" $(pkg-config --cflags --libs vemoprint) \
+  -Wl,-rpath,"$work/install/lib" || fail "build through pkg-config"
+
+(cd "$work/out" && "$work/example/vemoprint_example") > "$work/run.txt" || { cat "$work/run.txt"; fail "example run"; }
+grep -q "Ergebnis: 0" "$work/run.txt" || fail "no result 0"
+grep -q "Phase 4: Druckvorgang abgeschlossen!" "$work/run.txt" || fail "no phase 4"
+pdf="$work/out/est2023_musterfall.pdf"
+dump="$work/out/est2023_musterfall.dump.xml"
+[ -s "$pdf" ] || fail "no PDF"
+[ -s "$dump" ] || fail "no dump"
+
+qpdf --check "$pdf" >/dev/null || fail "qpdf --check"
+pdftotext -layout "$pdf" "$work/text.txt"
+for text in "Einkommensteuererkl" "Erika" "Mustermann" "Heidestra" "58.420" "9.870,00" "Lena" "Jonas" \
+            "Hamburger Tafel" "120,00" "Arbeitszimmer" "Seite 1 von" "21/815/08150"; do
+  grep -q "$text" "$work/text.txt" || fail "PDF text lacks \"$text\""
+done
+qpdf --json --json-key=outlines "$pdf" > "$work/outline.json"
+for title in "Hauptvordruck" "Anlage N" "Anlage Kind"; do
+  grep -q "\"title\": \"$title" "$work/outline.json" || fail "outline lacks \"$title\""
+done
+
+xmllint --noout "$dump" || fail "dump not well-formed"
+for check in "count(//variable[@name='feld.wert'][.='Erika'])>0" \
+             "count(//variable[@name='feld.wert'][.='Hamburger Tafel e. V.'])>0" \
+             "count(//variable[@name='feld.lfdnrvordruck'][.='2'])>0"; do
+  [ "$(xmllint --xpath "$check" "$dump")" = "true" ] || fail "dump: $check"
+done
+
+# Another sample through the arguments: the same case into another folder.
+mkdir -p "$work/out2"
+"$work/example-pc" "$src/examples/sample/seitenbeschreibungen" "$src/examples/sample/est2023_musterfall.txt" \
+  "$work/out2" > "$work/run2.txt" || { cat "$work/run2.txt"; fail "example run with arguments"; }
+cmp -s "$dump" "$work/out2/est2023_musterfall.dump.xml" || fail "dumps of the two builds differ"
+echo "example host: PDF and dump checked"
