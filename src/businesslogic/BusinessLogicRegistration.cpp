@@ -1,6 +1,17 @@
 #include "businesslogic/BusinessLogicRegistration.h"
 
 #include "businesslogic/PropertyPublisherAttendant.h"
+#include "businesslogic/est/haru/XMLHaruDruckVariableAngaben.h"
+#include "businesslogic/est/haru/XMLHaruDruckVerfuegung.h"
+#include "businesslogic/fein/haru/XMLHaruDruckVerfuegungFein.h"
+#include "businesslogic/gewst/haru/XMLHaruDruckGewStErlaeuterungstexte.h"
+#include "businesslogic/gewst/haru/XMLHaruDruckVerfuegungGewSt.h"
+#include "businesslogic/gewstzer/haru/XMLHaruDruckGewStZerErlaeuterungstexte.h"
+#include "businesslogic/gewstzer/haru/XMLHaruDruckVariableAngabenGewStZer.h"
+#include "businesslogic/gewstzer/haru/XMLHaruDruckVerfuegungGewStZer.h"
+#include "businesslogic/kst/haru/XMLHaruDruckVerfuegungKSt.h"
+#include "businesslogic/shared/haru/XMLHaruDruckErlaeuterungstexte.h"
+#include "businesslogic/ust/haru/XMLHaruDruckUStBearbeitungshinweis.h"
 #include "util/AllocatorRegistration.h"
 #include "util/ObjectAllocator.h"
 #include "util/PrintLog.h"
@@ -44,16 +55,20 @@ void vemoprint_businesslogic_init(ObjectFactory* factory) {
     // 30 GewStGenericIteratorAttendant
     // 31 GewStZerGenericIteratorAttendant
     // 32 KStGenericIteratorAttendant
-    // 33 XMLHaruDruckVerfuegung
-    // 34 XMLHaruDruckVariableAngaben
-    // 35 XMLHaruDruckVerfuegungGewSt
-    // 36 XMLHaruDruckGewStErlaeuterungstexte
-    // 37 XMLHaruDruckVerfuegungGewStZer
-    // 38 XMLHaruDruckVariableAngabenGewStZer
-    // 39 XMLHaruDruckGewStZerErlaeuterungstexte
-    // 40 XMLHaruDruckVerfuegungKSt
-    // 41 XMLHaruDruckErlaeuterungstexte
-    // 42 XMLHaruDruckVerfuegungFein
-    // 43 XMLHaruDruckUStBearbeitungshinweis
+    registerNewAllocator<AllocatorXMLHaruDruckVerfuegung>(factory, "AllocatorXMLHaruDruckVerfuegung");
+    registerNewAllocator<AllocatorXMLHaruDruckVariableAngaben>(factory, "AllocatorXMLHaruDruckVariableAngaben");
+    registerNewAllocator<AllocatorXMLHaruDruckVerfuegungGewSt>(factory, "AllocatorXMLHaruDruckVerfuegungGewSt");
+    registerNewAllocator<AllocatorXMLHaruDruckGewStErlaeuterungstexte>(
+        factory, "AllocatorXMLHaruDruckGewStErlaeuterungstexte");
+    registerNewAllocator<AllocatorXMLHaruDruckVerfuegungGewStZer>(factory, "AllocatorXMLHaruDruckVerfuegungGewStZer");
+    registerNewAllocator<AllocatorXMLHaruDruckVariableAngabenGewStZer>(
+        factory, "AllocatorXMLHaruDruckVariableAngabenGewStZer");
+    registerNewAllocator<AllocatorXMLHaruDruckGewStZerErlaeuterungstexte>(
+        factory, "AllocatorXMLHaruDruckGewStZerErlaeuterungstexte");
+    registerNewAllocator<AllocatorXMLHaruDruckVerfuegungKSt>(factory, "AllocatorXMLHaruDruckVerfuegungKSt");
+    registerNewAllocator<AllocatorXMLHaruDruckErlaeuterungstexte>(factory, "AllocatorXMLHaruDruckErlaeuterungstexte");
+    registerNewAllocator<AllocatorXMLHaruDruckVerfuegungFein>(factory, "AllocatorXMLHaruDruckVerfuegungFein");
+    registerNewAllocator<AllocatorXMLHaruDruckUStBearbeitungshinweis>(
+        factory, "AllocatorXMLHaruDruckUStBearbeitungshinweis");
     VEMOPRINT_TRACE_LEAVE("vemoprint_businesslogic_init");
 }
