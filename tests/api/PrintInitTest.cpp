@@ -2,6 +2,17 @@
 #include "PrintAPIConstants.h"
 #include "PrintInit.h"
 #include "businesslogic/PropertyPublisherAttendant.h"
+#include "businesslogic/est/haru/XMLHaruDruckVariableAngaben.h"
+#include "businesslogic/est/haru/XMLHaruDruckVerfuegung.h"
+#include "businesslogic/fein/haru/XMLHaruDruckVerfuegungFein.h"
+#include "businesslogic/gewst/haru/XMLHaruDruckGewStErlaeuterungstexte.h"
+#include "businesslogic/gewst/haru/XMLHaruDruckVerfuegungGewSt.h"
+#include "businesslogic/gewstzer/haru/XMLHaruDruckGewStZerErlaeuterungstexte.h"
+#include "businesslogic/gewstzer/haru/XMLHaruDruckVariableAngabenGewStZer.h"
+#include "businesslogic/gewstzer/haru/XMLHaruDruckVerfuegungGewStZer.h"
+#include "businesslogic/kst/haru/XMLHaruDruckVerfuegungKSt.h"
+#include "businesslogic/shared/haru/XMLHaruDruckErlaeuterungstexte.h"
+#include "businesslogic/ust/haru/XMLHaruDruckUStBearbeitungshinweis.h"
 #include "data/DataSetServiceVEmODataImpl.h"
 #include "data/vemodata/DataItemSetFactoryVEmOData.h"
 #include "formatting/FormatEngineFactory.h"
@@ -93,6 +104,17 @@ std::vector<Registration> registrations() {
         {"DataSetServiceVEmODataImpl", isA<DataSetServiceVEmODataImpl>},
         // business logic
         {"PropertyPublisherAttendant", isA<vemo::print::businesslogic::PropertyPublisherAttendant>},
+        {"XMLHaruDruckVerfuegung", isA<XMLHaruDruckVerfuegung>},
+        {"XMLHaruDruckVariableAngaben", isA<XMLHaruDruckVariableAngaben>},
+        {"XMLHaruDruckVerfuegungGewSt", isA<XMLHaruDruckVerfuegungGewSt>},
+        {"XMLHaruDruckGewStErlaeuterungstexte", isA<XMLHaruDruckGewStErlaeuterungstexte>},
+        {"XMLHaruDruckVerfuegungGewStZer", isA<XMLHaruDruckVerfuegungGewStZer>},
+        {"XMLHaruDruckVariableAngabenGewStZer", isA<XMLHaruDruckVariableAngabenGewStZer>},
+        {"XMLHaruDruckGewStZerErlaeuterungstexte", isA<XMLHaruDruckGewStZerErlaeuterungstexte>},
+        {"XMLHaruDruckVerfuegungKSt", isA<XMLHaruDruckVerfuegungKSt>},
+        {"XMLHaruDruckErlaeuterungstexte", isA<XMLHaruDruckErlaeuterungstexte>},
+        {"XMLHaruDruckVerfuegungFein", isA<XMLHaruDruckVerfuegungFein>},
+        {"XMLHaruDruckUStBearbeitungshinweis", isA<XMLHaruDruckUStBearbeitungshinweis>},
         // output channels
         {"XMLHaruDruckText", isA<pdf::XMLHaruDruckText>},
         {"XMLHaruDruckTextFrei", isA<pdf::XMLHaruDruckTextFrei>},
