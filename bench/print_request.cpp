@@ -28,7 +28,7 @@
 
 namespace {
 
-const int ROWS_PER_PAGE = 40;
+const int ROWS_PER_PAGE = 54; // what the page description fits on one A4 page
 const char* const LABEL = "Aufwendungen laut Beleg (Zeile der Anlage)";
 
 class TextSource : public PageDescFactory {
@@ -52,14 +52,19 @@ std::string pageDescription() {
     return "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n<vemoprint>\n"
            "<registrierklasse klassenname=\"XMLHaruDruckText\" elementname=\"drucktext\" __tagid=\"101\"/>\n"
            "<registrierklasse klassenname=\"XMLHaruDruckZeile\" elementname=\"druckzeile\" __tagid=\"102\"/>\n"
-           "<registrierklasse klassenname=\"XMLHaruDruckTrennlinie\" elementname=\"trennlinie\" __tagid=\"103\"/>\n"
+           "<registrierklasse klassenname=\"XMLHaruDruckLinie\" elementname=\"linie\" __tagid=\"103\"/>\n"
+           "<fixierungen><globalevariablen>\n"
+           "  <variable varname=\"seite\" varstringwert=\"Seite \\${haru.seitennummer} von \\${haru.seitengesamt}\"/>\n"
+           "</globalevariablen></fixierungen>\n"
            "<formatvorlagen>\n"
+           "  <vorlage ID=\"fuss\"><drucktext istStatischeAusgabe=\"true\" xpos=\"95\" ypos=\"285\" breite=\"40\" "
+           "inhalt=\"seite\" ersetzeSeitenzahlen=\"true\"/></vorlage>\n"
            "  <vorlage ID=\"zeile\">\n"
-           "    <druckzeile xpos=\"20\">\n"
+           "    <druckzeile xpos=\"20\" platzDavor=\"1\">\n"
            "      <drucktext xpos=\"0\" breite=\"110\" inhalt=\"bezeichnung\" fontgroesse=\"9\"/>\n"
            "      <drucktext xpos=\"120\" breite=\"50\" inhalt=\"feld.wert\" fontgroesse=\"9\" ausrichtung=\"RECHTS\"/>\n"
+           "      <linie xpos=\"0\" laenge=\"170\" dicke=\"0.2\"/>\n"
            "    </druckzeile>\n"
-           "    <trennlinie dicke=\"0.2\"/>\n"
            "  </vorlage>\n"
            "</formatvorlagen>\n"
            "<konfigurationen><konfiguration name=\"pdf\" typ=\"pdf\" klienten=\"swhersteller\">\n"
@@ -68,7 +73,7 @@ std::string pageDescription() {
            "  <komponente name=\"werte\" klassenname=\"PropertyPublisherAttendant\">\n"
            "    <variable varname=\"exportModus\" varstringwert=\"MAPPING\"/></komponente>\n"
            "</konfiguration></konfigurationen>\n"
-           "<laufdaten ID=\"lauf\"><mzi ID=\"zeilen\"><feld ID=\"0800101\" vorlageRef=\"zeile\" bezeichnung=\"" +
+           "<laufdaten ID=\"lauf\"><statischerinhalt vorlageRef=\"fuss\"/><mzi ID=\"zeilen\"><feld ID=\"0800101\" vorlageRef=\"zeile\" bezeichnung=\"" +
            std::string(LABEL) + "\"/></mzi></laufdaten>\n</vemoprint>\n";
 }
 
@@ -92,6 +97,17 @@ struct Request {
     vemo::util::VEmOBuffer buffer;
     vemo::print::Artefact artefact;
 };
+
+// Page objects of a PDF (libharu writes no object streams).
+double countPages(const std::string& pdf) {
+    double pages = 0;
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1)) {
+        if (pdf.compare(at, 12, "/Type /Pages") != 0) {
+            ++pages;
+        }
+    }
+    return pages;
+}
 
 IPrintAPI* api() {
     static std::unique_ptr<IPrintAPI> instance(init_vemoprint());
@@ -119,6 +135,7 @@ void runRequest(benchmark::State& state, bool warm) {
         benchmark::DoNotOptimize(request.buffer.size());
     }
     state.counters["bytes"] = static_cast<double>(request.buffer.size());
+    state.counters["pdfPages"] = countPages(request.buffer.toString());
 }
 
 void BM_WarmRequest(benchmark::State& state) { runRequest(state, true); }
@@ -145,7 +162,7 @@ void BM_BareLibharu(benchmark::State& state) {
             HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
             const float height = HPDF_Page_GetHeight(page);
             for (int r = 0; r < ROWS_PER_PAGE; ++r, ++row) {
-                const float y = height - (10 + 6 * r) * mm - 9;
+                const float y = height - (15 + 4.7f * r) * mm - 9;
                 HPDF_Page_BeginText(page);
                 HPDF_Page_SetFontAndSize(page, font, 9);
                 HPDF_Page_TextOut(page, 20 * mm, y, LABEL);

@@ -1,6 +1,6 @@
 # Writes seitenbeschreibungen/2023_3.xml in ISO-8859-15 (run once; the XML is committed).
-rows = lambda spec: "\n".join(
-    '        <feld ID="%s" vorlageRef="%s" zeile.nr="%s" bezeichnung="%s"/>' % r for r in spec)
+rows = lambda entries: "\n".join(
+    '        <feld ID="%s" vorlageRef="%s" zeile.nr="%s" bezeichnung="%s"/>' % r for r in entries)
 
 haupt_person = [("0100101", "zeile", "1", "Vorname"), ("0100102", "zeile", "2", "Name"),
                 ("0100103", "zeile", "3", "Geburtsdatum"), ("0100104", "zeile", "4", "Ausge\u00fcbter Beruf"),

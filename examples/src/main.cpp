@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     }
 
     std::printf("Drucke %s mit den Seitenbeschreibungen aus %s\n", caseFile.c_str(), pageDescriptions.c_str());
-    example::ConsoleBeobachter beobachter(baseName(caseFile));
+    example::ConsoleBeobachter beobachter({"PDF", "XML-Dump"});
     const int result = component.api->createArtefacts(steuerfall, artefacts, &beobachter, nullptr);
     std::printf("Ergebnis: %d\n", result);
     if (result != 0) {

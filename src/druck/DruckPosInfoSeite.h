@@ -2,7 +2,7 @@
 //
 // Contract: -1 stands for the last page, -2 for the second-to-last; a first
 // page of 0 means the element flows. parse fills both from a page
-// specification ("3", "3-5", "2-l", "a", "v-l", ...), skips what it does not
+// range text ("3", "3-5", "2-l", "a", "v-l", ...), skips what it does not
 // know and always answers false. Copied by value.
 #pragma once
 

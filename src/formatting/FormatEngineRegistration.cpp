@@ -40,6 +40,7 @@ void vemoprint_formatting_init(ObjectFactory* factory) {
     registerNewAllocator<expressions::AllocatorBedingung_variablenWert>(factory, "AllocatorBedingung_variablenWert");
     registerNewAllocator<expressions::AllocatorBedingung_einmaligWahr>(factory, "AllocatorBedingung_einmaligWahr");
     registerNewAllocator<AllocatorFormatFinder>(factory, "AllocatorFormatFinder");
+    // The template tree's classes are registered here, before the debug attendant.
     namespace indexed = vemo::print::formatting::templates::indexed;
     registerNewAllocator<indexed::AllocatorFormatTemplateTreeIndexed>(factory, "AllocatorFormatTemplateTreeIndexed");
     registerNewAllocator<indexed::AllocatorFormatTemplateRendererIndexed>(factory,

@@ -9,6 +9,7 @@
 #include "doubles/RecordingTemplateRenderer.h"
 #include "doubles/StubTemplateTreeFactory.h"
 
+#include "businesslogic/PropertyPublisherAttendant.h"
 #include "data/AbstractDataItemIdFactory.h"
 #include "data/vemodata/DataItemIdFactorySteuerfall.h"
 #include "data/vemodata/DataItemSetFactoryVEmOData.h"
@@ -240,6 +241,19 @@ inline void fillCase(vemo::data::VEmOErklSteuerFall& steuerfall) {
     steuerfall.setFeldWert(vemo::data::FeldSchluessel("0100002"), "Mustermann");
 }
 
+// The property publisher with an int parameter "exportModus".
+class AllocatorPublisherIntModus : public ObjectAllocator {
+public:
+    BaseObject* allocate() override {
+        vemo::print::businesslogic::PropertyPublisherAttendant* publisher =
+            new vemo::print::businesslogic::PropertyPublisherAttendant();
+        BaseIntrusivePtr<SimplyTypedMap> parameters(new SimplyTypedMap());
+        parameters->setIntVariable("exportModus", 2);
+        publisher->setParameters(parameters);
+        return publisher;
+    }
+};
+
 // Registers the doubles in the global objectFactory (after start-up).
 inline void registerApiDoubles() {
     ObjectFactory* f = objectFactory;
@@ -247,6 +261,7 @@ inline void registerApiDoubles() {
     f->registerAllocator("AllocatorApiRenderer", new enginedoubles::AllocatorRecordingTemplateRenderer());
     f->registerAllocator("AllocatorApiRendererWirft", new AllocatorFailingRenderer());
     f->registerAllocator("AllocatorApiRendererProbe", new AllocatorProbeRenderer());
+    f->registerAllocator("AllocatorApiPublisherIntModus", new AllocatorPublisherIntModus());
     f->registerAllocator("AllocatorApiKanal", new AllocatorFailingChannel(FailingChannel::NONE));
     f->registerAllocator("AllocatorApiKanalBeginStopp", new AllocatorFailingChannel(FailingChannel::BEGIN_STOPS));
     f->registerAllocator("AllocatorApiKanalBeginIllegal",

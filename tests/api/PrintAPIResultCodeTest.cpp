@@ -28,6 +28,17 @@ const std::vector<int> BEGIN_ONLY = {1, 2};
 const std::vector<int> WITH_DATA = {1, 2, 3};
 const std::vector<int> ALL = {1, 2, 3, 4};
 
+// The real tree and renderer with a property publisher whose "exportModus"
+// is an int (a page description gives text only, so the double presets it):
+// its beginIteration throws while the dynamic content renders.
+std::string publisherWithIntMode() {
+    return "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><vemoprint><formatvorlagen><vorlage ID=\"z\"/>"
+           "</formatvorlagen><konfigurationen><konfiguration name=\"p\" typ=\"pdf\" klienten=\"swhersteller\">"
+           "<komponente name=\"FormatOutputChannel\" klassenname=\"ApiKanal\"/></konfiguration></konfigurationen>"
+           "<dateniterator><beobachter klasse=\"ApiPublisherIntModus\"/></dateniterator>"
+           "<laufdaten ID=\"w\"><feld ID=\"0100001\" vorlageRef=\"z\"/></laufdaten></vemoprint>";
+}
+
 std::vector<ResultCase> resultCases() {
     const unsigned PDF = Artefact::AUSGABEFORMAT_PDF;
     const unsigned XML = Artefact::AUSGABEFORMAT_XML;
@@ -67,6 +78,9 @@ std::vector<ResultCase> resultCases() {
          "Ausgabemedium fuer Ausgabeformat \"xml\" und Ausgabeklient \"swhersteller\" nicht konfiguriert - Abbruch",
          BEGIN_ONLY},
         {"unknown format", pageDescription("ApiKanal"), 2, 610501008, nullptr, BEGIN_ONLY},
+        {"int export mode of the publisher", publisherWithIntMode(), PDF, 610501010,
+         "Die Ausgabe der dynamischen Inhalte schlug fehl! Ausdruck wird im Zustand mit Fehlercode = 7 beendet!",
+         WITH_DATA},
         {"illegal state", pageDescription("ApiKanalBeginIllegal"), PDF, 610501011,
          "Kann FormatEngine fuer Unterfallart >ESt< und Veranlagungszeitraum >2023< nicht erstellen. "
          "Fehlerbeschreibung: Exception in: ApiDoubles.h",

@@ -26,10 +26,16 @@ long residentBytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-// The real dump of the case's fields, values published by the attendant.
+// The real dump and PDF of the case's fields, values published by the attendant.
 const std::string DUMP =
-    "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><vemoprint><formatvorlagen><vorlage ID=\"z\"/></formatvorlagen>"
-    "<konfigurationen><konfiguration name=\"d\" typ=\"xml\" klienten=\"swhersteller\">"
+    "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><vemoprint>"
+    "<registrierklasse klassenname=\"XMLHaruDruckText\" elementname=\"t\"/>"
+    "<formatvorlagen><vorlage ID=\"z\"><t xpos=\"20\" breite=\"80\" inhalt=\"property.feld.wert\"/></vorlage>"
+    "</formatvorlagen><konfigurationen><konfiguration name=\"p\" typ=\"pdf\" klienten=\"swhersteller\">"
+    "<komponente name=\"FormatTemplateRenderer\" klassenname=\"FormatTemplateRendererIndexed\">"
+    "<variable varname=\"benutzeKomponenten\" varstringwert=\"p\"/></komponente>"
+    "<komponente name=\"p\" klassenname=\"PropertyPublisherAttendant\"/></konfiguration>"
+    "<konfiguration name=\"d\" typ=\"xml\" klienten=\"swhersteller\">"
     "<komponente name=\"FormatOutputChannel\" klassenname=\"OutputChannelDump\"/>"
     "<komponente name=\"FormatTemplateRenderer\" klassenname=\"FormatTemplateRendererIndexed\">"
     "<variable varname=\"benutzeKomponenten\" varstringwert=\"p\"/></komponente>"
@@ -58,8 +64,8 @@ TEST_F(ApiTest, ManyMixedRequestsOnOneApiKeepMemoryFlat) {
         case 1: result = request("stopp", beginStops, &beobachter); break;
         case 2: result = request("dyn", dynamicFails, nullptr); break;
         case 3: result = request("daten", noSet, &beobachter); break;
-        case 4:
-            artefact.setAusgabeformat(Artefact::AUSGABEFORMAT_XML);
+        case 4: // the real channels, dump and PDF by turns
+            artefact.setAusgabeformat(i % 16 == 4 ? Artefact::AUSGABEFORMAT_XML : Artefact::AUSGABEFORMAT_PDF);
             result = request("dump", DUMP, &beobachter);
             break;
         case 5:

@@ -103,7 +103,7 @@ TEST(DruckPosition, ConvertsBetweenUnits) {
     EXPECT_EQ(5.0, DruckPosition(5, static_cast<DruckPosition::PosEinheit>(9)).get(1, DruckPosition::PT));
 }
 
-TEST(DruckPosInfoSeite, ParsesPageSpecifications) {
+TEST(DruckPosInfoSeite, ParsesPageRanges) {
     struct Row {
         const char* text;
         int erste;

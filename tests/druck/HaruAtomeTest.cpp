@@ -122,6 +122,22 @@ TEST(HaruAtome, RowHeightWithPercentOverhang) {
     EXPECT_NEAR(54.0f, atom->getBreite(seite, 400, DruckPosition::PT), 1e-4); // 30 + 20 + 4
     erwarteBox(atom->zeichne(seite, 100, 200, 400, 700), 100, 200, 60, 15);
 
+    // A set height is measured and covered even where the children end earlier.
+    DruckPosInfo hoch(false);
+    hoch.hoehe = pt(40);
+    DruckZeile gesetzt(hoch, pt(0));
+    gesetzt.add(new DruckRechteck(bei(pt(0), pt(0)), pt(30), pt(10)), true);
+    gesetzt.add(new DruckRechteck(bei(pt(0), prozent(90)), pt(30), pt(10)), true);
+    std::unique_ptr<HaruElement> gesetztesAtom = umgebung.haru->createHaruElement(&gesetzt);
+    EXPECT_NEAR(46.0f, gesetztesAtom->getHoehe(seite, 700, 400, DruckPosition::PT), 1e-4); // 40 + 36 + 10 - 40
+    erwarteBox(gesetztesAtom->zeichne(seite, 0, 0, 400, 700), 0, 0, 30, 46);
+    DruckPosInfo flach(false);
+    flach.hoehe = pt(40);
+    DruckZeile nurOben(flach, pt(0));
+    nurOben.add(new DruckRechteck(bei(pt(0), pt(0)), pt(30), pt(10)), true);
+    std::unique_ptr<HaruElement> obenAtom = umgebung.haru->createHaruElement(&nurOben);
+    erwarteBox(obenAtom->zeichne(seite, 0, 0, 400, 700), 0, 0, 30, 40);
+
     DruckZeile leer(DruckPosInfo(false), pt(0));
     std::unique_ptr<HaruElement> leeresAtom = umgebung.haru->createHaruElement(&leer);
     erwarteBox(leeresAtom->zeichne(seite, 1, 2, 3, 4), 1, 2, 0, 0);

@@ -1,3 +1,4 @@
+#include "PrintAPI.h"
 #include "druck/DruckDokument.h"
 #include "druck/DruckFile.h"
 #include "druck/DruckFliesstextBox.h"
@@ -11,7 +12,15 @@
 
 #include "druck/support/PdfPruefung.h"
 
+#include <vemo/logger/Logger.h>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 using namespace vemo::test;
 
@@ -56,4 +65,219 @@ TEST(HaruEngine, DrawsAFormPage) {
     const std::vector<PdfWort> worte = pdfWorte(pfad);
     EXPECT_EQ(0u, seitenText(worte, 1).find("\303\234berschrift f\303\274r M\303\244rz Eink\303\274nfte 1.234 \342\202\254"));
     EXPECT_NE(std::string::npos, seitenText(worte, 1).find("Seite 1 von 1"));
+}
+
+namespace {
+
+DruckText* fliesstext(const std::string& inhalt, double davorPt = 0, DruckPosZwangsbedingung zwang = DruckPosZwangsbedingung()) {
+    DruckText* text = new DruckText(DruckPosInfo(zwang, DruckPosition()), inhalt, VPE_21);
+    text->setAbstandDavor(DruckPosition(davorPt, DruckPosition::PT));
+    return text;
+}
+
+DruckTextSeite* seitenFuss() {
+    return new DruckTextSeite(seitengebunden("a", DruckPosInfo::SEITE, 90, 280),
+                              "Seite ${haru.seitennummer} von ${haru.seitengesamt}", 8.0f, DruckText::SERIFENLOS, false,
+                              false, false, DruckAttribute::AUSRICHTUNG_LINKS, true);
+}
+
+class PdfAusgabe : public ::testing::Test {
+protected:
+    void SetUp() override { PrintAPI::isErsteSeiteDruck = false; }
+    void TearDown() override { PrintAPI::isErsteSeiteDruck = false; }
+
+    DruckDokument* dokument(const std::string& name = "Dokument") {
+        DruckDokument* d = new DruckDokument(name);
+        file.add(d, true);
+        return d;
+    }
+    std::string pdf(const std::string& name) {
+        const std::string bytes = erzeugePdf(file);
+        EXPECT_EQ(std::string::npos, bytes.find("/FlateDecode")) << name;
+        const std::string pfad = schreibeDatei(name + ".pdf", bytes);
+        EXPECT_TRUE(qpdfCheck(pfad)) << name;
+        return pfad;
+    }
+
+    DruckFile file;
+};
+
+} // namespace
+
+TEST_F(PdfAusgabe, PageNumbersOnEveryPage) {
+    DruckDokument* d = dokument();
+    d->add(seitenFuss(), true);
+    for (int i = 1; i <= 5; ++i) {
+        d->add(fliesstext("Abschnitt " + std::to_string(i), 0, DruckPosZwangsbedingung(0, false, true)), true);
+    }
+    const std::string pfad = pdf("seitenzahlen");
+    EXPECT_EQ(5, pdfSeiten(pfad));
+    const std::vector<PdfWort> worte = pdfWorte(pfad);
+    for (int seite = 1; seite <= 5; ++seite) {
+        const std::string text = seitenText(worte, seite);
+        EXPECT_NE(std::string::npos, text.find("Abschnitt " + std::to_string(seite))) << text;
+        EXPECT_NE(std::string::npos, text.find("Seite " + std::to_string(seite) + " von 5")) << text;
+    }
+}
+
+TEST_F(PdfAusgabe, WrappingKeepsAmountsAndReferencesTogether) {
+    DruckDokument* d = dokument();
+    DruckText* text = fliesstext("Der Betrag von 1234 EUR ist nach Absatz 3 bis zum 1. Mai zu zahlen: "
+                                 "Lohnsteuer-Anmeldung f\374r 12 \244 und 3/4 Anteil");
+    text->setBreite(DruckPosition(30, DruckPosition::MM));
+    d->add(text, true);
+    const std::vector<PdfWort> worte = pdfWorte(pdf("umbruch"));
+    ASSERT_FALSE(worte.empty());
+    // A no-break space joins two words into one for pdftotext, or both stand on one line.
+    auto gleicheZeile = [&worte](const std::string& a, const std::string& b) {
+        for (const PdfWort& wort : worte) {
+            if (wort.text.find(a) != std::string::npos) {
+                if (wort.text.find(b) != std::string::npos) {
+                    return true;
+                }
+                for (const PdfWort& anderes : worte) {
+                    if (anderes.text.find(b) == 0 && std::fabs(anderes.yMin - wort.yMin) < 0.5) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(gleicheZeile("1234", "EUR"));
+    EXPECT_TRUE(gleicheZeile("Absatz", "3"));
+    EXPECT_TRUE(gleicheZeile("1.", "Mai"));
+    EXPECT_TRUE(gleicheZeile("12", "\342\202\254"));
+    double rechts = 0;
+    for (const PdfWort& wort : worte) {
+        rechts = std::max(rechts, wort.xMax);
+    }
+    EXPECT_LE(rechts, 30 * 72 / 25.4 + 1.0); // nothing beyond the 30 mm
+    int zeilen = 0;
+    double letzteY = -1;
+    for (const PdfWort& wort : worte) {
+        if (std::fabs(wort.yMin - letzteY) > 0.5) {
+            ++zeilen;
+            letzteY = wort.yMin;
+        }
+    }
+    EXPECT_GE(zeilen, 6);
+}
+
+TEST_F(PdfAusgabe, KeepTogetherChainAndNotBeforePage) {
+    DruckDokument* d = dokument();
+    d->add(fliesstext("Eins", 650), true);
+    d->add(fliesstext("Zwei", 100, DruckPosZwangsbedingung(0, true, false)), true);
+    d->add(fliesstext("Drei", 100), true);
+    d->add(fliesstext("Vier", 0, DruckPosZwangsbedingung(4, false, false)), true);
+    const std::string pfad = pdf("zusammen");
+    EXPECT_EQ(4, pdfSeiten(pfad));
+    const std::vector<PdfWort> worte = pdfWorte(pfad);
+    const struct {
+        const char* wort;
+        int seite;
+    } erwartet[] = {{"Eins", 1}, {"Zwei", 2}, {"Drei", 2}, {"Vier", 4}};
+    for (const auto& e : erwartet) {
+        const PdfWort* wort = findeWort(worte, e.wort);
+        ASSERT_NE(nullptr, wort) << e.wort;
+        EXPECT_EQ(e.seite, wort->seite) << e.wort;
+    }
+    EXPECT_TRUE(seitenText(worte, 3).empty());
+    EXPECT_LT(findeWort(worte, "Vier")->yMin, 20.0); // top of its page
+}
+
+TEST_F(PdfAusgabe, ReservingHeaderPushesTheFlowDown) {
+    DruckDokument* d = dokument();
+    DruckText* kopf = new DruckText(seitengebunden("1-", DruckPosInfo::SEITE_RESERVIERT, 10, 0), "Kopfzeile", VPE_1);
+    kopf->setAbstandDanach(DruckPosition(20, DruckPosition::MM));
+    d->add(kopf, true);
+    d->add(fliesstext("Inhalt"), true);
+    const std::vector<PdfWort> worte = pdfWorte(pdf("kopf"));
+    const PdfWort* k = findeWort(worte, "Kopfzeile");
+    const PdfWort* i = findeWort(worte, "Inhalt");
+    ASSERT_TRUE(k != nullptr && i != nullptr);
+    EXPECT_GT(i->yMin, k->yMax + 20 * 72 / 25.4 - 5);
+}
+
+TEST_F(PdfAusgabe, FirstPagePrintingGivesOnePage) {
+    PrintAPI::isErsteSeiteDruck = true;
+    DruckDokument* d = dokument();
+    d->add(new DruckText(seitengebunden("l", DruckPosInfo::SEITE, 10, 10), "Letzte", VPE_4), true);
+    d->add(fliesstext("Oben", 700), true);
+    d->add(fliesstext("Unten", 300), true);
+    const std::string pfad = pdf("ersteseite");
+    EXPECT_EQ(1, pdfSeiten(pfad));
+    const std::string text = seitenText(pdfWorte(pfad), 1);
+    EXPECT_EQ("Oben", text);
+}
+
+TEST_F(PdfAusgabe, OutlineForSeveralDocumentsAndBookmarks) {
+    DruckDokument* erstes = dokument("Hauptvordruck");
+    erstes->add(fliesstext("Erster"), true);
+    DruckDokument* zweites = dokument("Anlage N");
+    zweites->add(fliesstext("Zweiter"), true);
+    DruckText* ziel = fliesstext("Ziel", 300, DruckPosZwangsbedingung(2, false, false));
+    zweites->add(ziel, true);
+    DruckLesezeichen* kapitel = zweites->addLesezeichen("Kapitel", ziel);
+    zweites->addLesezeichen(kapitel, "Abschnitt", ziel);
+    const std::string pfad = pdf("gliederung");
+    EXPECT_EQ(3, pdfSeiten(pfad));
+    const std::string json = qpdfJson(pfad);
+    EXPECT_NE(std::string::npos, json.find("\"/PageMode\": \"/UseOutlines\"")) << json.substr(0, 2000);
+    for (const char* titel : {"\"title\": \"Hauptvordruck\"", "\"title\": \"Anlage N\"", "\"title\": \"Kapitel\"",
+                              "\"title\": \"Abschnitt\""}) {
+        EXPECT_NE(std::string::npos, json.find(titel)) << titel;
+    }
+    // Both bookmarks point at the page of "Ziel".
+    std::string::size_type pos = json.find("\"destpageposfrom1\": 3");
+    ASSERT_NE(std::string::npos, pos);
+    EXPECT_NE(std::string::npos, json.find("\"destpageposfrom1\": 3", pos + 1));
+    EXPECT_EQ(std::string::npos, json.find("\"destpageposfrom1\": null"));
+    // The second document counts its pages anew.
+    const std::vector<PdfWort> worte = pdfWorte(pfad);
+    const PdfWort* zielWort = findeWort(worte, "Ziel");
+    ASSERT_NE(nullptr, zielWort);
+    EXPECT_EQ(3, zielWort->seite);
+}
+
+TEST_F(PdfAusgabe, OneDocumentWithoutBookmarksHasNoOutline) {
+    dokument()->add(fliesstext("Nur"), true);
+    const std::string json = qpdfJson(pdf("ohnegliederung"));
+    EXPECT_EQ(std::string::npos, json.find("/PageMode"));
+    EXPECT_EQ(std::string::npos, json.find("\"/Outlines\""));
+}
+
+TEST_F(PdfAusgabe, EmptyFileAndDeterministicOutput) {
+    const std::string leer = erzeugePdf(file);
+    EXPECT_EQ(0u, leer.find("%PDF-"));
+    EXPECT_EQ(0, pdfSeiten(schreibeDatei("leer.pdf", leer)));
+    EXPECT_TRUE(qpdfCheck("leer.pdf"));
+    DruckDokument* d = dokument();
+    d->add(fliesstext("Gleich"), true);
+    d->add(seitenFuss(), true);
+    EXPECT_EQ(erzeugePdf(file), erzeugePdf(file));
+}
+
+TEST_F(PdfAusgabe, RendersToAnImage) {
+    DruckDokument* d = dokument();
+    d->add(new DruckTextFrei(seitengebunden("1", DruckPosInfo::SEITE, 50, 100), "gedreht", 24.0f, DruckText::SERIFE,
+                             true, false, false, 45.0f),
+           true);
+    const std::string pfad = pdf("bild");
+    std::string ausgabe;
+    ASSERT_EQ(0, fuehreAus("pdftoppm -png -r 60 -f 1 -l 1 '" + pfad + "' bild 2>&1", ausgabe)) << ausgabe;
+    std::string groesse;
+    ASSERT_EQ(0, fuehreAus("stat -c %s bild-1.png", groesse));
+    EXPECT_GT(std::atoi(groesse.c_str()), 500);
+}
+
+TEST_F(PdfAusgabe, BookmarkOffThePageIsClampedOntoIt) {
+    vemo::logger::ScopedLogCapture capture(vemo::logger::Level::Error);
+    DruckDokument* d = dokument();
+    DruckText* unten = new DruckText(seitengebunden("1", DruckPosInfo::SEITE, 10, 320), "Unterhalb", VPE_4);
+    d->add(unten, true);
+    d->addLesezeichen("Unterhalb", unten);
+    const std::string json = qpdfJson(pdf("lesezeichenunten"));
+    EXPECT_NE(std::string::npos, json.find("\"title\": \"Unterhalb\""));
+    EXPECT_TRUE(capture.sink().contains(vemo::logger::Level::Error, "liegt ausserhalb der Seite"));
 }

@@ -360,17 +360,16 @@ bool HaruDokument::lesezeichenInfo(const DruckElement* element, HPDF_Page seite,
     if (element == nullptr) {
         return false;
     }
+    // Every bookmark of the element takes its first drawing, not only the first bookmark.
+    bool gesetzt = false;
     for (LesezeichenInfo& info : m_lesezeichen) {
-        if (info.element == element) {
-            if (info.seite != nullptr) {
-                return false;
-            }
+        if (info.element == element && info.seite == nullptr) {
             info.seite = seite;
             info.y = y;
-            return true;
+            gesetzt = true;
         }
     }
-    return false;
+    return gesetzt;
 }
 
 bool HaruDokument::ausgabe() {

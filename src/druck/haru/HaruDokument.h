@@ -49,6 +49,7 @@ public:
     // The atom of an element (with child atoms for containers), or null.
     std::unique_ptr<HaruElement> createHaruElement(const DruckElement* element);
     bool erzeugeLesezeichen();
+    // Records the first drawing of a bookmarked element; false when no bookmark took it.
     bool lesezeichenInfo(const DruckElement* element, HPDF_Page seite, float y);
 
     int32_t getAnzahlSeiten() const { return static_cast<int32_t>(m_seiten.size()); }

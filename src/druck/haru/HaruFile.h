@@ -32,6 +32,7 @@ public:
     HPDF_Font getFont(DruckText::SchriftArt art, bool fett, bool kursiv);
 
     HPDF_Doc getHPDFDoc() const { return m_dokument; }
+    DruckFile& getDruckFile() const { return m_file; }
     // The registered name of (family, style); empty when none.
     std::string getFontName(DruckText::SchriftArt art, DruckText::SchriftSchnitt schnitt) const;
 

@@ -11,9 +11,11 @@
 // State that placeables share lives here for one request: the current
 // document (a plain pointer, owned by the channel), the keep-together count,
 // the template buffers (tags and the node they were made for, held by
-// counted reference) and the DruckStack with the current column
-// information. Template buffers being printed are tracked so that a buffer
-// that prints itself is refused. Held by BaseIntrusivePtr.
+// counted reference, so the node given to createVorlagenPuffer must be a
+// counted one, as every node of an output tree is) and the DruckStack with
+// the current column information. Template buffers being printed are
+// tracked so that a buffer that prints itself is refused. Held by
+// BaseIntrusivePtr.
 #pragma once
 
 #include "output/OutputChannel.h"

@@ -290,6 +290,28 @@ TEST(FormatTemplateTreeIndexed, OnlyTheFirstDirectLaufdatenIsBuilt) {
     EXPECT_EQ("a", childIds(root));
     EXPECT_FALSE(root->hasFormatId());
 
+    // A second build replaces the root but keeps the field map: its fields are duplicates.
+    {
+        ScopedLogCapture duplicates(Level::Error);
+        template_ptr firstA = tree.getTemplatesById().at("a");
+        tree.createTemplateTree(page.root);
+        template_ptr second;
+        ASSERT_TRUE(tree.getRootTemplate(second));
+        EXPECT_NE(root.get(), second.get());
+        EXPECT_EQ(firstA.get(), tree.getTemplatesById().at("a").get());
+        EXPECT_TRUE(duplicates.sink().contains(Level::Error, "Feld mit id=[a] existiert mehrfach"));
+    }
+    // Empty running data: a root group without children.
+    {
+        PageDescription bare(document(""));
+        indexed::FormatTemplateTreeIndexed other;
+        other.createTemplateTree(bare.root);
+        template_ptr emptyRoot;
+        ASSERT_TRUE(other.getRootTemplate(emptyRoot));
+        EXPECT_EQ(2, static_cast<int>(emptyRoot->getTypeId()));
+        EXPECT_TRUE(childrenOf(emptyRoot).empty());
+    }
+
     ScopedLogCapture capture(Level::Debug);
     PageDescription none("<vemoprint><fixierungen/></vemoprint>");
     indexed::FormatTemplateTreeIndexed empty;

@@ -13,8 +13,10 @@ using namespace outputtest;
 
 namespace {
 
-std::string pageDescription(const std::string& dumpVariables) {
+std::string pageDescription(const std::string& csv, const std::string& dumpVariables) {
     std::string xml = enginedoubles::MemoryPageDescFactory::readFixture("pagedesc/output/dumplauf.xml");
+    const std::string csvMarker = "@DUMP_CSV@";
+    xml.replace(xml.find(csvMarker), csvMarker.size(), csv);
     const std::string marker = "@DUMP_VARIABLEN@";
     xml.replace(xml.find(marker), marker.size(), dumpVariables);
     return xml;
@@ -32,11 +34,12 @@ struct XPathCheck {
 TEST(OutputChannelDumpRun, DumpsOfRealRunsAreWellFormedAndHoldTheData) {
     struct Case {
         const char* name;
+        const char* csv;
         const char* variables;
         std::vector<XPathCheck> checks;
     };
     const std::vector<Case> cases = {
-        {"alles", "",
+        {"alles", "dumpfelder.csv", "",
          {{"count(/xmldump/staticOutput/container/fixation/node/vorlage[@ref='kopf'])", "1"},
           {"string(//fixation//variable[@name='abschnitt'])", "Kopf"},
           {"string(//fixation//variable[@name='titel'])", "Umsatzsteuer & Co <2023>"},
@@ -44,23 +47,25 @@ TEST(OutputChannelDumpRun, DumpsOfRealRunsAreWellFormedAndHoldTheData) {
           {"string(//complexNode[1]//variable[@name='wert'])", "Max & Moritz"},
           {"string(//complexNode[2]//variable[@name='wert'])", "<b>fett</b>"},
           {"string(//complexNode[3]//variable[@name='wert'])", "12,50 \342\202\254"}}},
-        {"oeffentlich",
+        {"oeffentlich", "dumpfelder.csv",
          "<variable varname=\"public.variables.list\" varstringwert=\"wert\"/>"
          "<variable varname=\"disableDumpElements\" varstringwert=\"fixations,containerBegin\"/>",
          {{"count(//fixation)", "0"},
           {"count(/xmldump/dynamicOutput/complexNode)", "3"},
           {"count(//variable)", "3"},
           {"count(//variable[@name!='wert'])", "0"}}},
-        {"elemente",
+        {"elemente", "dumpnamen.csv",
          "<variable varname=\"variablesAsOpeningTagnames\" varstringwert=\"wert,abschnitt\"/>",
          {{"count(/xmldump/staticOutput/container/Kopf/node)", "1"},
-          {"count(/xmldump/dynamicOutput/container/complexNode)", "3"}}}, // no field value is a name
+          {"count(/xmldump/dynamicOutput/container/Zeile_1/node)", "1"},
+          {"count(/xmldump/dynamicOutput/container/\303\244nderung.2/node)", "1"},
+          {"string(/xmldump/dynamicOutput/container/complexNode//variable[@name='wert'])", "2 kein Name"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         enginedoubles::EngineObjectFactoryScope factoryScope;
         vemo::print::output::xml::output_channel_dump_init();
-        EngineRunResult run = runEngine(c.name, pageDescription(c.variables), "xml", "server");
+        EngineRunResult run = runEngine(c.name, pageDescription(c.csv, c.variables), "xml", "server");
         ASSERT_EQ(5, run.status);
         ScratchDir dir;
         CommandResult lint = xmllintCheck(dir, run.output);

@@ -5,6 +5,8 @@
 #include "druck/DruckZeile.h"
 #include "output/pdf/XMLHaruDruckLinie.h"
 #include "output/pdf/XMLHaruDruckText.h"
+#include "util/IllegalStateException.h"
+#include "util/OutputChannelException.h"
 
 #include <vemo/logger/Logger.h>
 
@@ -231,4 +233,48 @@ TEST(OutputChannelPDF, DocumentsAndRunDataAreas) {
                                                       "<vorlage> erlaubt - wird ignoriert"));
     EXPECT_DOUBLE_EQ(10.0, mm(docs[3]->getRandOben())); // the channel's defaults stay
     EXPECT_DOUBLE_EQ(0.0, mm(docs[3]->getRandLinks()));
+}
+
+namespace {
+
+// Refuses every assign, as a full or closed host buffer does.
+class RefusingBuffer : public vemo::util::VEmOBuffer {
+public:
+    int assign(unsigned char*, unsigned long) override { return -1; }
+};
+
+} // namespace
+
+TEST(OutputChannelPDF, FinishingReleasesTheWriterAndPassesOutputFailuresOn) {
+    PdfFactoryScope factory;
+    PdfRendering rendering(TEXT_FORMAT);
+    vemo::util::VemoTypedMap parameters;
+    std::string name = "pdf";
+
+    RefusingBuffer refusing;
+    BaseIntrusivePtr<vemo::print::output::OutputWriter> writer(new vemo::print::output::OutputWriterVEmOBuffer(&refusing));
+    ASSERT_EQ(1, rendering.channel->prepareOutput(name, writer, parameters));
+    rendering.render("v", {{"w", "x"}});
+    EXPECT_EQ(2, writer->getReferenceCount()); // this test and the channel
+    try {
+        rendering.channel->finalizeOutput();
+        ADD_FAILURE() << "no exception";
+    } catch (const OutputChannelException& e) {
+        EXPECT_EQ(6, e.getErrorCode());
+    }
+    EXPECT_EQ(1, writer->getReferenceCount()); // released on the way out
+    EXPECT_EQ(0ul, refusing.size());
+
+    rendering.newChannel();
+    BaseIntrusivePtr<vemo::print::output::OutputWriter> withoutBuffer(new vemo::print::output::OutputWriterVEmOBuffer());
+    ASSERT_EQ(1, rendering.channel->prepareOutput(name, withoutBuffer, parameters));
+    rendering.render("v", {{"w", "x"}});
+    EXPECT_THROW(rendering.channel->finalizeOutput(), IllegalStateException);
+    EXPECT_EQ(1, withoutBuffer->getReferenceCount());
+
+    // A channel whose preparation failed finishes with 2 and draws nothing.
+    OutputChannelPDF unprepared;
+    ScopedLogCapture capture(Level::Fatal);
+    EXPECT_EQ(2, unprepared.finalizeOutput());
+    EXPECT_TRUE(capture.sink().contains(Level::Fatal, "Kein Ausgabeziel konfiguriert - Abbruch"));
 }

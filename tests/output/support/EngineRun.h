@@ -29,14 +29,13 @@ struct EngineRunResult {
     std::string output;
 };
 
-// The request's stages; a stage that leaves the state short of its number
-// ends the run. xml is the page description's text.
-inline EngineRunResult runEngine(const std::string& name, const std::string& xml, const std::string& outputType,
-                                 const std::string& client) {
+// The request's stages through factory (whose cache keeps the parsed page
+// description by name); xml is the page description's text.
+inline EngineRunResult runEngine(vemo::print::formatting::FormatEngineFactory& factory, const std::string& name,
+                                 const std::string& xml, const std::string& outputType, const std::string& client) {
     EngineRunResult result;
     vemo::data::VEmOSteuerFallBase steuerfall;
     BaseIntrusivePtr<DataItemSetId> setId(new DataItemSetIdSteuerfall(&steuerfall));
-    vemo::print::formatting::FormatEngineFactory factory;
     BaseIntrusivePtr<PageDescFactory> source(new enginedoubles::MemoryPageDescFactory(name, xml));
     BaseIntrusivePtr<FormatEngine> engine;
     factory.createFormatEngine(engine, setId, source, outputType, client);
@@ -69,6 +68,13 @@ inline EngineRunResult runEngine(const std::string& name, const std::string& xml
     result.status = state->status;
     result.output = buffer.toString();
     return result;
+}
+
+// The same with a factory of its own.
+inline EngineRunResult runEngine(const std::string& name, const std::string& xml, const std::string& outputType,
+                                 const std::string& client) {
+    vemo::print::formatting::FormatEngineFactory factory;
+    return runEngine(factory, name, xml, outputType, client);
 }
 
 } // namespace outputtest

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,10 +75,22 @@ public:
         const std::string xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n<vemoprint>\n" +
                                 tagRegistrations() + "<formatvorlagen>" + formats + "</formatvorlagen></vemoprint>";
         parser->parseString(xml, VEMOPRINT_XML_ENCODING_DEFAULT);
+        newChannel();
+    }
+
+    // A fresh prepared channel (a request of its own) over the same parsed formats.
+    void newChannel() {
+        target.reset(new MemoryTarget());
         channel = new vemo::print::output::pdf::OutputChannelPDF();
         std::string name = "pdf";
         vemo::util::VemoTypedMap parameters;
-        EXPECT_EQ(1, channel->prepareOutput(name, target.writer, parameters));
+        EXPECT_EQ(1, channel->prepareOutput(name, target->writer, parameters));
+    }
+
+    // Finishes the request: the PDF bytes (empty when the channel failed).
+    std::string pdf() {
+        EXPECT_EQ(1, channel->finalizeOutput());
+        return target->text();
     }
 
     XDVorlage* vorlage(const std::string& id) const {
@@ -127,7 +140,7 @@ public:
     }
 
     BaseIntrusivePtr<XDParser> parser;
-    MemoryTarget target;
+    std::unique_ptr<MemoryTarget> target;
     BaseIntrusivePtr<vemo::print::output::pdf::OutputChannelPDF> channel;
 };
 

@@ -65,5 +65,9 @@ HaruBox HaruSpalte::zeichne(HaruSeitenInfo* seite, float x, float y, float breit
         const float cy = static_cast<float>(pos.y.get(ch, DruckPosition::PT));
         box.vereinige(zeichneKind(*kind, seite, x + cx, y + cy + box.hoehe, cw, hoehe));
     }
+    // A set height is the column's height even where the children end higher up.
+    if (m_spalte->getPosInfo().hoehe.getWert() != 0.0 && box.hoehe < ch) {
+        box.hoehe = ch;
+    }
     return box;
 }

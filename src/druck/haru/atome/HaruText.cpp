@@ -36,15 +36,15 @@ const xp::sregex& ausnahmenRegex() {
     return regex;
 }
 
-// Every match becomes group 1, a no-break space and (when given) group 2.
-std::string ersetze(const std::string& text, const xp::sregex& regex, bool mitZweiterGruppe) {
+// Every match becomes group 1, a no-break space and (when given) group 2; matches
+// are found left to right without overlap (none of them is empty). One match
+// object is kept per expression so that its storage is reused.
+std::string ersetze(const std::string& text, const xp::sregex& regex, xp::smatch& treffer, bool mitZweiterGruppe) {
     std::string ergebnis;
-    ergebnis.reserve(text.size());
+    ergebnis.reserve(text.size() + 8);
     std::string::const_iterator rest = text.begin();
-    xp::sregex_iterator it(text.begin(), text.end(), regex);
-    const xp::sregex_iterator ende;
-    for (; it != ende; ++it) {
-        const xp::smatch& treffer = *it;
+    const std::string::const_iterator ende = text.end();
+    while (rest != ende && xp::regex_search(rest, ende, treffer, regex)) {
         ergebnis.append(rest, treffer[0].first);
         ergebnis.append(treffer[1].first, treffer[1].second);
         ergebnis.push_back(NBSP);
@@ -53,8 +53,18 @@ std::string ersetze(const std::string& text, const xp::sregex& regex, bool mitZw
         }
         rest = treffer[0].second;
     }
-    ergebnis.append(rest, text.end());
+    ergebnis.append(rest, ende);
     return ergebnis;
+}
+
+xp::smatch& waehrungTreffer() {
+    static xp::smatch treffer;
+    return treffer;
+}
+
+xp::smatch& ausnahmenTreffer() {
+    static xp::smatch treffer;
+    return treffer;
 }
 
 bool istZiffer(char c) { return c >= '0' && c <= '9'; }
@@ -99,7 +109,7 @@ void ersetzeErstes(std::string& text, const char* variable, int32_t wert) {
     }
 }
 
-// The library measures at most its string limit at once: longer texts are summed in pieces.
+// The library measures at most its string limit at once: longer texts are summed in chunks.
 float textBreite(HPDF_Font font, const char* text, std::string::size_type laenge, float skalierung) {
     HPDF_UINT summe = 0;
     while (laenge > 0) {
@@ -171,9 +181,13 @@ void HaruText::konvertiereFarbe(DruckFarbe::Farbe farbe, HPDF_RGBColor& out) {
     out.b = b;
 }
 
-std::string HaruText::prepareCurrencyLineBreaks(const std::string& text) { return ersetze(text, waehrungRegex(), true); }
+std::string HaruText::prepareCurrencyLineBreaks(const std::string& text) {
+    return ersetze(text, waehrungRegex(), waehrungTreffer(), true);
+}
 
-std::string HaruText::prepareAusnahmeLineBreaks(const std::string& text) { return ersetze(text, ausnahmenRegex(), false); }
+std::string HaruText::prepareAusnahmeLineBreaks(const std::string& text) {
+    return ersetze(text, ausnahmenRegex(), ausnahmenTreffer(), false);
+}
 
 std::string HaruText::prepareLineBreaks(const std::string& text) {
     std::string ergebnis = kannWaehrungTreffen(text) ? prepareCurrencyLineBreaks(text) : text;
@@ -368,7 +382,11 @@ void HaruText::zeigeText(HPDF_Page page, const std::string& text, float x, float
                          const HPDF_RGBColor& farbe) const {
     HPDF_Page_BeginText(page);
     HPDF_Page_SetFontAndSize(page, font, m_text->getFontGroesse());
-    HPDF_Page_SetRGBFill(page, farbe.r, farbe.g, farbe.b);
+    // Each element starts from a saved state, mostly black: an equal fill colour is not written again.
+    const HPDF_RGBColor aktuell = HPDF_Page_GetRGBFill(page);
+    if (aktuell.r != farbe.r || aktuell.g != farbe.g || aktuell.b != farbe.b) {
+        HPDF_Page_SetRGBFill(page, farbe.r, farbe.g, farbe.b);
+    }
     const float winkel = m_text->getWinkel();
     if (winkel > 0) {
         const float r = winkel / 180.0f * 3.1415925f;

@@ -89,5 +89,9 @@ HaruBox HaruZeile::zeichne(HaruSeitenInfo* seite, float x, float y, float breite
         const float cy = static_cast<float>(pos.y.get(rh, DruckPosition::PT));
         box.vereinige(zeichneKind(*kind, seite, x + cx, y + cy, rw, hoehe));
     }
+    // A set height is the row's height even where the children end higher up.
+    if (m_zeile->getPosInfo().hoehe.getWert() != 0.0 && box.hoehe < rh) {
+        box.hoehe = rh;
+    }
     return box;
 }

@@ -1,7 +1,8 @@
 // Drawing atom of a row: children placed by their x and y inside the row.
 // The row's height is its set height, or the lowest child bottom of the
 // children placed in length units, plus the overhang of children placed by
-// percentage.
+// percentage. A row with a set height reports and covers at least that
+// height, plus the overhang.
 #pragma once
 
 #include "druck/haru/atome/HaruContainer.h"

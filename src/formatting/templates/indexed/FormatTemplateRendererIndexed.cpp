@@ -14,6 +14,7 @@
 #include "output/OutputContext.h"
 #include "util/IllegalArgumentException.h"
 #include "util/IllegalStateException.h"
+#include "util/PrimitiveMapEntry.h"
 #include "util/PrintLog.h"
 
 #include <vemo/util/StringUtils.h>
@@ -93,6 +94,23 @@ private:
 };
 
 namespace {
+
+// Whether a string entry of the map holds a "${" reference (nothing to do otherwise).
+bool hasReference(const SimplyTypedMap& map) {
+    EntryMap::entry_map_ptr_t table = map.getEntryMap();
+    std::string value;
+    for (EntryMap::entry_map_t::const_iterator it = table->begin(); it != table->end(); ++it) {
+        const PrimitiveMapEntry* entry = dynamic_cast<const PrimitiveMapEntry*>(it->second.get());
+        if (entry == nullptr || entry->getType() != AbstractMapEntry::TYPE_STRING) {
+            continue;
+        }
+        entry->getValue(value);
+        if (value.find("${") != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // Keeps a field's DataField on top of the data-field stack for its output.
 class DataFieldGuard {
@@ -256,7 +274,7 @@ void FormatTemplateRendererIndexed::iteratorAttendantsCallEnd(BaseIntrusivePtr<F
 void FormatTemplateRendererIndexed::performVariableSubstitutions(BaseIntrusivePtr<FormatContext>& target,
                                                                  BaseIntrusivePtr<FormatContext>& source) {
     VEMOPRINT_TRACE_ENTER("FormatTemplateRendererIndexed::performVariableSubstitutions");
-    if (target && target->variables) {
+    if (target && target->variables && hasReference(*target->variables)) {
         BaseIntrusivePtr<StringFormatMap> lookup(new FormatContextAsStringFormatMap(source));
         BaseIntrusivePtr<EntryMap> entries(target->variables);
         variableSubstitution.substituteVariables(entries, lookup, false);
