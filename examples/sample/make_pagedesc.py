@@ -4,13 +4,13 @@ rows = lambda entries: "\n".join(
 
 haupt_person = [("0100101", "zeile", "1", "Vorname"), ("0100102", "zeile", "2", "Name"),
                 ("0100103", "zeile", "3", "Geburtsdatum"), ("0100104", "zeile", "4", "Ausge\u00fcbter Beruf"),
-                ("0100105", "zeile", "5", "Religion")]
+                ("0100402", "zeile", "5", "Religion")]
 haupt_partner = [("0100201", "zeile", "6", "Vorname"), ("0100202", "zeile", "7", "Name"),
                  ("0100203", "zeile", "8", "Geburtsdatum"), ("0100204", "zeile", "9", "Ausge\u00fcbter Beruf"),
-                 ("0100205", "zeile", "10", "Religion")]
+                 ("0101002", "zeile", "10", "Religion")]
 haupt_adresse = [("0100301", "zeile", "11", "Stra\u00dfe und Hausnummer"), ("0100302", "zeile", "12", "Postleitzahl"),
                  ("0100303", "zeile", "13", "Wohnort")]
-haupt_bank = [("0100401", "zeile", "14", "IBAN"), ("0100402", "zeile", "15", "Kontoinhaber")]
+haupt_bank = [("0100401", "zeile", "14", "IBAN"), ("0100403", "zeile", "15", "Kontoinhaber")]
 anlage_n = [("2100101", "zeile", "1", "Name der steuerpflichtigen Person"),
             ("2100110", "betrag", "6", "Bruttoarbeitslohn"), ("2100140", "betrag", "7", "Einbehaltene Lohnsteuer"),
             ("2100150", "betrag", "8", "Einbehaltener Solidarit\u00e4tszuschlag"),
@@ -32,9 +32,7 @@ def configuration(typ, klient, channel):
       <komponente name="FormatTemplateRenderer" klassenname="FormatTemplateRendererIndexed">
         <variable varname="benutzeKomponenten" varstringwert="feldwerte"/>
       </komponente>
-      <komponente name="feldwerte" klassenname="PropertyPublisherAttendant">
-        <variable varname="exportModus" varstringwert="MAPPING"/>
-      </komponente>
+      <komponente name="feldwerte" klassenname="EStGenericIteratorAttendant"/>
     </konfiguration>""" % (typ, klient, typ, klient, channel)
 
 xml = """<?xml version="1.0" encoding="ISO-8859-15"?>
@@ -49,7 +47,14 @@ xml = """<?xml version="1.0" encoding="ISO-8859-15"?>
       <variable varname="fuss.seite" varstringwert="Seite \\${haru.seitennummer} von \\${haru.seitengesamt}"/>
       <variable varname="kopf.empfaenger" varstringwert="Empf\u00e4nger der Zuwendung"/>
       <variable varname="kopf.betrag" varstringwert="Betrag in Euro"/>
+      <variable varname="layout.pdf.zeilenabstand.erstesFeldImBlock" varstringwert="1.5"/>
     </globalevariablen>
+    <fixierungsklasse klassenname="EStVorbereitung" exportvariablen="export.steuernamen,export.meta.finanzamtname">
+      <variable varname="feldid.stpfl1.nachname" varstringwert="0100102"/>
+      <variable varname="feldid.stpfl1.vorname" varstringwert="0100101"/>
+      <variable varname="feldid.stpfl2.nachname" varstringwert="0100202"/>
+      <variable varname="feldid.stpfl2.vorname" varstringwert="0100201"/>
+    </fixierungsklasse>
   </fixierungen>
   <formatvorlagen>
     <vorlage ID="dokumentbeginn">
@@ -59,6 +64,7 @@ xml = """<?xml version="1.0" encoding="ISO-8859-15"?>
         <drucktext istStatischeAusgabe="true" xpos="23" ypos="12" breite="110" inhalt="formular.titel" fontgroesse="14" fett="true"/>
         <drucktext istStatischeAusgabe="true" xpos="152" ypos="12" breite="40" inhalt="formular.jahr" fontgroesse="14" fett="true" ausrichtung="RECHTS"/>
         <drucktext istStatischeAusgabe="true" xpos="23" ypos="20" breite="110" inhalt="dokument.titel" fontgroesse="11" fett="true"/>
+        <drucktext istStatischeAusgabe="true" xpos="122" ypos="21" breite="70" inhalt="export.meta.finanzamtname" fontgroesse="8" ausrichtung="RECHTS"/>
         <drucktext istStatischeAusgabe="true" xpos="23" ypos="26" breite="110" inhalt="dokument.untertitel" fontgroesse="8"/>
         <drucktext istStatischeAusgabe="true" xpos="122" ypos="26" breite="70" inhalt="kopf.steuernummer" fontgroesse="8" ausrichtung="RECHTS"/>
         <drucktext istStatischeAusgabe="true" xpos="20" ypos="278" breite="175" inhalt="fuss.seite" fontgroesse="8" ersetzeSeitenzahlen="true" ausrichtung="ZENTRIERT"/>
@@ -82,7 +88,7 @@ xml = """<?xml version="1.0" encoding="ISO-8859-15"?>
       <druckzeile xpos="0" platzDavor="1.5">
         <drucktext xpos="0" breite="9" inhalt="zeile.nr" fontgroesse="7" farbe="GRAU" ausrichtung="RECHTS"/>
         <drucktext xpos="12" breite="98" inhalt="bezeichnung" fontgroesse="9"/>
-        <drucktext xpos="112" breite="9" inhalt="feld.kennzahl" fontgroesse="7" rand="1" rahmen="0.2" ausrichtung="ZENTRIERT" ignoriereKeinInhalt="true"/>
+        <drucktext xpos="112" breite="9" inhalt="feld.kz" fontgroesse="7" rand="1" rahmen="0.2" ausrichtung="ZENTRIERT" ignoriereKeinInhalt="true"/>
         <drucktext xpos="125" breite="50" inhalt="feld.wert" fontgroesse="9" fett="true" rand="1" rahmen="0;0;0.2;0" ausrichtung="RECHTS"/>
       </druckzeile>
     </vorlage>
@@ -128,7 +134,7 @@ xml = """<?xml version="1.0" encoding="ISO-8859-15"?>
 %s
       <ueberschrift vorlageRef="abschnitt" varname="abschnitt.titel">Sonderausgaben: Zuwendungen (Spenden und Mitgliedsbeitr\u00e4ge)</ueberschrift>
       <statischerinhalt vorlageRef="tabelle.kopf"/>
-      <mzi ID="zuwendungen" vorlageRef="tabelle.zeile">
+      <mzi ID="zuwendungen" vorlageRef="tabelle.zeile" layout.pdf.zeilenabstand.erstesFeldImBlock="0">
         <feld ID="0600101" vorlageRef="spalte.empfaenger"/>
         <feld ID="0600102" vorlageRef="spalte.betrag"/>
       </mzi>

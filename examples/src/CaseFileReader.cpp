@@ -6,6 +6,7 @@
 #include <vemo/data/Unterfallart.h>
 #include <vemo/data/VEmOUfaVzDatenService.h>
 #include <vemo/data/Veranlagungszeitraum.h>
+#include <vemo/vemobasis/FeldFormatZahl.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -111,6 +112,13 @@ bool CaseFileReader::read(const std::string& path, vemo::data::VEmOErklSteuerFal
             vemo::data::registerFinanzamt(vemo::data::Finanzamt(static_cast<unsigned>(n), parts[1], parts[2]));
         } else if (key.compare(0, 10, "parameter.") == 0) {
             artefactParameters.insert(key.substr(10), value, true);
+        } else if (key == "zahlformat") {
+            const std::vector<std::string> parts = split(value, 2);
+            if (parts.size() < 2 || parts[0].empty() || !toNumber(parts[1], n) || n < 0) {
+                error = path + ":" + std::to_string(number) + ": zahlformat = <Feldkennung>;<Nachkommastellen>";
+                return false;
+            }
+            nachkommastellen_[parts[0]] = n;
         } else if (key == "feld") {
             if (!readField(value, steuerfall, error)) {
                 error = path + ":" + std::to_string(number) + ": " + error;
@@ -135,10 +143,15 @@ bool CaseFileReader::readField(const std::string& value, vemo::data::VEmOErklSte
     }
     steuerfall.setFeldWert(
         vemo::data::FeldSchluessel(parts[0], static_cast<unsigned>(vordruck), static_cast<int>(mzi)), parts[5]);
-    if (!parts[3].empty() || !parts[4].empty()) {
+    vemo::vemobasis::FeldFormatPtr format;
+    const std::map<std::string, long>::const_iterator zahl = nachkommastellen_.find(parts[0]);
+    if (zahl != nachkommastellen_.end()) {
+        format.reset(new vemo::vemobasis::FeldFormatZahl(-1, "", zahl->second, zahl->second, -1, 1, 0, 'Z'));
+    }
+    if (!parts[3].empty() || !parts[4].empty() || format) {
         vemo::data::registerKennzahlMetaInformation(
             steuerfall.getUnterfallart(), steuerfall.getVeranlagungszeitraum(), parts[0],
-            vemo::data::KennzahlMetaInformation(parts[3], parts[4], "", vemo::vemobasis::FeldFormatPtr(), false));
+            vemo::data::KennzahlMetaInformation(parts[3], parts[4], "", format, false));
     }
     return true;
 }

@@ -9,12 +9,15 @@
 //   parameter.<name> = <text>           (a string parameter of the artefacts)
 //   signiert = ja | nein, testmerker, herstellerId, telenummer = <text>
 //   feld = <Feldkennung>;<LfdNrVordruck>;<Mzi>;<Kennzahl>;<Sachbereich>;<value>
-// The value is the rest of the line (it may hold ";").
+//   zahlformat = <Feldkennung>;<Nachkommastellen>  (before that field's lines)
+// The value is the rest of the line (it may hold ";"). A field with a number
+// format is printed in German form ("9870.00" with 2 decimals: "9.870,00").
 #pragma once
 
 #include <vemo/data/VEmOErklSteuerFall.h>
 #include <vemo/util/VemoTypedMap.h>
 
+#include <map>
 #include <string>
 
 namespace example {
@@ -27,6 +30,8 @@ public:
 
 private:
     bool readField(const std::string& value, vemo::data::VEmOErklSteuerFall& steuerfall, std::string& error);
+
+    std::map<std::string, long> nachkommastellen_;
 };
 
 } // namespace example

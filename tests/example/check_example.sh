@@ -34,7 +34,8 @@ dump="$work/out/est2023_musterfall.dump.xml"
 qpdf --check "$pdf" >/dev/null || fail "qpdf --check"
 pdftotext -layout "$pdf" "$work/text.txt"
 for text in "Einkommensteuererkl" "Erika" "Mustermann" "Heidestra" "58.420" "9.870,00" "Lena" "Jonas" \
-            "Hamburger Tafel" "120,00" "Arbeitszimmer" "Seite 1 von" "21/815/08150"; do
+            "Hamburger Tafel" "120,00" "3.000" "Arbeitszimmer" "Seite 1 von" "21/815/08150" \
+            "Finanzamt Hamburg-Nord" "misch-katholisch" "Evangelisch"; do
   grep -q "$text" "$work/text.txt" || fail "PDF text lacks \"$text\""
 done
 qpdf --json --json-key=outlines "$pdf" > "$work/outline.json"
@@ -45,7 +46,10 @@ done
 xmllint --noout "$dump" || fail "dump not well-formed"
 for check in "count(//variable[@name='feld.wert'][.='Erika'])>0" \
              "count(//variable[@name='feld.wert'][.='Hamburger Tafel e. V.'])>0" \
-             "count(//variable[@name='feld.lfdnrvordruck'][.='2'])>0"; do
+             "count(//variable[@name='vordrucknr'][.='2'])>0" \
+             "count(//variable[@name='feld.wert'][contains(.,'misch-katholisch')])=1" \
+             "count(//variable[@name='feld.wert'][.='9.870,00'])=1" \
+             "count(//variable[@name='export.steuernamen'][.='Mustermann Erika und Mustermann Max'])>0"; do
   [ "$(xmllint --xpath "$check" "$dump")" = "true" ] || fail "dump: $check"
 done
 

@@ -1,0 +1,33 @@
+#include "businesslogic/Bedingung_hatKennzahl_istErstesFeld.h"
+
+#include "businesslogic/FormatStateVariables.h"
+#include "data/DataField.h"
+#include "data/DataItemDataField.h"
+#include "data/DataSetServiceVEmODataImpl.h"
+#include "output/OutputContextKeys.h"
+#include "util/PrintLog.h"
+
+Bedingung_hatKennzahl_istErstesFeld::Bedingung_hatKennzahl_istErstesFeld() {}
+
+Bedingung_hatKennzahl_istErstesFeld::~Bedingung_hatKennzahl_istErstesFeld() {}
+
+bool Bedingung_hatKennzahl_istErstesFeld::evaluate(FormatState* state, std::map<std::string, std::string>*) {
+    VEMOPRINT_TRACE_ENTER("Bedingung_hatKennzahl_istErstesFeld::evaluate");
+    bool result = false;
+    BaseIntrusivePtr<FormatStateVariables> vars;
+    if (!getVariables(state, FormatState::VARIABLE_SCOPE_GLOBAL, vars)) {
+        return false;
+    }
+    BaseIntrusivePtr<DataField> field;
+    if (!getCurrentField(state, field)) {
+        return false;
+    }
+    int nummer = 0;
+    result = vars->getIntVariable(CONTEXT_KEY_FELDMITKZ_NUMMER, nummer) && nummer == 1 && hatKennzahl(field);
+    VEMOPRINT_TRACE_LEAVE("Bedingung_hatKennzahl_istErstesFeld::evaluate");
+    return result;
+}
+
+BaseObject* AllocatorBedingung_hatKennzahl_istErstesFeld::allocate() {
+    return new Bedingung_hatKennzahl_istErstesFeld();
+}

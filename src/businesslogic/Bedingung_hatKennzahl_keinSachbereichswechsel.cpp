@@ -1,0 +1,27 @@
+#include "businesslogic/Bedingung_hatKennzahl_keinSachbereichswechsel.h"
+
+#include "businesslogic/FormatStateVariables.h"
+#include "data/DataField.h"
+#include "data/DataItemDataField.h"
+#include "data/DataSetServiceVEmODataImpl.h"
+#include "util/PrintLog.h"
+
+Bedingung_hatKennzahl_keinSachbereichswechsel::Bedingung_hatKennzahl_keinSachbereichswechsel() {}
+
+Bedingung_hatKennzahl_keinSachbereichswechsel::~Bedingung_hatKennzahl_keinSachbereichswechsel() {}
+
+bool Bedingung_hatKennzahl_keinSachbereichswechsel::evaluate(FormatState* state, std::map<std::string, std::string>*) {
+    VEMOPRINT_TRACE_ENTER("Bedingung_hatKennzahl_keinSachbereichswechsel::evaluate");
+    bool result = false;
+    BaseIntrusivePtr<DataField> field;
+    if (!getCurrentField(state, field)) {
+        return false;
+    }
+    result = hatKennzahl(field) && !istSachbereichswechsel(state);
+    VEMOPRINT_TRACE_LEAVE("Bedingung_hatKennzahl_keinSachbereichswechsel::evaluate");
+    return result;
+}
+
+BaseObject* AllocatorBedingung_hatKennzahl_keinSachbereichswechsel::allocate() {
+    return new Bedingung_hatKennzahl_keinSachbereichswechsel();
+}

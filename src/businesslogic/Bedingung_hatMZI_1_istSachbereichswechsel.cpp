@@ -1,0 +1,27 @@
+#include "businesslogic/Bedingung_hatMZI_1_istSachbereichswechsel.h"
+
+#include "businesslogic/FormatStateVariables.h"
+#include "data/DataField.h"
+#include "data/DataItemDataField.h"
+#include "data/DataSetServiceVEmODataImpl.h"
+#include "util/PrintLog.h"
+
+Bedingung_hatMZI_1_istSachbereichswechsel::Bedingung_hatMZI_1_istSachbereichswechsel() {}
+
+Bedingung_hatMZI_1_istSachbereichswechsel::~Bedingung_hatMZI_1_istSachbereichswechsel() {}
+
+bool Bedingung_hatMZI_1_istSachbereichswechsel::evaluate(FormatState* state, std::map<std::string, std::string>*) {
+    VEMOPRINT_TRACE_ENTER("Bedingung_hatMZI_1_istSachbereichswechsel::evaluate");
+    bool result = false;
+    BaseIntrusivePtr<DataField> field;
+    if (!getCurrentField(state, field)) {
+        return false;
+    }
+    result = hatMZI_1(field) && istSachbereichswechsel(state);
+    VEMOPRINT_TRACE_LEAVE("Bedingung_hatMZI_1_istSachbereichswechsel::evaluate");
+    return result;
+}
+
+BaseObject* AllocatorBedingung_hatMZI_1_istSachbereichswechsel::allocate() {
+    return new Bedingung_hatMZI_1_istSachbereichswechsel();
+}

@@ -1,0 +1,19 @@
+// Condition: the field being printed has the MZI 1 and starts no new
+// Sachbereich.
+#pragma once
+
+#include "businesslogic/Basic_Bedingung.h"
+#include "util/ObjectAllocator.h"
+
+class Bedingung_hatMZI_1_keinSachbereichswechsel : public Basic_Bedingung {
+public:
+    Bedingung_hatMZI_1_keinSachbereichswechsel();
+    ~Bedingung_hatMZI_1_keinSachbereichswechsel() override;
+
+    bool evaluate(FormatState* state, std::map<std::string, std::string>* map) override;
+};
+
+class AllocatorBedingung_hatMZI_1_keinSachbereichswechsel : public ObjectAllocator {
+public:
+    BaseObject* allocate() override;
+};

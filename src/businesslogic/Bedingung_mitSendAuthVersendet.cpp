@@ -1,0 +1,35 @@
+#include "businesslogic/Bedingung_mitSendAuthVersendet.h"
+
+#include "businesslogic/BaseFixation.h"
+#include "businesslogic/FormatStateVariables.h"
+#include "data/DataField.h"
+#include "data/DataItemDataField.h"
+#include "data/DataSetServiceVEmODataImpl.h"
+#include "util/PrintLog.h"
+
+using vemo::print::businesslogic::BaseFixation;
+
+Bedingung_mitSendAuthVersendet::Bedingung_mitSendAuthVersendet() {}
+
+Bedingung_mitSendAuthVersendet::~Bedingung_mitSendAuthVersendet() {}
+
+bool Bedingung_mitSendAuthVersendet::evaluate(FormatState* state, std::map<std::string, std::string>*) {
+    VEMOPRINT_TRACE_ENTER("Bedingung_mitSendAuthVersendet::evaluate");
+    bool result = false;
+    BaseIntrusivePtr<FormatStateVariables> vars;
+    if (!getVariables(state, FormatState::VARIABLE_SCOPE_GLOBAL, vars)) {
+        return false;
+    }
+    BaseIntrusivePtr<DataSetServiceVEmODataImpl> service;
+    if (!getDataSetService(state, service)) {
+        return false;
+    }
+    std::string signiert;
+    result = vars->hasEntry(BaseFixation::EXPORT_meta_datenuebermittlung_datum) &&
+             vars->getStringVariable(BaseFixation::EXPORT_SCHLUESSEL_STEUERFALL_ISTSIGNIERT, signiert) &&
+             signiert == BaseFixation::EXPORT_WERT_JA;
+    VEMOPRINT_TRACE_LEAVE("Bedingung_mitSendAuthVersendet::evaluate");
+    return result;
+}
+
+BaseObject* AllocatorBedingung_mitSendAuthVersendet::allocate() { return new Bedingung_mitSendAuthVersendet(); }

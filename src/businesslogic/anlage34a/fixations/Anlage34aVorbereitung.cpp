@@ -1,0 +1,66 @@
+#include "businesslogic/anlage34a/fixations/Anlage34aVorbereitung.h"
+
+#include "businesslogic/BaseFixation.h"
+#include "businesslogic/FormatStateVariables.h"
+#include "businesslogic/est/fixations/EStVorbereitung.h"
+#include "data/DataSetServiceVEmODataImpl.h"
+#include "util/PrintLog.h"
+#include "util/SimplyTypedMap.h"
+
+#include <vemo/data/VEmOErklSteuerFall.h>
+
+namespace vemo {
+namespace print {
+namespace businesslogic {
+namespace anlage34a {
+namespace fixations {
+
+Anlage34aVorbereitung::Anlage34aVorbereitung() {}
+
+Anlage34aVorbereitung::~Anlage34aVorbereitung() {}
+
+void Anlage34aVorbereitung::evaluate(FormatState* state, std::list<std::string> exportVariables, SimplyTypedMap* in,
+                                     SimplyTypedMap* out) {
+    VEMOPRINT_TRACE_ENTER("Anlage34aVorbereitung::evaluate");
+    BaseIntrusivePtr<DataSetServiceVEmODataImpl> service;
+    if (!getDataSetService(state, service)) {
+        return;
+    }
+    if (service->getSteuerFall() == nullptr) {
+        VEMOPRINT_LOGTEXT_FATAL(std::string(
+            "Keine Steuerfalldaten vorhanden. Besteht eine VEmOData Anbindung? Klasse nicht funktionsfaehig!"));
+        return;
+    }
+    const vemo::data::VEmOErklSteuerFall* erklFall =
+        dynamic_cast<const vemo::data::VEmOErklSteuerFall*>(service->getSteuerFall());
+    if (erklFall == nullptr) {
+        VEMOPRINT_LOGTEXT_FATAL(
+            std::string("Steuerfall ist nicht vom Typ VEmOErklSteuerFall - Anlage34aVorbereitung wird abgebrochen"));
+        return;
+    }
+    BaseIntrusivePtr<FormatStateVariables> global;
+    if (!getVariables(state, FormatState::VARIABLE_SCOPE_GLOBAL, global)) {
+        return;
+    }
+
+    EStVorbereitung est;
+    BaseFixation base;
+    base.evaluate(state, exportVariables, in, out);
+    est.exportFinanzamtName(service->getSteuerFall(), out);
+    if (out != nullptr) {
+        out->setStringVariable(EStVorbereitung::EXPORT_meta_telenuummer, erklFall->getTelenummer());
+        out->setStringVariable(EStVorbereitung::EXPORT_meta_vorgang, service->getSteuerFall()->getVorgang());
+    }
+    est.exportVeranlagungszeitraumAlsJahr(service->getSteuerFall()->getVeranlagungszeitraum(), out);
+    base.exportSteuernummerOderOrdnungsbegriff(service, erklFall, in, out);
+    est.exportHerstellerID(service->getSteuerFall(), in, out);
+    VEMOPRINT_TRACE_LEAVE("Anlage34aVorbereitung::evaluate");
+}
+
+void Anlage34aVorbereitung::finalize(FormatState*) {}
+
+} // namespace fixations
+} // namespace anlage34a
+} // namespace businesslogic
+} // namespace print
+} // namespace vemo

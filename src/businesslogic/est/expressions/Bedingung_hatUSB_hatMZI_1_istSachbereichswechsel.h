@@ -1,0 +1,32 @@
+// Condition: the field being printed has the MZI 1, starts a new Sachbereich
+// and has an Untersachbereich (tested in this order). A missing field or one
+// that is no DataItemDataField logs an ERROR and is false.
+#pragma once
+
+#include "businesslogic/Basic_Bedingung.h"
+#include "util/ObjectAllocator.h"
+
+namespace vemo {
+namespace print {
+namespace businesslogic {
+namespace est {
+namespace expressions {
+
+class Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel : public Basic_Bedingung {
+public:
+    Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel();
+    ~Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel() override;
+
+    bool evaluate(FormatState* state, std::map<std::string, std::string>* map) override;
+};
+
+class AllocatorBedingung_hatUSB_hatMZI_1_istSachbereichswechsel : public ObjectAllocator {
+public:
+    BaseObject* allocate() override;
+};
+
+} // namespace expressions
+} // namespace est
+} // namespace businesslogic
+} // namespace print
+} // namespace vemo

@@ -1,0 +1,26 @@
+#include "businesslogic/formatter/Formatter.h"
+
+namespace vemo {
+namespace print {
+namespace businesslogic {
+namespace formatter {
+
+Formatter::Formatter() {}
+
+Formatter::~Formatter() {}
+
+std::string Formatter::digitsOf(const std::string& text) {
+    std::string digits;
+    digits.reserve(text.size());
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        }
+    }
+    return digits;
+}
+
+} // namespace formatter
+} // namespace businesslogic
+} // namespace print
+} // namespace vemo

@@ -1,0 +1,32 @@
+#include "businesslogic/formatter/JaNeinFormatter.h"
+
+#include "businesslogic/formatter/FieldContext.h"
+#include "data/DataField.h"
+
+namespace vemo {
+namespace print {
+namespace businesslogic {
+namespace formatter {
+
+JaNeinFormatter::JaNeinFormatter() {}
+
+JaNeinFormatter::~JaNeinFormatter() {}
+
+std::string JaNeinFormatter::format(const FieldContext* ctx, std::string* kzText) const {
+    if (ctx == nullptr || ctx->feld == nullptr) {
+        return std::string();
+    }
+    std::string text = ctx->feld->getWert();
+    if (ctx->feld->getId() == "widerruf") {
+        text = text == "true" ? "Ja" : "Nein";
+    }
+    if (kzText != nullptr) {
+        *kzText = text;
+    }
+    return text;
+}
+
+} // namespace formatter
+} // namespace businesslogic
+} // namespace print
+} // namespace vemo

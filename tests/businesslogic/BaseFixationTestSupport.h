@@ -1,0 +1,54 @@
+// A stand-in case whose accessors can differ from what it stores, and a run
+// of BaseFixation over it.
+#pragma once
+
+#include "businesslogic/BaseFixation.h"
+#include "businesslogic/BusinessLogicTestSupport.h"
+
+#include <vemo/data/VEmOErklSteuerFall.h>
+
+#include <list>
+#include <string>
+
+namespace bltest {
+
+// Answers getUnterfallart apart from the stored kind when told, and counts
+// the Versandart queries.
+class TestSteuerFall : public vemo::data::VEmOErklSteuerFall {
+public:
+    vemo::data::Unterfallart getUnterfallart() const override {
+        return hatAccessorUfa ? accessorUfa : VEmOErklSteuerFall::getUnterfallart();
+    }
+    int getVersandart() const override {
+        ++versandartAbfragen;
+        return VEmOErklSteuerFall::getVersandart();
+    }
+    void setAccessorUnterfallart(const vemo::data::Unterfallart& ufa) {
+        accessorUfa = ufa;
+        hatAccessorUfa = true;
+    }
+
+    mutable int versandartAbfragen = 0;
+
+private:
+    bool hatAccessorUfa = false;
+    vemo::data::Unterfallart accessorUfa;
+};
+
+class BaseFixationRun {
+public:
+    explicit BaseFixationRun(const vemo::data::VEmOSteuerFallBase* fall) : run(fall) {}
+    // A fresh export map, then evaluate.
+    void evaluate() {
+        out = new SimplyTypedMap();
+        fixation.evaluate(run.state(), std::list<std::string>(), in.get(), out.get());
+    }
+    std::string exported(const std::string& name) const { return valueOf(*out, name); }
+
+    CaseRun run;
+    vemo::print::businesslogic::BaseFixation fixation;
+    BaseIntrusivePtr<SimplyTypedMap> in{new SimplyTypedMap()};
+    BaseIntrusivePtr<SimplyTypedMap> out{new SimplyTypedMap()};
+};
+
+} // namespace bltest
