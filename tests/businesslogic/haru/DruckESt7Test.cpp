@@ -14,7 +14,9 @@ using outputtest::mm;
 
 namespace {
 
-DruckPosInfo zeile() { return DruckPosInfo(DruckPosZwangsbedingung(0, false, false), DruckPosition(20, DruckPosition::MM)); }
+DruckPosInfo zeile() {
+    return DruckPosInfo(DruckPosZwangsbedingung(0, false, false), DruckPosition(20, DruckPosition::MM));
+}
 
 void expectCodeCell(const DruckText* t, double ex, const std::string& inhalt, double breite,
                     DruckAttribute::Ausrichtung ausrichtung) {

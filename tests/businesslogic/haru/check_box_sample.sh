@@ -16,7 +16,8 @@ cmake -S "$src/examples" -B "$work/example" -DCMAKE_BUILD_TYPE=Release -DCMAKE_P
 cmake --build "$work/example" -j4 >/dev/null
 
 "$work/example/vemoprint_example" "$src/examples/sample/seitenbeschreibungen" \
-  "$src/examples/sample/verfuegungen2023_musterfall.txt" "$work/out" > "$work/run.txt" || { cat "$work/run.txt"; fail "example run"; }
+  "$src/examples/sample/verfuegungen2023_musterfall.txt" "$work/out" > "$work/run.txt" ||
+  { cat "$work/run.txt"; fail "example run"; }
 grep -q "Ergebnis: 0" "$work/run.txt" || fail "no result 0"
 pdf="$work/out/verfuegungen2023_musterfall.pdf"
 [ -s "$pdf" ] || fail "no PDF"

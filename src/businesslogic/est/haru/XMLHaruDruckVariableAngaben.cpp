@@ -4,6 +4,12 @@
 #include "businesslogic/shared/haru/HaruBoxRender.h"
 #include "util/PrintLog.h"
 
+namespace {
+
+const char* const KLASSE = "XMLHaruDruckVariableAngaben";
+
+} // namespace
+
 const char* const XMLHaruDruckVariableAngaben::ATTRIBUTE[ANZAHL_ATTRIBUTE] = {"zeilen", "spalten", "breiteSBKz",
                                                                               "breiteWert", "hoehe"};
 
@@ -19,7 +25,7 @@ XMLHaruDruckVariableAngaben::~XMLHaruDruckVariableAngaben() {}
 void XMLHaruDruckVariableAngaben::render(vemo::print::output::pdf::OutputChannelPDF* channel,
                                          DruckContainer* container, OutputNode* node) {
     VEMOPRINT_TRACE_ENTER("XMLHaruDruckVariableAngaben::render");
-    if (!HaruBoxRender::hatZiel("XMLHaruDruckVariableAngaben", channel, container)) {
+    if (!HaruBoxRender::hatZiel(KLASSE, channel, container)) {
         return;
     }
     if (!isXposSet()) {
@@ -37,4 +43,6 @@ void XMLHaruDruckVariableAngaben::render(vemo::print::output::pdf::OutputChannel
     VEMOPRINT_TRACE_LEAVE("XMLHaruDruckVariableAngaben::render");
 }
 
-BaseObject* AllocatorXMLHaruDruckVariableAngaben::allocate() { return new XMLHaruDruckVariableAngaben(); }
+BaseObject* AllocatorXMLHaruDruckVariableAngaben::allocate() {
+    return new XMLHaruDruckVariableAngaben();
+}

@@ -3,24 +3,33 @@
 #include "businesslogic/shared/haru/HaruBoxRender.h"
 #include "util/PrintLog.h"
 
-const char* const XMLHaruDruckVerfuegungFein::ATTRIBUTE[VerfuegungFein::ANZAHL_TEXTE] = {
-    "verfuegung", "text1", "text2", "text3", "text4", "text5", "text6", "text6a", "text6b", "text6c", "text7",
-    "text8", "text9", "text10", "text11", "text12", "erledigt", "erfasst", "datum", "sachgebietsleiter", "bearbeiter", "kontrollzahl"};
+namespace {
 
-XMLHaruDruckVerfuegungFein::XMLHaruDruckVerfuegungFein() : XMLHaruBasePlaceable("HaruDruckZeile"), m_attribute(*this, ATTRIBUTE) {}
+const char* const KLASSE = "XMLHaruDruckVerfuegungFein";
+
+} // namespace
+
+const char* const XMLHaruDruckVerfuegungFein::ATTRIBUTE[VerfuegungFein::ANZAHL_TEXTE] = {
+    "verfuegung", "text1", "text2", "text3", "text4", "text5", "text6", "text6a", "text6b", "text6c", "text7", "text8",
+    "text9", "text10", "text11", "text12", "erledigt", "erfasst", "datum", "sachgebietsleiter", "bearbeiter",
+    "kontrollzahl"};
+
+XMLHaruDruckVerfuegungFein::XMLHaruDruckVerfuegungFein()
+    : XMLHaruBasePlaceable("HaruDruckZeile"), m_attribute(*this, ATTRIBUTE) {}
 
 XMLHaruDruckVerfuegungFein::~XMLHaruDruckVerfuegungFein() {}
 
-void XMLHaruDruckVerfuegungFein::render(vemo::print::output::pdf::OutputChannelPDF* channel, DruckContainer* container,
-                                    OutputNode* node) {
+void XMLHaruDruckVerfuegungFein::render(vemo::print::output::pdf::OutputChannelPDF* channel,
+                                        DruckContainer* container, OutputNode* node) {
     VEMOPRINT_TRACE_ENTER("XMLHaruDruckVerfuegungFein::render");
-    if (!HaruBoxRender::pruefe("XMLHaruDruckVerfuegungFein", *this, HaruBoxRender::MIT_KOORDINATEN, channel, container,
-                               node)) {
+    if (!HaruBoxRender::pruefe(KLASSE, *this, HaruBoxRender::MIT_KOORDINATEN, channel, container, node)) {
         return;
     }
-    HaruBoxRender::fuegeHinzu(container, std::unique_ptr<DruckElement>(
-                                             new VerfuegungFein(HaruBoxRender::platzierung(*this), m_attribute.werte())));
+    std::unique_ptr<DruckElement> box(new VerfuegungFein(HaruBoxRender::platzierung(*this), m_attribute.werte()));
+    HaruBoxRender::fuegeHinzu(container, std::move(box));
     VEMOPRINT_TRACE_LEAVE("XMLHaruDruckVerfuegungFein::render");
 }
 
-BaseObject* AllocatorXMLHaruDruckVerfuegungFein::allocate() { return new XMLHaruDruckVerfuegungFein(); }
+BaseObject* AllocatorXMLHaruDruckVerfuegungFein::allocate() {
+    return new XMLHaruDruckVerfuegungFein();
+}

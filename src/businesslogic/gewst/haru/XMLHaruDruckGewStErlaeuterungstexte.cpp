@@ -4,17 +4,25 @@
 #include "businesslogic/shared/haru/HaruBoxRender.h"
 #include "util/PrintLog.h"
 
+namespace {
+
+const char* const KLASSE = "XMLHaruDruckGewStErlaeuterungstexte";
+
+} // namespace
+
 const char* const XMLHaruDruckGewStErlaeuterungstexte::ATTRIBUTE[3] = {"ueberschriftErlaeuterungstexte",
                                                                         "ueberschriftAngaben", "ergaenzungAngaben"};
 
-XMLHaruDruckGewStErlaeuterungstexte::XMLHaruDruckGewStErlaeuterungstexte() : XMLHaruBasePlaceable("XMLHaruDruckGewStErlaeuterungstexte"), m_attribute(*this, ATTRIBUTE) {}
+XMLHaruDruckGewStErlaeuterungstexte::XMLHaruDruckGewStErlaeuterungstexte()
+    : XMLHaruBasePlaceable("XMLHaruDruckGewStErlaeuterungstexte"),
+      m_attribute(*this, ATTRIBUTE) {}
 
 XMLHaruDruckGewStErlaeuterungstexte::~XMLHaruDruckGewStErlaeuterungstexte() {}
 
-void XMLHaruDruckGewStErlaeuterungstexte::render(vemo::print::output::pdf::OutputChannelPDF* channel, DruckContainer* container,
-                                                  OutputNode* node) {
+void XMLHaruDruckGewStErlaeuterungstexte::render(vemo::print::output::pdf::OutputChannelPDF* channel,
+                                                 DruckContainer* container, OutputNode* node) {
     VEMOPRINT_TRACE_ENTER("XMLHaruDruckGewStErlaeuterungstexte::render");
-    if (!HaruBoxRender::pruefe("XMLHaruDruckGewStErlaeuterungstexte", *this, HaruBoxRender::OHNE_KOORDINATEN, channel, container, node)) {
+    if (!HaruBoxRender::pruefe(KLASSE, *this, HaruBoxRender::OHNE_KOORDINATEN, channel, container, node)) {
         return;
     }
     // Present as "" counts as given, so the raw attributes decide.
@@ -30,9 +38,12 @@ void XMLHaruDruckGewStErlaeuterungstexte::render(vemo::print::output::pdf::Outpu
         }
         texte[i] = gefunden->second;
     }
-    HaruBoxRender::fuegeHinzu(container, std::unique_ptr<DruckElement>(new DruckGewStErlaeuterungstexte(
-                                             HaruBoxRender::platzierung(*this), texte[0], texte[1], texte[2])));
+    std::unique_ptr<DruckElement> box(
+        new DruckGewStErlaeuterungstexte(HaruBoxRender::platzierung(*this), texte[0], texte[1], texte[2]));
+    HaruBoxRender::fuegeHinzu(container, std::move(box));
     VEMOPRINT_TRACE_LEAVE("XMLHaruDruckGewStErlaeuterungstexte::render");
 }
 
-BaseObject* AllocatorXMLHaruDruckGewStErlaeuterungstexte::allocate() { return new XMLHaruDruckGewStErlaeuterungstexte(); }
+BaseObject* AllocatorXMLHaruDruckGewStErlaeuterungstexte::allocate() {
+    return new XMLHaruDruckGewStErlaeuterungstexte();
+}

@@ -4,19 +4,29 @@
 #include "businesslogic/shared/haru/HaruBoxRender.h"
 #include "util/PrintLog.h"
 
-XMLHaruDruckGewStZerErlaeuterungstexte::XMLHaruDruckGewStZerErlaeuterungstexte() : XMLHaruBasePlaceable("XMLHaruDruckGewStZerErlaeuterungstexte") {}
+namespace {
+
+const char* const KLASSE = "XMLHaruDruckGewStZerErlaeuterungstexte";
+
+} // namespace
+
+XMLHaruDruckGewStZerErlaeuterungstexte::XMLHaruDruckGewStZerErlaeuterungstexte()
+    : XMLHaruBasePlaceable("XMLHaruDruckGewStZerErlaeuterungstexte") {}
 
 XMLHaruDruckGewStZerErlaeuterungstexte::~XMLHaruDruckGewStZerErlaeuterungstexte() {}
 
-void XMLHaruDruckGewStZerErlaeuterungstexte::render(vemo::print::output::pdf::OutputChannelPDF* channel, DruckContainer* container,
-                                                     OutputNode* node) {
+void XMLHaruDruckGewStZerErlaeuterungstexte::render(vemo::print::output::pdf::OutputChannelPDF* channel,
+                                                    DruckContainer* container, OutputNode* node) {
     VEMOPRINT_TRACE_ENTER("XMLHaruDruckGewStZerErlaeuterungstexte::render");
-    if (!HaruBoxRender::pruefe("XMLHaruDruckGewStZerErlaeuterungstexte", *this, HaruBoxRender::OHNE_KOORDINATEN, channel, container, node)) {
+    if (!HaruBoxRender::pruefe(KLASSE, *this, HaruBoxRender::OHNE_KOORDINATEN, channel, container, node)) {
         return;
     }
-    HaruBoxRender::fuegeHinzu(container,
-                              std::unique_ptr<DruckElement>(new DruckGewStZerErlaeuterungstexte(HaruBoxRender::platzierung(*this))));
+    std::unique_ptr<DruckElement> box(
+        new DruckGewStZerErlaeuterungstexte(HaruBoxRender::platzierung(*this)));
+    HaruBoxRender::fuegeHinzu(container, std::move(box));
     VEMOPRINT_TRACE_LEAVE("XMLHaruDruckGewStZerErlaeuterungstexte::render");
 }
 
-BaseObject* AllocatorXMLHaruDruckGewStZerErlaeuterungstexte::allocate() { return new XMLHaruDruckGewStZerErlaeuterungstexte(); }
+BaseObject* AllocatorXMLHaruDruckGewStZerErlaeuterungstexte::allocate() {
+    return new XMLHaruDruckGewStZerErlaeuterungstexte();
+}

@@ -4,6 +4,12 @@
 #include "businesslogic/shared/haru/HaruBoxRender.h"
 #include "util/PrintLog.h"
 
+namespace {
+
+const char* const KLASSE = "XMLHaruDruckVariableAngabenGewStZer";
+
+} // namespace
+
 const char* const XMLHaruDruckVariableAngabenGewStZer::ATTRIBUTE[ANZAHL_ATTRIBUTE] = {
     "zeilen", "spalten", "breiteSBKz", "breiteWert1", "breiteWert2", "breiteUSB", "hoehe"};
 
@@ -19,7 +25,7 @@ XMLHaruDruckVariableAngabenGewStZer::~XMLHaruDruckVariableAngabenGewStZer() {}
 void XMLHaruDruckVariableAngabenGewStZer::render(vemo::print::output::pdf::OutputChannelPDF* channel,
                                                  DruckContainer* container, OutputNode* node) {
     VEMOPRINT_TRACE_ENTER("XMLHaruDruckVariableAngabenGewStZer::render");
-    if (!HaruBoxRender::hatZiel("XMLHaruDruckVariableAngabenGewStZer", channel, container)) {
+    if (!HaruBoxRender::hatZiel(KLASSE, channel, container)) {
         return;
     }
     if (!isXposSet()) {

@@ -4,19 +4,28 @@
 #include "businesslogic/shared/haru/HaruBoxRender.h"
 #include "util/PrintLog.h"
 
-XMLHaruDruckErlaeuterungstexte::XMLHaruDruckErlaeuterungstexte() : XMLHaruBasePlaceable("XMLHaruDruckErlaeuterungstexte") {}
+namespace {
+
+const char* const KLASSE = "XMLHaruDruckErlaeuterungstexte";
+
+} // namespace
+
+XMLHaruDruckErlaeuterungstexte::XMLHaruDruckErlaeuterungstexte()
+    : XMLHaruBasePlaceable("XMLHaruDruckErlaeuterungstexte") {}
 
 XMLHaruDruckErlaeuterungstexte::~XMLHaruDruckErlaeuterungstexte() {}
 
-void XMLHaruDruckErlaeuterungstexte::render(vemo::print::output::pdf::OutputChannelPDF* channel, DruckContainer* container,
-                                             OutputNode* node) {
+void XMLHaruDruckErlaeuterungstexte::render(vemo::print::output::pdf::OutputChannelPDF* channel,
+                                            DruckContainer* container, OutputNode* node) {
     VEMOPRINT_TRACE_ENTER("XMLHaruDruckErlaeuterungstexte::render");
-    if (!HaruBoxRender::pruefe("XMLHaruDruckErlaeuterungstexte", *this, HaruBoxRender::OHNE_KOORDINATEN, channel, container, node)) {
+    if (!HaruBoxRender::pruefe(KLASSE, *this, HaruBoxRender::OHNE_KOORDINATEN, channel, container, node)) {
         return;
     }
-    HaruBoxRender::fuegeHinzu(container,
-                              std::unique_ptr<DruckElement>(new DruckErlaeuterungstexte(HaruBoxRender::platzierung(*this))));
+    std::unique_ptr<DruckElement> box(new DruckErlaeuterungstexte(HaruBoxRender::platzierung(*this)));
+    HaruBoxRender::fuegeHinzu(container, std::move(box));
     VEMOPRINT_TRACE_LEAVE("XMLHaruDruckErlaeuterungstexte::render");
 }
 
-BaseObject* AllocatorXMLHaruDruckErlaeuterungstexte::allocate() { return new XMLHaruDruckErlaeuterungstexte(); }
+BaseObject* AllocatorXMLHaruDruckErlaeuterungstexte::allocate() {
+    return new XMLHaruDruckErlaeuterungstexte();
+}

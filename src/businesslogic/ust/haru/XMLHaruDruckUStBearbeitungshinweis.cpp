@@ -6,6 +6,12 @@
 
 namespace {
 
+const char* const KLASSE = "XMLHaruDruckUStBearbeitungshinweis";
+
+} // namespace
+
+namespace {
+
 const int BOX_BREITE = 176;
 const int MIN_BREITE_VERMERK = 4;
 
@@ -32,7 +38,7 @@ XMLHaruDruckUStBearbeitungshinweis::~XMLHaruDruckUStBearbeitungshinweis() {}
 void XMLHaruDruckUStBearbeitungshinweis::render(vemo::print::output::pdf::OutputChannelPDF* channel,
                                                 DruckContainer* container, OutputNode* node) {
     VEMOPRINT_TRACE_ENTER("XMLHaruDruckUStBearbeitungshinweis::render");
-    if (!HaruBoxRender::hatZiel("XMLHaruDruckUStBearbeitungshinweis", channel, container)) {
+    if (!HaruBoxRender::hatZiel(KLASSE, channel, container)) {
         return;
     }
     HaruBoxRender::koordinaten(*this, channel, container, node);
