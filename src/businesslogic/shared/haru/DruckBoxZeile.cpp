@@ -21,6 +21,12 @@ DruckPosition gelesen(const char* text) {
     return position;
 }
 
+// The margin of every box text, read once.
+const DruckPosition& nullRand() {
+    static const DruckPosition RAND = gelesen("0");
+    return RAND;
+}
+
 } // namespace
 
 DruckBoxZeile::DruckBoxZeile(const DruckPosInfo& posInfo, int versatzX, int versatzY, int nummerRaum)
@@ -40,7 +46,7 @@ std::unique_ptr<DruckText> DruckBoxZeile::text(const DruckPosInfo& posInfo, cons
     return std::unique_ptr<DruckText>(new DruckText(posInfo, inhalt, fontGroesse, DruckText::SERIFENLOS, fett, false,
                                                     false, DruckAttribute::AUSRICHTUNG_LINKS, false,
                                                     DruckAttribute::RAHMEN_KEIN, DruckLinie::DURCHGEZOGEN,
-                                                    gelesen("0"), DruckFarbe::SCHWARZ, 0.0f));
+                                                    nullRand(), DruckFarbe::SCHWARZ, 0.0f));
 }
 
 void DruckBoxZeile::haengeAn(std::unique_ptr<DruckElement> kind) {

@@ -20,11 +20,14 @@ DruckPosInfo position(int64_t x, int64_t y) {
 } // namespace
 
 std::unique_ptr<DruckElement> GitterZeichnung::kopf(int64_t x, int64_t y, const std::string& text) {
-    DruckPosition rand;
-    rand.parse("0");
+    static const DruckPosition RAND = [] {
+        DruckPosition rand;
+        rand.parse("0");
+        return rand;
+    }();
     return std::unique_ptr<DruckElement>(new DruckText(position(x, y), text, 8.0f, DruckText::SERIFENLOS, true,
                                                        false, false, DruckAttribute::AUSRICHTUNG_MITTE, true,
-                                                       DruckAttribute::RAHMEN_KEIN, DruckLinie::DURCHGEZOGEN, rand,
+                                                       DruckAttribute::RAHMEN_KEIN, DruckLinie::DURCHGEZOGEN, RAND,
                                                        DruckFarbe::SCHWARZ, 0.0f));
 }
 
