@@ -1,6 +1,8 @@
 #include "businesslogic/haru/BoxTestSupport.h"
 
+#include "description/xml/XDBasePlaceable.h"
 #include "druck/DruckAttribute.h"
+#include "util/BaseIntrusivePtr.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,13 @@ TEST(EntryGrid, IncomeTaxGridPlacesHeadsAndCells) {
     EXPECT_NE(nullptr, dynamic_cast<const DruckText*>(t.alle[0]));
     EXPECT_NE(nullptr, dynamic_cast<const DruckRechteck*>(t.alle[3]));
     EXPECT_DOUBLE_EQ(4.0, x(g.box()));
+    // one "hoehe" attribute sets the grid's row height and the placement height
+    BaseIntrusivePtr<BaseObject> tag(objectFactory->allocateObjectForClassname("XMLHaruDruckVariableAngaben"));
+    XDBasePlaceable* platz = dynamic_cast<XDBasePlaceable*>(tag.get());
+    ASSERT_NE(nullptr, platz);
+    dynamic_cast<XMLConfigObject*>(tag.get())->setParameters({{"hoehe", "6"}});
+    EXPECT_TRUE(platz->isHoeheSet());
+    EXPECT_EQ(6, platz->getHoehe());
 }
 
 TEST(EntryGrid, ApportionmentGridPreprintsTheSubjectAreas) {
@@ -164,6 +173,12 @@ TEST(ExplanationTable, ThreeTablesWithTheirCodesAndGrid) {
         // the first "Nr." cell starts right of the second code cell
         const DruckText* nr = text(t, "Nr.");
         expectAt(nr, 48, 1, "first Nr.");
+        size_t i = 0;
+        while (t.alle[i] != nr) {
+            ++i;
+        }
+        expectAt(t.alle[i - 1], 47, 0, "first Nr. cell");
+        EXPECT_DOUBLE_EQ(8.0, mm(dynamic_cast<const DruckRechteck*>(t.alle[i - 1])->getBreite()));
         EXPECT_FALSE(nr->isFett());
         EXPECT_EQ(6.0f, nr->getFontGroesse());
         EXPECT_DOUBLE_EQ(0.0, mm(nr->getBreite()));
