@@ -20,17 +20,28 @@
 #include "businesslogic/est/expressions/Bedingung_hatUSB.h"
 #include "businesslogic/est/expressions/Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel.h"
 #include "businesslogic/est/fixations/EStVorbereitung.h"
+#include "businesslogic/est/haru/XMLHaruDruckVariableAngaben.h"
+#include "businesslogic/est/haru/XMLHaruDruckVerfuegung.h"
 #include "businesslogic/euer/fixations/EUERVorbereitung.h"
 #include "businesslogic/fein/fixations/FeinVorbereitung.h"
+#include "businesslogic/fein/haru/XMLHaruDruckVerfuegungFein.h"
 #include "businesslogic/gewst/attendant/GewStGenericIteratorAttendant.h"
 #include "businesslogic/gewst/fixations/GewStVorbereitung.h"
+#include "businesslogic/gewst/haru/XMLHaruDruckGewStErlaeuterungstexte.h"
+#include "businesslogic/gewst/haru/XMLHaruDruckVerfuegungGewSt.h"
 #include "businesslogic/gewstzer/attendant/GewStZerGenericIteratorAttendant.h"
 #include "businesslogic/gewstzer/fixations/GewStZerVorbereitung.h"
+#include "businesslogic/gewstzer/haru/XMLHaruDruckGewStZerErlaeuterungstexte.h"
+#include "businesslogic/gewstzer/haru/XMLHaruDruckVariableAngabenGewStZer.h"
+#include "businesslogic/gewstzer/haru/XMLHaruDruckVerfuegungGewStZer.h"
 #include "businesslogic/kst/attendant/KStGenericIteratorAttendant.h"
 #include "businesslogic/kst/fixations/KStVorbereitung.h"
+#include "businesslogic/kst/haru/XMLHaruDruckVerfuegungKSt.h"
+#include "businesslogic/shared/haru/XMLHaruDruckErlaeuterungstexte.h"
 #include "businesslogic/tlo2/fixations/TLo2Vorbereitung.h"
 #include "businesslogic/ust/attendant/UStGenericIteratorAttendant.h"
 #include "businesslogic/ust/fixations/UStVorbereitung.h"
+#include "businesslogic/ust/haru/XMLHaruDruckUStBearbeitungshinweis.h"
 #include "businesslogic/zmdo/fixations/ZMDOVorbereitung.h"
 
 #include "util/AllocatorRegistration.h"
@@ -95,16 +106,20 @@ void vemoprint_businesslogic_init(ObjectFactory* factory) {
                                                                 "AllocatorGewStZerGenericIteratorAttendant");
     registerNewAllocator<vemo::print::businesslogic::kst::attendant::AllocatorKStGenericIteratorAttendant>(
         factory, "AllocatorKStGenericIteratorAttendant");
-    // 33 XMLHaruDruckVerfuegung
-    // 34 XMLHaruDruckVariableAngaben
-    // 35 XMLHaruDruckVerfuegungGewSt
-    // 36 XMLHaruDruckGewStErlaeuterungstexte
-    // 37 XMLHaruDruckVerfuegungGewStZer
-    // 38 XMLHaruDruckVariableAngabenGewStZer
-    // 39 XMLHaruDruckGewStZerErlaeuterungstexte
-    // 40 XMLHaruDruckVerfuegungKSt
-    // 41 XMLHaruDruckErlaeuterungstexte
-    // 42 XMLHaruDruckVerfuegungFein
-    // 43 XMLHaruDruckUStBearbeitungshinweis
+    registerNewAllocator<AllocatorXMLHaruDruckVerfuegung>(factory, "AllocatorXMLHaruDruckVerfuegung");
+    registerNewAllocator<AllocatorXMLHaruDruckVariableAngaben>(factory, "AllocatorXMLHaruDruckVariableAngaben");
+    registerNewAllocator<AllocatorXMLHaruDruckVerfuegungGewSt>(factory, "AllocatorXMLHaruDruckVerfuegungGewSt");
+    registerNewAllocator<AllocatorXMLHaruDruckGewStErlaeuterungstexte>(
+        factory, "AllocatorXMLHaruDruckGewStErlaeuterungstexte");
+    registerNewAllocator<AllocatorXMLHaruDruckVerfuegungGewStZer>(factory, "AllocatorXMLHaruDruckVerfuegungGewStZer");
+    registerNewAllocator<AllocatorXMLHaruDruckVariableAngabenGewStZer>(
+        factory, "AllocatorXMLHaruDruckVariableAngabenGewStZer");
+    registerNewAllocator<AllocatorXMLHaruDruckGewStZerErlaeuterungstexte>(
+        factory, "AllocatorXMLHaruDruckGewStZerErlaeuterungstexte");
+    registerNewAllocator<AllocatorXMLHaruDruckVerfuegungKSt>(factory, "AllocatorXMLHaruDruckVerfuegungKSt");
+    registerNewAllocator<AllocatorXMLHaruDruckErlaeuterungstexte>(factory, "AllocatorXMLHaruDruckErlaeuterungstexte");
+    registerNewAllocator<AllocatorXMLHaruDruckVerfuegungFein>(factory, "AllocatorXMLHaruDruckVerfuegungFein");
+    registerNewAllocator<AllocatorXMLHaruDruckUStBearbeitungshinweis>(
+        factory, "AllocatorXMLHaruDruckUStBearbeitungshinweis");
     VEMOPRINT_TRACE_LEAVE("vemoprint_businesslogic_init");
 }

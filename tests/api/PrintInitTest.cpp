@@ -21,17 +21,28 @@
 #include "businesslogic/est/expressions/Bedingung_hatUSB.h"
 #include "businesslogic/est/expressions/Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel.h"
 #include "businesslogic/est/fixations/EStVorbereitung.h"
+#include "businesslogic/est/haru/XMLHaruDruckVariableAngaben.h"
+#include "businesslogic/est/haru/XMLHaruDruckVerfuegung.h"
 #include "businesslogic/euer/fixations/EUERVorbereitung.h"
 #include "businesslogic/fein/fixations/FeinVorbereitung.h"
+#include "businesslogic/fein/haru/XMLHaruDruckVerfuegungFein.h"
 #include "businesslogic/gewst/attendant/GewStGenericIteratorAttendant.h"
 #include "businesslogic/gewst/fixations/GewStVorbereitung.h"
+#include "businesslogic/gewst/haru/XMLHaruDruckGewStErlaeuterungstexte.h"
+#include "businesslogic/gewst/haru/XMLHaruDruckVerfuegungGewSt.h"
 #include "businesslogic/gewstzer/attendant/GewStZerGenericIteratorAttendant.h"
 #include "businesslogic/gewstzer/fixations/GewStZerVorbereitung.h"
+#include "businesslogic/gewstzer/haru/XMLHaruDruckGewStZerErlaeuterungstexte.h"
+#include "businesslogic/gewstzer/haru/XMLHaruDruckVariableAngabenGewStZer.h"
+#include "businesslogic/gewstzer/haru/XMLHaruDruckVerfuegungGewStZer.h"
 #include "businesslogic/kst/attendant/KStGenericIteratorAttendant.h"
 #include "businesslogic/kst/fixations/KStVorbereitung.h"
+#include "businesslogic/kst/haru/XMLHaruDruckVerfuegungKSt.h"
+#include "businesslogic/shared/haru/XMLHaruDruckErlaeuterungstexte.h"
 #include "businesslogic/tlo2/fixations/TLo2Vorbereitung.h"
 #include "businesslogic/ust/attendant/UStGenericIteratorAttendant.h"
 #include "businesslogic/ust/fixations/UStVorbereitung.h"
+#include "businesslogic/ust/haru/XMLHaruDruckUStBearbeitungshinweis.h"
 #include "businesslogic/zmdo/fixations/ZMDOVorbereitung.h"
 #include "data/DataSetServiceVEmODataImpl.h"
 #include "data/vemodata/DataItemSetFactoryVEmOData.h"
@@ -156,6 +167,17 @@ std::vector<Registration> registrations() {
         {"GewStGenericIteratorAttendant", isA<GewStGenericIteratorAttendant>},
         {"GewStZerGenericIteratorAttendant", isA<GewStZerGenericIteratorAttendant>},
         {"KStGenericIteratorAttendant", isA<vemo::print::businesslogic::kst::attendant::KStGenericIteratorAttendant>},
+        {"XMLHaruDruckVerfuegung", isA<XMLHaruDruckVerfuegung>},
+        {"XMLHaruDruckVariableAngaben", isA<XMLHaruDruckVariableAngaben>},
+        {"XMLHaruDruckVerfuegungGewSt", isA<XMLHaruDruckVerfuegungGewSt>},
+        {"XMLHaruDruckGewStErlaeuterungstexte", isA<XMLHaruDruckGewStErlaeuterungstexte>},
+        {"XMLHaruDruckVerfuegungGewStZer", isA<XMLHaruDruckVerfuegungGewStZer>},
+        {"XMLHaruDruckVariableAngabenGewStZer", isA<XMLHaruDruckVariableAngabenGewStZer>},
+        {"XMLHaruDruckGewStZerErlaeuterungstexte", isA<XMLHaruDruckGewStZerErlaeuterungstexte>},
+        {"XMLHaruDruckVerfuegungKSt", isA<XMLHaruDruckVerfuegungKSt>},
+        {"XMLHaruDruckErlaeuterungstexte", isA<XMLHaruDruckErlaeuterungstexte>},
+        {"XMLHaruDruckVerfuegungFein", isA<XMLHaruDruckVerfuegungFein>},
+        {"XMLHaruDruckUStBearbeitungshinweis", isA<XMLHaruDruckUStBearbeitungshinweis>},
         // output channels
         {"XMLHaruDruckText", isA<pdf::XMLHaruDruckText>},
         {"XMLHaruDruckTextFrei", isA<pdf::XMLHaruDruckTextFrei>},

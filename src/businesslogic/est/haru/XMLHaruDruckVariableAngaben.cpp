@@ -1,0 +1,48 @@
+#include "businesslogic/est/haru/XMLHaruDruckVariableAngaben.h"
+
+#include "businesslogic/est/haru/VariableAngaben.h"
+#include "businesslogic/shared/haru/HaruBoxRender.h"
+#include "util/PrintLog.h"
+
+namespace {
+
+const char* const KLASSE = "XMLHaruDruckVariableAngaben";
+
+} // namespace
+
+const char* const XMLHaruDruckVariableAngaben::ATTRIBUTE[ANZAHL_ATTRIBUTE] = {"zeilen", "spalten", "breiteSBKz",
+                                                                              "breiteWert", "hoehe"};
+
+XMLHaruDruckVariableAngaben::XMLHaruDruckVariableAngaben()
+    : XMLHaruBasePlaceable("HaruDruckZeile"), m_werte(), m_gesetzt() {
+    for (int i = 0; i < ANZAHL_ATTRIBUTE; ++i) {
+        addAttributeParameter(ATTRIBUTE[i], PARAMETER_TYPE_INT, &m_werte[i], &m_gesetzt[i]);
+    }
+}
+
+XMLHaruDruckVariableAngaben::~XMLHaruDruckVariableAngaben() {}
+
+void XMLHaruDruckVariableAngaben::render(vemo::print::output::pdf::OutputChannelPDF* channel,
+                                         DruckContainer* container, OutputNode* node) {
+    VEMOPRINT_TRACE_ENTER("XMLHaruDruckVariableAngaben::render");
+    if (!HaruBoxRender::hatZiel(KLASSE, channel, container)) {
+        return;
+    }
+    if (!isXposSet()) {
+        VEMOPRINT_LOGTEXT_ERROR(std::string("Angaben zur xpos fehlen - Ausgabe wird ignoriert!"));
+        return;
+    }
+    if (!HaruBoxRender::pruefeGitter(ATTRIBUTE, m_werte, m_gesetzt, ANZAHL_ATTRIBUTE)) {
+        return;
+    }
+    HaruBoxRender::koordinaten(*this, channel, container, node);
+    HaruBoxRender::fuegeHinzu(container, std::unique_ptr<DruckElement>(new VariableAngaben(
+                                             HaruBoxRender::platzierung(*this), m_werte[BREITE_SBKZ],
+                                             m_werte[BREITE_WERT], m_werte[HOEHE], m_werte[ZEILEN],
+                                             m_werte[SPALTEN])));
+    VEMOPRINT_TRACE_LEAVE("XMLHaruDruckVariableAngaben::render");
+}
+
+BaseObject* AllocatorXMLHaruDruckVariableAngaben::allocate() {
+    return new XMLHaruDruckVariableAngaben();
+}

@@ -1,0 +1,48 @@
+#include "businesslogic/gewstzer/haru/XMLHaruDruckVariableAngabenGewStZer.h"
+
+#include "businesslogic/gewstzer/haru/VariableAngabenGewStZer.h"
+#include "businesslogic/shared/haru/HaruBoxRender.h"
+#include "util/PrintLog.h"
+
+namespace {
+
+const char* const KLASSE = "XMLHaruDruckVariableAngabenGewStZer";
+
+} // namespace
+
+const char* const XMLHaruDruckVariableAngabenGewStZer::ATTRIBUTE[ANZAHL_ATTRIBUTE] = {
+    "zeilen", "spalten", "breiteSBKz", "breiteWert1", "breiteWert2", "breiteUSB", "hoehe"};
+
+XMLHaruDruckVariableAngabenGewStZer::XMLHaruDruckVariableAngabenGewStZer()
+    : XMLHaruBasePlaceable("HaruDruckZeile"), m_werte(), m_gesetzt() {
+    for (int i = 0; i < ANZAHL_ATTRIBUTE; ++i) {
+        addAttributeParameter(ATTRIBUTE[i], PARAMETER_TYPE_INT, &m_werte[i], &m_gesetzt[i]);
+    }
+}
+
+XMLHaruDruckVariableAngabenGewStZer::~XMLHaruDruckVariableAngabenGewStZer() {}
+
+void XMLHaruDruckVariableAngabenGewStZer::render(vemo::print::output::pdf::OutputChannelPDF* channel,
+                                                 DruckContainer* container, OutputNode* node) {
+    VEMOPRINT_TRACE_ENTER("XMLHaruDruckVariableAngabenGewStZer::render");
+    if (!HaruBoxRender::hatZiel(KLASSE, channel, container)) {
+        return;
+    }
+    if (!isXposSet()) {
+        VEMOPRINT_LOGTEXT_ERROR(std::string("Angaben zur xpos fehlen - Ausgabe wird ignoriert!"));
+        return;
+    }
+    if (!HaruBoxRender::pruefeGitter(ATTRIBUTE, m_werte, m_gesetzt, ANZAHL_ATTRIBUTE)) {
+        return;
+    }
+    HaruBoxRender::koordinaten(*this, channel, container, node);
+    HaruBoxRender::fuegeHinzu(container, std::unique_ptr<DruckElement>(new VariableAngabenGewStZer(
+                                             HaruBoxRender::platzierung(*this), m_werte[BREITE_SBKZ],
+                                             m_werte[BREITE_WERT1], m_werte[BREITE_WERT2], m_werte[BREITE_USB],
+                                             m_werte[HOEHE], m_werte[ZEILEN], m_werte[SPALTEN])));
+    VEMOPRINT_TRACE_LEAVE("XMLHaruDruckVariableAngabenGewStZer::render");
+}
+
+BaseObject* AllocatorXMLHaruDruckVariableAngabenGewStZer::allocate() {
+    return new XMLHaruDruckVariableAngabenGewStZer();
+}
