@@ -28,8 +28,10 @@ bool EntryMapStringSubstitution::substituteVariables(BaseIntrusivePtr<EntryMap>&
         if (entry == nullptr || entry->getType() != AbstractMapEntry::TYPE_STRING) {
             continue;
         }
-        std::string value;
-        entry->getValue(value);
+        const std::string& value = entry->stringValue();
+        if (!StringFormat::mayChange(value)) {
+            continue; // substitutes to itself
+        }
         std::string substituted;
         bool ok = m_format.substitute(value, substituted, changedLookup);
         if (!ok && lookup) {
@@ -47,6 +49,7 @@ bool EntryMapStringSubstitution::substituteVariables(BaseIntrusivePtr<EntryMap>&
         }
     }
 
+    table.reset(); // a share held while writing would make the map copy its table
     heldEntries->addModifyEntries(static_cast<EntryMap*>(changed.get()));
     VEMOPRINT_TRACE_LEAVE("EntryMapStringSubstitution::substituteValuesIn");
     return result;

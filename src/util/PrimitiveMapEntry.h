@@ -19,6 +19,9 @@ public:
     virtual void getValue(std::string& out) const;
     virtual void getValue(int& out) const;
     virtual void getValue(unsigned& out) const;
+    // The string value without a copy (empty for number entries); valid
+    // while the entry lives.
+    const std::string& stringValue() const { return m_string; }
 
 private:
     uint32_t m_number;

@@ -3,9 +3,16 @@
 #include "util/IllegalArgumentException.h"
 #include "util/PrintLog.h"
 
+#include <algorithm>
+#include <cstring>
+
 StringFormat::StringFormat() : m_beginMarker("${"), m_endMarker("}") {}
 
 StringFormat::~StringFormat() {}
+
+bool StringFormat::mayChange(const std::string& text) {
+    return text.find("${") != std::string::npos || std::memchr(text.data(), '\0', text.size()) != nullptr;
+}
 
 bool StringFormat::substitute(const std::string& text, std::string& out, BaseIntrusivePtr<StringFormatMap> lookup) {
     VEMOPRINT_TRACE_ENTER("StringFormat::substitute");
@@ -34,6 +41,15 @@ bool StringFormat::substitute(const std::string& text, std::string& out, BaseInt
     std::string::size_type variableStart = 0;
 
     while (position < limit) {
+        // Jump to the next marker that can matter at this point.
+        std::string::size_type next = text.find(m_beginMarker, position);
+        if (variableOpen) {
+            next = std::min(next, text.find(m_endMarker, position));
+        }
+        if (next == std::string::npos || next >= limit) {
+            break;
+        }
+        position = next;
         if (position + beginLength <= limit && text.compare(position, beginLength, m_beginMarker) == 0) {
             if (position > 0 && text[position - 1] == '\\') {
                 // Escaped marker: drop the backslash, keep the marker as plain text.
