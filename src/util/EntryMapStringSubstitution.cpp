@@ -5,7 +5,18 @@
 #include "util/SimplyTypedMap.h"
 #include "util/SimplyTypedMapAsStringFormatMap.h"
 
-EntryMapStringSubstitution::EntryMapStringSubstitution() {}
+namespace {
+
+// The changed values of a walk before the first change.
+class NoValues : public StringFormatMap {
+public:
+    bool getStringEntryFor(const std::string&, std::string&) override { return false; }
+    bool hasEntryFor(const std::string&) override { return false; }
+};
+
+} // namespace
+
+EntryMapStringSubstitution::EntryMapStringSubstitution() : m_noValues(new NoValues()) {}
 
 EntryMapStringSubstitution::~EntryMapStringSubstitution() {}
 
@@ -19,8 +30,10 @@ bool EntryMapStringSubstitution::substituteVariables(BaseIntrusivePtr<EntryMap>&
     }
     BaseIntrusivePtr<EntryMap> heldEntries(entries);
     EntryMap::entry_map_ptr_t table = heldEntries->getEntryMap();
-    BaseIntrusivePtr<SimplyTypedMap> changed(new SimplyTypedMap());
-    BaseIntrusivePtr<StringFormatMap> changedLookup(new SimplyTypedMapAsStringFormatMap(changed));
+    // Made at the first change; until then the changed values answer nothing.
+    BaseIntrusivePtr<SimplyTypedMap> changed;
+    BaseIntrusivePtr<StringFormatMap> changedLookup(m_noValues);
+    std::string substituted;
     bool result = true;
 
     for (EntryMap::entry_map_t::const_iterator it = table->begin(); it != table->end(); ++it) {
@@ -32,7 +45,6 @@ bool EntryMapStringSubstitution::substituteVariables(BaseIntrusivePtr<EntryMap>&
         if (!StringFormat::mayChange(value)) {
             continue; // substitutes to itself
         }
-        std::string substituted;
         bool ok = m_format.substitute(value, substituted, changedLookup);
         if (!ok && lookup) {
             ok = m_format.substitute(value, substituted, lookup);
@@ -45,12 +57,18 @@ bool EntryMapStringSubstitution::substituteVariables(BaseIntrusivePtr<EntryMap>&
             continue;
         }
         if (substituted != value) {
+            if (!changed) {
+                changed = new SimplyTypedMap();
+                changedLookup = new SimplyTypedMapAsStringFormatMap(changed);
+            }
             changed->setStringVariable(it->first, substituted);
         }
     }
 
     table.reset(); // a share held while writing would make the map copy its table
-    heldEntries->addModifyEntries(static_cast<EntryMap*>(changed.get()));
+    if (changed) {
+        heldEntries->addModifyEntries(static_cast<EntryMap*>(changed.get()));
+    }
     VEMOPRINT_TRACE_LEAVE("EntryMapStringSubstitution::substituteValuesIn");
     return result;
 }

@@ -21,4 +21,5 @@ public:
 
 private:
     StringFormat m_format;
+    BaseIntrusivePtr<StringFormatMap> m_noValues;
 };

@@ -20,6 +20,7 @@ bool StringFormat::substitute(const std::string& text, std::string& out, BaseInt
         return true;
     }
     out.clear();
+    out.reserve(text.size());
     if (m_beginMarker.empty() || m_endMarker.empty()) {
         throw IllegalArgumentException(
             vemo::util::getFormattedString(512, "Variablenanfangsmarkierung (%s) bzw. Endemarkierung (%s) leer.",
