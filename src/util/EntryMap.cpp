@@ -5,9 +5,20 @@
 
 #include <typeinfo>
 
-EntryMap::EntryMap() : m_entries(new entry_map_t()) {}
+namespace {
 
-EntryMap::EntryMap(const EntryMap& other) : BaseObject(other), m_entries(new entry_map_t()) {
+// The table of every map that has not been written yet; shared, so never
+// changed (a write copies it first).
+const EntryMap::entry_map_ptr_t& emptyTable() {
+    static const EntryMap::entry_map_ptr_t table(new EntryMap::entry_map_t());
+    return table;
+}
+
+} // namespace
+
+EntryMap::EntryMap() : m_entries(emptyTable()) {}
+
+EntryMap::EntryMap(const EntryMap& other) : BaseObject(other), m_entries(emptyTable()) {
     shareOrAdd(other.m_entries);
 }
 
@@ -15,7 +26,7 @@ EntryMap& EntryMap::operator=(const EntryMap& other) {
     if (this != &other) {
         // A fresh table: walkers holding a share of the old one keep it unchanged.
         entry_map_ptr_t source = other.m_entries;
-        m_entries.reset(new entry_map_t());
+        m_entries = emptyTable();
         shareOrAdd(source);
     }
     return *this;

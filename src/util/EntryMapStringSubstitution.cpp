@@ -37,8 +37,11 @@ bool EntryMapStringSubstitution::substituteVariables(BaseIntrusivePtr<EntryMap>&
     bool result = true;
 
     for (EntryMap::entry_map_t::const_iterator it = table->begin(); it != table->end(); ++it) {
+        if (!it->second || it->second->getType() != AbstractMapEntry::TYPE_STRING) {
+            continue;
+        }
         PrimitiveMapEntry* entry = dynamic_cast<PrimitiveMapEntry*>(it->second.get());
-        if (entry == nullptr || entry->getType() != AbstractMapEntry::TYPE_STRING) {
+        if (entry == nullptr) {
             continue;
         }
         const std::string& value = entry->stringValue();

@@ -99,8 +99,11 @@ namespace {
 bool hasReference(const SimplyTypedMap& map) {
     EntryMap::entry_map_ptr_t table = map.getEntryMap();
     for (EntryMap::entry_map_t::const_iterator it = table->begin(); it != table->end(); ++it) {
+        if (!it->second || it->second->getType() != AbstractMapEntry::TYPE_STRING) {
+            continue;
+        }
         const PrimitiveMapEntry* entry = dynamic_cast<const PrimitiveMapEntry*>(it->second.get());
-        if (entry == nullptr || entry->getType() != AbstractMapEntry::TYPE_STRING) {
+        if (entry == nullptr) {
             continue;
         }
         if (entry->stringValue().find("${") != std::string::npos) {
