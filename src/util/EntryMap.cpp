@@ -133,6 +133,15 @@ bool EntryMap::getEntry(std::string name, BaseIntrusivePtr<AbstractMapEntry>& ou
     return true;
 }
 
+AbstractMapEntry* EntryMap::findEntry(const std::string& name) {
+    if (writesUnobserved()) {
+        entry_map_t::const_iterator it = m_entries->find(name);
+        return it == m_entries->end() ? nullptr : it->second.get();
+    }
+    BaseIntrusivePtr<AbstractMapEntry> entry;
+    return getEntry(name, entry) ? entry.get() : nullptr;
+}
+
 size_t EntryMap::getSize() const {
     return m_entries->size();
 }

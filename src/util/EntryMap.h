@@ -50,13 +50,17 @@ public:
     entry_map_ptr_t getEntryMap() const { return m_entries; }
 
 protected:
+    // The entry of that name or null, without a copy of the name; the same as
+    // getEntry when that is not overridden (else it asks getEntry).
+    AbstractMapEntry* findEntry(const std::string& name);
     // Dump of the entries without the class header (used by SimplyTypedMap).
     std::ostream& dumpEntries(std::ostream& out) const;
 
 private:
     // Makes the table this map's alone before a write.
     void detach();
-    // Whether addModifyEntry is this class's own (no subclass sees the writes).
+    // Whether this is a plain EntryMap or SimplyTypedMap: no subclass
+    // overrides the operations that the shortcuts bypass.
     bool writesUnobserved() const;
     // Adds the entries of another map's table; an empty map shares the table.
     void shareOrAdd(const entry_map_ptr_t& source);

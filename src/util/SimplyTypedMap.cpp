@@ -102,8 +102,8 @@ void SimplyTypedMap::setUnsignedVariable(const std::string& name, unsigned value
 }
 
 PrimitiveMapEntry* SimplyTypedMap::getVariable(const std::string& name, AbstractMapEntry::entryType_t type) {
-    BaseIntrusivePtr<AbstractMapEntry> entry;
-    if (!getEntry(name, entry)) {
+    AbstractMapEntry* entry = findEntry(name);
+    if (entry == nullptr) {
         return nullptr;
     }
     if (entry->getType() != type) {
@@ -112,7 +112,7 @@ PrimitiveMapEntry* SimplyTypedMap::getVariable(const std::string& name, Abstract
                                            static_cast<unsigned>(type)),
             __FILE__, __LINE__);
     }
-    PrimitiveMapEntry* primitive = dynamic_cast<PrimitiveMapEntry*>(entry.get());
+    PrimitiveMapEntry* primitive = dynamic_cast<PrimitiveMapEntry*>(entry);
     if (primitive == nullptr) {
         throw IllegalStateException(
             vemo::util::getFormattedString(
