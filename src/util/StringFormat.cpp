@@ -41,17 +41,25 @@ bool StringFormat::substitute(const std::string& text, std::string& out, BaseInt
     std::string::size_type position = 0;
     std::string::size_type variableStart = 0;
 
+    std::string name;
+    std::string value;
     while (position < limit) {
-        // Jump to the next marker that can matter at this point.
-        std::string::size_type next = text.find(m_beginMarker, position);
+        // Jump to the next marker that matters: a begin marker, or while a
+        // variable is open also an end marker (the markers differ in their
+        // first character, so they never meet at one position).
+        std::string::size_type begin = text.find(m_beginMarker, position);
+        if (begin != std::string::npos && begin + beginLength > limit) {
+            begin = std::string::npos;
+        }
+        std::string::size_type end = std::string::npos;
         if (variableOpen) {
-            next = std::min(next, text.find(m_endMarker, position));
+            end = text.find(m_endMarker, position);
+            if (end != std::string::npos && end + endLength > limit) {
+                end = std::string::npos;
+            }
         }
-        if (next == std::string::npos || next >= limit) {
-            break;
-        }
-        position = next;
-        if (position + beginLength <= limit && text.compare(position, beginLength, m_beginMarker) == 0) {
+        if (begin != std::string::npos && (end == std::string::npos || begin < end)) {
+            position = begin;
             if (position > 0 && text[position - 1] == '\\') {
                 // Escaped marker: drop the backslash, keep the marker as plain text.
                 if (position - 1 > copyPosition) {
@@ -68,35 +76,30 @@ bool StringFormat::substitute(const std::string& text, std::string& out, BaseInt
             }
             continue;
         }
-        if (!variableOpen) {
-            ++position;
-            continue;
+        if (end == std::string::npos) {
+            break;
         }
-        if (position + endLength <= limit && text.compare(position, endLength, m_endMarker) == 0) {
-            const std::string::size_type nameStart = variableStart + beginLength;
-            const std::string name = text.substr(nameStart, position - nameStart);
-            if (name.empty()) {
-                result = true;
-                variableOpen = false;
-                position += endLength;
-                continue;
-            }
-            VEMOPRINT_LOG_DEBUG(256, "Variablensubstitution fuer Variable=%s", name.c_str());
-            out.append(text, copyPosition, variableStart - copyPosition);
-            std::string value;
-            if (lookup->getStringEntryFor(name, value)) {
-                out += value;
-                result = true;
-            } else {
-                out.append(text, variableStart, position + endLength - variableStart);
-                result = false;
-            }
+        position = end;
+        const std::string::size_type nameStart = variableStart + beginLength;
+        if (position == nameStart) {
+            result = true;
             variableOpen = false;
             position += endLength;
-            copyPosition = position;
             continue;
         }
-        ++position;
+        name.assign(text, nameStart, position - nameStart);
+        VEMOPRINT_LOG_DEBUG(256, "Variablensubstitution fuer Variable=%s", name.c_str());
+        out.append(text, copyPosition, variableStart - copyPosition);
+        if (lookup->getStringEntryFor(name, value)) {
+            out += value;
+            result = true;
+        } else {
+            out.append(text, variableStart, position + endLength - variableStart);
+            result = false;
+        }
+        variableOpen = false;
+        position += endLength;
+        copyPosition = position;
     }
     if (copyPosition < limit) {
         out.append(text, copyPosition, limit - copyPosition);
