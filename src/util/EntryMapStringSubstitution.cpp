@@ -79,7 +79,7 @@ bool EntryMapStringSubstitution::substituteVariables(BaseIntrusivePtr<EntryMap>&
         if (!it->second || it->second->getType() != AbstractMapEntry::TYPE_STRING) {
             continue;
         }
-        PrimitiveMapEntry* entry = dynamic_cast<PrimitiveMapEntry*>(it->second.get());
+        PrimitiveMapEntry* entry = PrimitiveMapEntry::from(it->second.get());
         if (entry == nullptr) {
             continue;
         }

@@ -112,7 +112,7 @@ PrimitiveMapEntry* SimplyTypedMap::getVariable(const std::string& name, Abstract
                                            static_cast<unsigned>(type)),
             __FILE__, __LINE__);
     }
-    PrimitiveMapEntry* primitive = dynamic_cast<PrimitiveMapEntry*>(entry);
+    PrimitiveMapEntry* primitive = PrimitiveMapEntry::from(entry);
     if (primitive == nullptr) {
         throw IllegalStateException(
             vemo::util::getFormattedString(

@@ -102,7 +102,7 @@ bool hasReference(const SimplyTypedMap& map) {
         if (!it->second || it->second->getType() != AbstractMapEntry::TYPE_STRING) {
             continue;
         }
-        const PrimitiveMapEntry* entry = dynamic_cast<const PrimitiveMapEntry*>(it->second.get());
+        const PrimitiveMapEntry* entry = PrimitiveMapEntry::from(it->second.get());
         if (entry == nullptr) {
             continue;
         }
