@@ -14,8 +14,17 @@ const VemoTypedMap& propertiesOf(const BaseIntrusivePtr<AbstractDataItem>& item)
 }
 } // namespace
 
+namespace {
+
+const std::string& unbenutzt() {
+    static const std::string text("sollte nicht benutzt werden");
+    return text;
+}
+
+} // namespace
+
 DataItemDataField::DataItemDataField(BaseIntrusivePtr<AbstractDataItem> item)
-    : DataField("sollte nicht benutzt werden", "sollte nicht benutzt werden"), m_item(item) {}
+    : DataField(unbenutzt(), unbenutzt()), m_item(item) {}
 
 DataItemDataField::~DataItemDataField() {}
 

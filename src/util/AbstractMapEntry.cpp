@@ -1,8 +1,12 @@
 #include "util/AbstractMapEntry.h"
 
+#include <utility>
+
 const uint32_t MAX_LEN_FORMAT_CONTEXT_ENTRY_NAME = 256;
 
 AbstractMapEntry::AbstractMapEntry(const std::string& name, entryType_t type) : m_name(name), m_type(type) {}
+
+AbstractMapEntry::AbstractMapEntry(std::string&& name, entryType_t type) : m_name(std::move(name)), m_type(type) {}
 
 AbstractMapEntry::~AbstractMapEntry() {}
 

@@ -26,6 +26,7 @@ public:
 
 protected:
     AbstractMapEntry(const std::string& name, entryType_t type);
+    AbstractMapEntry(std::string&& name, entryType_t type);
 
 private:
     std::string m_name;

@@ -1,20 +1,33 @@
 #include "util/EntryMap.h"
 
 #include "util/PrintLog.h"
+#include "util/SimplyTypedMap.h"
 
-EntryMap::EntryMap() : m_entries(new entry_map_t()) {}
+#include <typeinfo>
 
-EntryMap::EntryMap(const EntryMap& other) : BaseObject(other), m_entries(new entry_map_t()) {
-    entry_map_ptr_t source = other.m_entries;
-    addModifyEntries(source);
+namespace {
+
+// The table of every map that has not been written yet; shared, so never
+// changed (a write copies it first).
+const EntryMap::entry_map_ptr_t& emptyTable() {
+    static const EntryMap::entry_map_ptr_t table(new EntryMap::entry_map_t());
+    return table;
+}
+
+} // namespace
+
+EntryMap::EntryMap() : m_entries(emptyTable()) {}
+
+EntryMap::EntryMap(const EntryMap& other) : BaseObject(other), m_entries(emptyTable()) {
+    shareOrAdd(other.m_entries);
 }
 
 EntryMap& EntryMap::operator=(const EntryMap& other) {
     if (this != &other) {
-        // Keep the own table (iterators and walkers may share it); replace its content.
+        // A fresh table: walkers holding a share of the old one keep it unchanged.
         entry_map_ptr_t source = other.m_entries;
-        m_entries->clear();
-        addModifyEntries(source);
+        m_entries = emptyTable();
+        shareOrAdd(source);
     }
     return *this;
 }
@@ -48,13 +61,29 @@ void EntryMap::addModifyEntry(AbstractMapEntry* entry) {
     addModifyEntry(held);
 }
 
+void EntryMap::detach() {
+    if (m_entries.use_count() != 1) {
+        m_entries.reset(new entry_map_t(*m_entries));
+    }
+}
+
+bool EntryMap::writesUnobserved() const {
+    const std::type_info& type = typeid(*this);
+    return type == typeid(EntryMap) || type == typeid(SimplyTypedMap);
+}
+
 void EntryMap::addModifyEntry(BaseIntrusivePtr<AbstractMapEntry> entry) {
     if (!entry) {
         return;
     }
-    const std::string name = entry->getName();
-    m_entries->erase(name);
-    m_entries->insert(entry_map_t::value_type(name, entry));
+    std::string name = entry->getName();
+    detach();
+    entry_map_t::iterator at = m_entries->lower_bound(name);
+    if (at != m_entries->end() && at->first == name) {
+        at->second = entry;
+    } else {
+        m_entries->emplace_hint(at, std::move(name), std::move(entry));
+    }
 }
 
 void EntryMap::addModifyEntries(entry_map_ptr_t& entries) {
@@ -68,6 +97,18 @@ void EntryMap::addModifyEntries(entry_map_ptr_t& entries) {
     VEMOPRINT_TRACE_LEAVE("EntryMap::addModifyEntries");
 }
 
+void EntryMap::shareOrAdd(const entry_map_ptr_t& source) {
+    if (source && source != m_entries && m_entries->empty() && writesUnobserved()) {
+        // Same content as adding entry by entry; whichever map writes first copies the table.
+        VEMOPRINT_TRACE_ENTER("EntryMap::addModifyEntries");
+        m_entries = source;
+        VEMOPRINT_TRACE_LEAVE("EntryMap::addModifyEntries");
+        return;
+    }
+    entry_map_ptr_t held = source;
+    addModifyEntries(held);
+}
+
 void EntryMap::addModifyEntries(EntryMap* other) {
     if (other == nullptr) {
         return;
@@ -76,8 +117,7 @@ void EntryMap::addModifyEntries(EntryMap* other) {
         VEMOPRINT_LOG_ERROR(256, "Aufruf dieser Methode via \"this\" ist ungueltig!");
         return;
     }
-    entry_map_ptr_t source = other->m_entries;
-    addModifyEntries(source);
+    shareOrAdd(other->m_entries);
 }
 
 bool EntryMap::hasEntry(std::string name) {
@@ -91,6 +131,15 @@ bool EntryMap::getEntry(std::string name, BaseIntrusivePtr<AbstractMapEntry>& ou
     }
     out = it->second;
     return true;
+}
+
+AbstractMapEntry* EntryMap::findEntry(const std::string& name) {
+    if (writesUnobserved()) {
+        entry_map_t::const_iterator it = m_entries->find(name);
+        return it == m_entries->end() ? nullptr : it->second.get();
+    }
+    BaseIntrusivePtr<AbstractMapEntry> entry;
+    return getEntry(name, entry) ? entry.get() : nullptr;
 }
 
 size_t EntryMap::getSize() const {

@@ -1,11 +1,14 @@
 // Map of named entries (name -> BaseIntrusivePtr<AbstractMapEntry>), ordered
 // byte-wise by name.
 //
-// Contract: each EntryMap owns its own table (held by a boost::shared_ptr so
-// that a walk can keep a share of it). Entries are shared, not copied, between
-// maps. addModifyEntry(raw pointer) takes ownership of a count-0 entry at
-// once; the entry must not be null. A copy holds the same entries in its own
-// table and starts with count 0. Not thread-safe.
+// Contract: each EntryMap has its own content (the table is held by a
+// boost::shared_ptr so that a walk can keep a share of it). Entries are
+// shared, not copied, between maps. Copying all entries into an empty map
+// shares the table itself until one of the two writes (copy on write), so a
+// write never reaches another map or a walk in progress. addModifyEntry(raw
+// pointer) takes ownership of a count-0 entry at once; the entry must not be
+// null. A copy holds the same entries and starts with count 0. Not
+// thread-safe.
 #pragma once
 
 #include "util/AbstractMapEntry.h"
@@ -41,14 +44,27 @@ public:
     virtual bool getEntry(std::string name, BaseIntrusivePtr<AbstractMapEntry>& out);
     virtual size_t getSize() const;
 
-    // A share of the table, for walks that must keep it alive.
+    // A share of the table, for walks that must keep it alive. Read only: the
+    // table may be shared with other maps. A write to this map while the share
+    // is held leaves the share as it was.
     entry_map_ptr_t getEntryMap() const { return m_entries; }
 
 protected:
+    // The entry of that name or null, without a copy of the name; the same as
+    // getEntry when that is not overridden (else it asks getEntry).
+    AbstractMapEntry* findEntry(const std::string& name);
     // Dump of the entries without the class header (used by SimplyTypedMap).
     std::ostream& dumpEntries(std::ostream& out) const;
 
 private:
+    // Makes the table this map's alone before a write.
+    void detach();
+    // Whether this is a plain EntryMap or SimplyTypedMap: no subclass
+    // overrides the operations that the shortcuts bypass.
+    bool writesUnobserved() const;
+    // Adds the entries of another map's table; an empty map shares the table.
+    void shareOrAdd(const entry_map_ptr_t& source);
+
     entry_map_ptr_t m_entries;
 };
 

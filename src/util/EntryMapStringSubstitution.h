@@ -12,6 +12,9 @@
 #include "util/StringFormat.h"
 #include "util/StringFormatMap.h"
 
+#include <string>
+#include <vector>
+
 class EntryMapStringSubstitution : public BaseObject {
 public:
     EntryMapStringSubstitution();
@@ -20,5 +23,17 @@ public:
                                      bool stopAtFirstFailure);
 
 private:
+    // A value with every name unknown: outcome, text and the names asked for.
+    struct unresolved_t {
+        BaseIntrusivePtr<AbstractMapEntry> entry;
+        bool ok;
+        std::string text;
+        std::vector<std::string> names;
+    };
+    // The outcome for entry's value (remembered), or null when too many are.
+    const unresolved_t* unresolved(AbstractMapEntry* entry, const std::string& value);
+
     StringFormat m_format;
+    BaseIntrusivePtr<StringFormatMap> m_noValues;
+    std::vector<unresolved_t> m_unresolved;
 };

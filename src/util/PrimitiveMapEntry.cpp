@@ -7,13 +7,13 @@
 #include <utility>
 
 PrimitiveMapEntry::PrimitiveMapEntry(std::string name, std::string value)
-    : AbstractMapEntry(name, TYPE_STRING), m_number(0), m_string(std::move(value)) {}
+    : AbstractMapEntry(std::move(name), TYPE_STRING), m_number(0), m_string(std::move(value)) {}
 
 PrimitiveMapEntry::PrimitiveMapEntry(std::string name, int value)
-    : AbstractMapEntry(name, TYPE_INT), m_number(static_cast<uint32_t>(value)) {}
+    : AbstractMapEntry(std::move(name), TYPE_INT), m_number(static_cast<uint32_t>(value)) {}
 
 PrimitiveMapEntry::PrimitiveMapEntry(std::string name, unsigned value)
-    : AbstractMapEntry(name, TYPE_UNSIGNED), m_number(value) {}
+    : AbstractMapEntry(std::move(name), TYPE_UNSIGNED), m_number(value) {}
 
 PrimitiveMapEntry::~PrimitiveMapEntry() {}
 

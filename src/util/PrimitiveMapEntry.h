@@ -7,6 +7,8 @@
 
 #include "util/AbstractMapEntry.h"
 
+#include <typeinfo>
+
 class VEMOPRINT_API PrimitiveMapEntry : public AbstractMapEntry {
 public:
     PrimitiveMapEntry(std::string name, std::string value);
@@ -19,6 +21,17 @@ public:
     virtual void getValue(std::string& out) const;
     virtual void getValue(int& out) const;
     virtual void getValue(unsigned& out) const;
+    // The string value without a copy (empty for number entries); valid
+    // while the entry lives.
+    const std::string& stringValue() const { return m_string; }
+    // entry as a PrimitiveMapEntry, or null (dynamic_cast with a quick test
+    // for the class itself first).
+    static PrimitiveMapEntry* from(AbstractMapEntry* entry) {
+        if (entry != nullptr && typeid(*entry) == typeid(PrimitiveMapEntry)) {
+            return static_cast<PrimitiveMapEntry*>(entry);
+        }
+        return dynamic_cast<PrimitiveMapEntry*>(entry);
+    }
 
 private:
     uint32_t m_number;

@@ -68,24 +68,26 @@ void SimplyTypedMap::getEntryInfoIterator(BasicIterator<entry_info_t>** out) {
     if (out == nullptr) {
         return;
     }
-    *out = new BasicIteratorImplementation<entry_info_t, iteration_state_t, SimplyTypedMap>(getEntryMap()->begin(),
-                                                                                            this);
+    iteration_state_t start;
+    start.table = getEntryMap();
+    start.position = start.table->begin();
+    *out = new BasicIteratorImplementation<entry_info_t, iteration_state_t, SimplyTypedMap>(start, this);
 }
 
 bool SimplyTypedMap::hasNextInIteration(iteration_state_t& state, BasicIterator<entry_info_t>* /*iterator*/) {
-    return state != getEntryMap()->end();
+    return state.position != state.table->end();
 }
 
 SimplyTypedMap::entry_info_t SimplyTypedMap::getNextOfIteration(iteration_state_t& state,
                                                                 BasicIterator<entry_info_t>* /*iterator*/) {
-    if (state == getEntryMap()->end()) {
+    if (state.position == state.table->end()) {
         return entry_info_t(std::string(), ENTRY_TYPE_UNKNOWN);
     }
-    entry_info_t info(state->first, ENTRY_TYPE_UNKNOWN);
-    if (state->second) {
-        info.second = knownEntryType(state->second->getType());
+    entry_info_t info(state.position->first, ENTRY_TYPE_UNKNOWN);
+    if (state.position->second) {
+        info.second = knownEntryType(state.position->second->getType());
     }
-    ++state;
+    ++state.position;
     return info;
 }
 
@@ -102,8 +104,8 @@ void SimplyTypedMap::setUnsignedVariable(const std::string& name, unsigned value
 }
 
 PrimitiveMapEntry* SimplyTypedMap::getVariable(const std::string& name, AbstractMapEntry::entryType_t type) {
-    BaseIntrusivePtr<AbstractMapEntry> entry;
-    if (!getEntry(name, entry)) {
+    AbstractMapEntry* entry = findEntry(name);
+    if (entry == nullptr) {
         return nullptr;
     }
     if (entry->getType() != type) {
@@ -112,7 +114,7 @@ PrimitiveMapEntry* SimplyTypedMap::getVariable(const std::string& name, Abstract
                                            static_cast<unsigned>(type)),
             __FILE__, __LINE__);
     }
-    PrimitiveMapEntry* primitive = dynamic_cast<PrimitiveMapEntry*>(entry.get());
+    PrimitiveMapEntry* primitive = PrimitiveMapEntry::from(entry);
     if (primitive == nullptr) {
         throw IllegalStateException(
             vemo::util::getFormattedString(

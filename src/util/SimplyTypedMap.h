@@ -8,7 +8,8 @@
 // - getVariable returns a pointer into the map (valid while the map holds the
 //   entry), or null.
 // - getEntryInfoIterator stores a new iterator (count 0, caller owns it) over
-//   (name, type) pairs in name order. Do not change the map while iterating.
+//   (name, type) pairs in name order. It walks the entries as they were when
+//   it was made; changes to the map meanwhile do not reach it.
 #pragma once
 
 #include "util/BasicIterator.h"
@@ -28,7 +29,11 @@ public:
         ENTRY_TYPE_STRING = 3
     };
     typedef std::pair<std::string, entry_type_t> entry_info_t;
-    typedef EntryMap::entry_map_t::const_iterator iteration_state_t;
+    // A position in the table the walk started on (the walk keeps a share of it).
+    struct iteration_state_t {
+        EntryMap::entry_map_ptr_t table;
+        EntryMap::entry_map_t::const_iterator position;
+    };
 
     SimplyTypedMap();
     SimplyTypedMap(const SimplyTypedMap& other);

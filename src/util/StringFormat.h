@@ -18,6 +18,9 @@ public:
     StringFormat();
     ~StringFormat() override;
     virtual bool substitute(const std::string& text, std::string& out, BaseIntrusivePtr<StringFormatMap> lookup);
+    // False when substitute() would give text itself and true, whatever the
+    // lookup: no "${" and no NUL byte in text.
+    static bool mayChange(const std::string& text);
 
 private:
     std::string m_beginMarker;

@@ -138,6 +138,46 @@ TEST(EntryMapTest, MergedMapsShareEntriesUntilReplaced) {
     EXPECT_EQ("neu", value);
 }
 
+// An empty map that takes all entries of another shares its table until one
+// of the two writes; a walk in progress keeps the entries it started with.
+TEST(EntryMapTest, SharedTableIsCopiedOnEitherWrite) {
+    BaseIntrusivePtr<SimplyTypedMap> source(new SimplyTypedMap());
+    source->setStringVariable("a", "1");
+    source->setIntVariable("b", 2);
+    BaseIntrusivePtr<SimplyTypedMap> first(new SimplyTypedMap());
+    BaseIntrusivePtr<SimplyTypedMap> second(new SimplyTypedMap());
+    first->addModifyEntries(source.get());
+    second->addModifyEntries(source.get());
+    SimplyTypedMap copy(*source);
+
+    BasicIterator<SimplyTypedMap::entry_info_t>* raw = nullptr;
+    source->getEntryInfoIterator(&raw);
+    BaseIntrusivePtr<BasicIterator<SimplyTypedMap::entry_info_t> > walk(raw);
+    ASSERT_TRUE(walk->hasNext());
+    EXPECT_EQ("a", walk->getNext().first);
+
+    source->setStringVariable("a", "neu");
+    source->setStringVariable("c", "3");
+    first->setStringVariable("d", "4");
+    std::string value;
+    for (SimplyTypedMap* map : {first.get(), second.get(), &copy}) {
+        ASSERT_TRUE(map->getStringVariable("a", value));
+        EXPECT_EQ("1", value);
+        EXPECT_FALSE(map->hasEntry("c"));
+    }
+    EXPECT_TRUE(first->hasEntry("d"));
+    EXPECT_FALSE(second->hasEntry("d"));
+    EXPECT_FALSE(source->hasEntry("d"));
+    ASSERT_TRUE(source->getStringVariable("a", value));
+    EXPECT_EQ("neu", value);
+    EXPECT_EQ(3u, source->getSize());
+    EXPECT_EQ(2u, second->getSize());
+
+    ASSERT_TRUE(walk->hasNext());
+    EXPECT_EQ("b", walk->getNext().first);
+    EXPECT_FALSE(walk->hasNext());
+}
+
 TEST(EntryMapTest, MergingIntoItselfIsRefused) {
     ScopedLogCapture capture(Level::Error);
     SimplyTypedMap map;

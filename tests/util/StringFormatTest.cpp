@@ -139,4 +139,45 @@ TEST_F(EntryMapStringSubstitutionTest, NonStringEntriesAreSkippedAndExceptionsLe
     EXPECT_EQ(3, i);
 }
 
+// One walker over maps that share their entry objects: each walk follows its
+// own lookup, whatever an earlier walk of the same values found.
+TEST_F(EntryMapStringSubstitutionTest, SharedEntriesFollowEachLookup) {
+    BaseIntrusivePtr<SimplyTypedMap> shared(new SimplyTypedMap());
+    shared->setStringVariable("s", "Seite ${n} von ${g}");
+    shared->setStringVariable("t", "\\${n}");
+    struct Walk {
+        std::initializer_list<std::pair<const char*, const char*> > lookup;
+        bool result;
+        const char* s;
+    } const walks[] = {
+        {{}, false, "Seite ${n} von ${g}"},
+        {{{"g", "9"}}, true, "Seite ${n} von 9"},
+        {{}, false, "Seite ${n} von ${g}"},
+        {{{"n", "1"}, {"g", "2"}}, true, "Seite 1 von 2"},
+        {{{"n", "1"}}, false, "Seite ${n} von ${g}"},
+    };
+    for (const Walk& walk : walks) {
+        BaseIntrusivePtr<SimplyTypedMap> map(new SimplyTypedMap());
+        map->addModifyEntries(shared.get());
+        BaseIntrusivePtr<EntryMap> asEntries(map);
+        BaseIntrusivePtr<StringFormatMap> lookup = lookupOf(walk.lookup);
+        EXPECT_EQ(walk.result, m_substitution.substituteVariables(asEntries, lookup, false)) << walk.s;
+        std::string s;
+        std::string t;
+        map->getStringVariable("s", s);
+        map->getStringVariable("t", t);
+        EXPECT_EQ(walk.s, s);
+        EXPECT_EQ("${n}", t);
+    }
+    std::string original;
+    shared->getStringVariable("s", original);
+    EXPECT_EQ("Seite ${n} von ${g}", original);
+
+    BaseIntrusivePtr<SimplyTypedMap> wrongType(new SimplyTypedMap());
+    wrongType->setIntVariable("g", 1);
+    BaseIntrusivePtr<StringFormatMap> lookup(new SimplyTypedMapAsStringFormatMap(wrongType));
+    BaseIntrusivePtr<EntryMap> asEntries(shared);
+    EXPECT_THROW(m_substitution.substituteVariables(asEntries, lookup, false), IllegalArgumentException);
+}
+
 } // namespace

@@ -98,14 +98,15 @@ namespace {
 // Whether a string entry of the map holds a "${" reference (nothing to do otherwise).
 bool hasReference(const SimplyTypedMap& map) {
     EntryMap::entry_map_ptr_t table = map.getEntryMap();
-    std::string value;
     for (EntryMap::entry_map_t::const_iterator it = table->begin(); it != table->end(); ++it) {
-        const PrimitiveMapEntry* entry = dynamic_cast<const PrimitiveMapEntry*>(it->second.get());
-        if (entry == nullptr || entry->getType() != AbstractMapEntry::TYPE_STRING) {
+        if (!it->second || it->second->getType() != AbstractMapEntry::TYPE_STRING) {
             continue;
         }
-        entry->getValue(value);
-        if (value.find("${") != std::string::npos) {
+        const PrimitiveMapEntry* entry = PrimitiveMapEntry::from(it->second.get());
+        if (entry == nullptr) {
+            continue;
+        }
+        if (entry->stringValue().find("${") != std::string::npos) {
             return true;
         }
     }
