@@ -71,9 +71,20 @@ std::string erzeugePdf(DruckFile& file) {
 }
 
 std::string schreibeDatei(const std::string& name, const std::string& bytes) {
-    std::ofstream out(name, std::ios::binary);
+    // Tests run in parallel processes in one folder: the running test's name keeps paths apart.
+    std::string pfad = name;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (test != nullptr && name.find('/') == std::string::npos) {
+        pfad = std::string(test->test_suite_name()) + "." + test->name() + "-" + name;
+        for (char& c : pfad) {
+            if (c == '/') {
+                c = '_';
+            }
+        }
+    }
+    std::ofstream out(pfad, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return name;
+    return pfad;
 }
 
 bool qpdfCheck(const std::string& pfad) {

@@ -25,7 +25,8 @@ int fuehreAus(const std::string& befehl, std::string& ausgabe);
 // The PDF bytes of the file through HaruEngine into a host buffer.
 std::string erzeugePdf(DruckFile& file);
 
-// Writes bytes into the test's working directory; the path.
+// Writes bytes into the test's working directory under a name prefixed with the running
+// test's name (parallel test processes share the folder); answers the path.
 std::string schreibeDatei(const std::string& name, const std::string& bytes);
 
 // qpdf --check: true when the PDF is sound (a failure is reported with the output).
