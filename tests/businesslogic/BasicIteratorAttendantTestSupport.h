@@ -68,19 +68,7 @@ public:
     bool getInstance(const std::string&, BaseIntrusivePtr<FormatTemplateInstanceAbstract>&) override { return false; }
 };
 
-// Number of lines of that level ending in exactly " - " + message.
-inline size_t countLines(const vemo::logger::MemoryLogSink& sink, vemo::logger::Level level,
-                         const std::string& message) {
-    const std::string tail = " - " + message;
-    size_t count = 0;
-    for (const auto& record : sink.records()) {
-        if (record.level == level && record.line.size() >= tail.size() &&
-            record.line.compare(record.line.size() - tail.size(), tail.size(), tail) == 0) {
-            ++count;
-        }
-    }
-    return count;
-}
+using vemo::test::countLines;
 
 // A fixation of class F run over a case: input map, a fresh export map per
 // evaluate, the print mode and running mode set as a request sets them.

@@ -14,6 +14,7 @@
 #include "data/vemodata/DataItemSetIdSteuerfall.h"
 #include "data/vemodata/DataItemSetVEmOData.h"
 #include "formatting/FormatEngineState.h"
+#include "support/LogLineSupport.h"
 #include "util/BaseIntrusivePtr.h"
 #include "util/SimplyTypedMap.h"
 
@@ -159,24 +160,7 @@ inline std::string valueOf(SimplyTypedMap& map, const std::string& name) {
     return value;
 }
 
-// Whether a line of that level ends with exactly " - " + message.
-inline bool hasLine(const vemo::logger::MemoryLogSink& sink, vemo::logger::Level level, const std::string& message) {
-    const std::string tail = " - " + message;
-    for (const auto& record : sink.records()) {
-        if (record.level == level && record.line.size() >= tail.size() &&
-            record.line.compare(record.line.size() - tail.size(), tail.size(), tail) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
-inline size_t countLevel(const vemo::logger::MemoryLogSink& sink, vemo::logger::Level level) {
-    size_t n = 0;
-    for (const auto& record : sink.records()) {
-        n += record.level == level ? 1 : 0;
-    }
-    return n;
-}
+using vemo::test::countLevel;
+using vemo::test::hasLine;
 
 } // namespace bltest

@@ -10,6 +10,7 @@
 #include "data/vemodata/DataItemSetFactoryVEmOData.h"
 #include "data/vemodata/DataItemSetIdSteuerfall.h"
 #include "formatting/fixations/FormatFixationExternalClass.h"
+#include "support/LogLineSupport.h"
 #include "util/BasicIterator.h"
 #include "util/SimplyTypedMap.h"
 
@@ -136,27 +137,17 @@ inline texte_t unterschiede(const texte_t& a, const texte_t& b) {
 // Number of records of that level whose message is exactly text.
 inline size_t countExact(const vemo::logger::MemoryLogSink& sink, vemo::logger::Level level,
                          const std::string& text) {
-    const std::string tail = " - " + text;
-    size_t count = 0;
-    for (const auto& record : sink.records()) {
-        if (record.level == level && record.line.size() >= tail.size() &&
-            record.line.compare(record.line.size() - tail.size(), tail.size(), tail) == 0) {
-            ++count;
-        }
-    }
-    return count;
+    return vemo::test::countLines(sink, level, text);
 }
 
 // Number of records of that level written from source file datei whose
 // message is exactly text.
 inline size_t countExactFrom(const vemo::logger::MemoryLogSink& sink, vemo::logger::Level level,
                              const std::string& datei, const std::string& text) {
-    const std::string tail = " - " + text;
     size_t count = 0;
     for (const auto& record : sink.records()) {
         if (record.level == level && record.line.compare(0, datei.size() + 1, datei + ":") == 0 &&
-            record.line.size() >= tail.size() &&
-            record.line.compare(record.line.size() - tail.size(), tail.size(), tail) == 0) {
+            vemo::test::endsWithMessage(record, text)) {
             ++count;
         }
     }
