@@ -39,4 +39,13 @@ public:
 protected:
     // The current field (may be empty); false without service.
     bool getCurrentField(FormatState* state, BaseIntrusivePtr<DataField>& field);
+    // The current field and the same as a DataItemDataField; false without
+    // service or when it is none (an ERROR line then).
+    bool getCurrentItemField(FormatState* state, BaseIntrusivePtr<DataField>& field,
+                             BaseIntrusivePtr<DataItemDataField>& itemField);
+    // The global variables, then the current field; false when either lookup fails.
+    bool getGlobalsAndCurrentField(FormatState* state, BaseIntrusivePtr<FormatStateVariables>& vars,
+                                   BaseIntrusivePtr<DataField>& field);
+    // The global variables, then the service; false when either lookup fails.
+    bool getGlobalsWithService(FormatState* state, BaseIntrusivePtr<FormatStateVariables>& vars);
 };
