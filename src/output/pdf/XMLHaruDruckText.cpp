@@ -85,10 +85,7 @@ void XMLHaruDruckText::renderText(OutputChannelPDF* channel, DruckContainer* con
     VEMOPRINT_LOG_DEBUG(m_inhalt.size() + 128, "Print text at position %d for field \"%s\"", m_xpos,
                         m_inhalt.c_str());
     DruckPosInfo posInfo(false);
-    if (!getPrintCoordinates(channel, container, node, posInfo)) {
-        VEMOPRINT_LOG_ERROR(m_inhalt.size() + 128,
-                            "Positionsermittlung fuer die Ausgabe von >%s< fehlgeschlagen - Ausgabe wird ignoriert",
-                            m_inhalt.c_str());
+    if (!ermittlePosition(m_inhalt.c_str(), channel, container, node, posInfo)) {
         return;
     }
     const float fontGroesse = OutputChannelPDFUtils_getFontGroesse(m_fontgroesse, m_inhalt);

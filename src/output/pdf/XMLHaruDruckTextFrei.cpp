@@ -75,10 +75,7 @@ void XMLHaruDruckTextFrei::render(OutputChannelPDF* channel, DruckContainer* con
         return;
     }
     DruckPosInfo posInfo(false);
-    if (!getPrintCoordinates(channel, container, node, posInfo)) {
-        VEMOPRINT_LOG_ERROR(m_inhalt.size() + 128,
-                            "Positionsermittlung fuer die Ausgabe von >%s< fehlgeschlagen - Ausgabe wird ignoriert",
-                            m_inhalt.c_str());
+    if (!ermittlePosition(m_inhalt.c_str(), channel, container, node, posInfo)) {
         return;
     }
     std::unique_ptr<DruckTextFrei> text(new DruckTextFrei(posInfo, wert,
