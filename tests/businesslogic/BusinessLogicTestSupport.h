@@ -24,6 +24,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <list>
 #include <map>
 #include <string>
 
@@ -159,6 +160,25 @@ inline std::string valueOf(SimplyTypedMap& map, const std::string& name) {
     map.getStringVariable(name, value);
     return value;
 }
+
+// A fixation of class F run over a case: an input map, a fresh export map
+// per evaluate.
+template <class F>
+class FixationCall {
+public:
+    explicit FixationCall(const vemo::data::VEmOSteuerFallBase* fall, bool withService = true)
+        : run(fall, withService) {}
+    void evaluate() {
+        out = new SimplyTypedMap();
+        fixation.evaluate(run.state(), std::list<std::string>(), in.get(), out.get());
+    }
+    std::string exported(const std::string& name) const { return valueOf(*out, name); }
+
+    CaseRun run;
+    F fixation;
+    BaseIntrusivePtr<SimplyTypedMap> in{new SimplyTypedMap()};
+    BaseIntrusivePtr<SimplyTypedMap> out{new SimplyTypedMap()};
+};
 
 using vemo::test::countLevel;
 using vemo::test::hasLine;
