@@ -108,6 +108,15 @@ public:
     std::map<std::string, BaseIntrusivePtr<AbstractDataItem>> items;
 };
 
+// Registers a data-set service over the engine state in its format state,
+// as a request does.
+inline void addDataSetService(FormatEngineState* engine) {
+    BaseIntrusivePtr<DataSetServiceVEmODataImpl> service(new DataSetServiceVEmODataImpl());
+    service->setFormatEngineState(engine);
+    BaseIntrusivePtr<vemo::print::util::AbstractService> asService(service);
+    engine->formatState->addService("DataSetServiceVEmOData", asService);
+}
+
 // One run over a case: root context, field set, data-set service.
 class CaseRun {
 public:
@@ -121,10 +130,7 @@ public:
         BaseIntrusivePtr<AbstractDataItemSet> set(fields);
         engine->setDataItemSet(set);
         if (withService) {
-            BaseIntrusivePtr<DataSetServiceVEmODataImpl> service(new DataSetServiceVEmODataImpl());
-            service->setFormatEngineState(engine.get());
-            BaseIntrusivePtr<vemo::print::util::AbstractService> asService(service);
-            engine->formatState->addService("DataSetServiceVEmOData", asService);
+            addDataSetService(engine.get());
         }
     }
     FormatState* state() const { return engine->formatState; }

@@ -3,6 +3,7 @@
 // output maps, and readers for the results.
 #pragma once
 
+#include "businesslogic/BusinessLogicTestSupport.h"
 #include "formatting/finder/FinderTestSupport.h"
 
 #include "data/AbstractDataItemSet.h"
@@ -54,10 +55,7 @@ public:
             engine.state->setDataItemSet(set);
         }
         if (withService) {
-            BaseIntrusivePtr<DataSetServiceVEmODataImpl> service(new DataSetServiceVEmODataImpl());
-            service->setFormatEngineState(engine.get());
-            BaseIntrusivePtr<vemo::print::util::AbstractService> asService(service);
-            engine.formatState()->addService("DataSetServiceVEmOData", asService);
+            bltest::addDataSetService(engine.get());
         }
     }
 
