@@ -3,8 +3,9 @@
 //
 // Contract: stateless; a condition may be evaluated any number of times for
 // any field. The checks log their failures (FATAL for a missing service or
-// variable store, DEBUG otherwise) and answer false; they never change a
-// variable, the field or the state, and never throw of their own.
+// variable store, ERROR for a field that is no DataItemDataField, DEBUG
+// otherwise) and answer false; they never change a variable, the field or
+// the state, and never throw of their own.
 #pragma once
 
 #include "businesslogic/FormatState.h"
