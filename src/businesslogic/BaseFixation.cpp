@@ -3,6 +3,7 @@
 #include "PrintAPI.h"
 #include "PrintAPIConstants.h"
 #include "businesslogic/FormatStateVariables.h"
+#include "businesslogic/shared/fixations/SteuerfallZugriff.h"
 #include "data/DataField.h"
 #include "data/DataItemDataField.h"
 #include "data/DataSetServiceVEmODataImpl.h"
@@ -355,12 +356,8 @@ void BaseFixation::exportFeldVariablen(FormatState* state, SimplyTypedMap* in, S
 void BaseFixation::exportDebugVariables(FormatState* state, SimplyTypedMap* out, std::string debugFieldId) {
     VEMOPRINT_TRACE_ENTER("BaseFixation::createDebugVariables");
     BaseIntrusivePtr<DataSetServiceVEmODataImpl> service;
-    if (!getDataSetService(state, service)) {
-        return;
-    }
-    if (service->getSteuerFall() == nullptr) {
-        VEMOPRINT_LOGTEXT_FATAL(std::string(
-            "Keine Steuerfalldaten vorhanden. Besteht eine VEmOData Anbindung? Klasse nicht funktionsfaehig!"));
+    const vemo::data::VEmOSteuerFallBase* fall = nullptr;
+    if (!shared::SteuerfallZugriff::lese(*this, state, service, fall)) {
         return;
     }
     BaseIntrusivePtr<FormatStateVariables> vars;

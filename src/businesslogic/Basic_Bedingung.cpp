@@ -43,6 +43,29 @@ bool Basic_Bedingung::getCurrentField(FormatState* state, BaseIntrusivePtr<DataF
     return true;
 }
 
+bool Basic_Bedingung::getCurrentItemField(FormatState* state, BaseIntrusivePtr<DataField>& field,
+                                          BaseIntrusivePtr<DataItemDataField>& itemField) {
+    if (!getCurrentField(state, field)) {
+        return false;
+    }
+    itemField = dynamic_cast<DataItemDataField*>(field.get());
+    if (itemField.isNull()) {
+        VEMOPRINT_LOGTEXT_ERROR(std::string("DataField scheint nicht vom Typ DataItemDataField zu sein!"));
+        return false;
+    }
+    return true;
+}
+
+bool Basic_Bedingung::getGlobalsAndCurrentField(FormatState* state, BaseIntrusivePtr<FormatStateVariables>& vars,
+                                                BaseIntrusivePtr<DataField>& field) {
+    return getVariables(state, FormatState::VARIABLE_SCOPE_GLOBAL, vars) && getCurrentField(state, field);
+}
+
+bool Basic_Bedingung::getGlobalsWithService(FormatState* state, BaseIntrusivePtr<FormatStateVariables>& vars) {
+    BaseIntrusivePtr<DataSetServiceVEmODataImpl> service;
+    return getVariables(state, FormatState::VARIABLE_SCOPE_GLOBAL, vars) && getDataSetService(state, service);
+}
+
 bool Basic_Bedingung::hatKennzahl(BaseIntrusivePtr<DataField> field) {
     VEMOPRINT_TRACE_ENTER("Basic_Bedingung::hatKennzahl");
     if (field.isNull()) {

@@ -3,8 +3,9 @@
 //
 // Contract: stateless; a condition may be evaluated any number of times for
 // any field. The checks log their failures (FATAL for a missing service or
-// variable store, DEBUG otherwise) and answer false; they never change a
-// variable, the field or the state, and never throw of their own.
+// variable store, ERROR for a field that is no DataItemDataField, DEBUG
+// otherwise) and answer false; they never change a variable, the field or
+// the state, and never throw of their own.
 #pragma once
 
 #include "businesslogic/FormatState.h"
@@ -39,4 +40,13 @@ public:
 protected:
     // The current field (may be empty); false without service.
     bool getCurrentField(FormatState* state, BaseIntrusivePtr<DataField>& field);
+    // The current field and the same as a DataItemDataField; false without
+    // service or when it is none (an ERROR line then).
+    bool getCurrentItemField(FormatState* state, BaseIntrusivePtr<DataField>& field,
+                             BaseIntrusivePtr<DataItemDataField>& itemField);
+    // The global variables, then the current field; false when either lookup fails.
+    bool getGlobalsAndCurrentField(FormatState* state, BaseIntrusivePtr<FormatStateVariables>& vars,
+                                   BaseIntrusivePtr<DataField>& field);
+    // The global variables, then the service; false when either lookup fails.
+    bool getGlobalsWithService(FormatState* state, BaseIntrusivePtr<FormatStateVariables>& vars);
 };

@@ -3,7 +3,6 @@
 #include "PrintAPIConstants.h"
 #include "businesslogic/BaseFixation.h"
 #include "businesslogic/FormatStateVariables.h"
-#include "data/DataSetServiceVEmODataImpl.h"
 #include "util/PrintLog.h"
 
 using vemo::print::businesslogic::BaseFixation;
@@ -19,11 +18,7 @@ Bedingung_fuerFABestimmt::~Bedingung_fuerFABestimmt() {}
 bool Bedingung_fuerFABestimmt::evaluate(FormatState* state, std::map<std::string, std::string>*) {
     VEMOPRINT_TRACE_ENTER("Bedingung_fuerFABestimmt::evaluate");
     BaseIntrusivePtr<FormatStateVariables> vars;
-    if (!getVariables(state, FormatState::VARIABLE_SCOPE_GLOBAL, vars)) {
-        return false;
-    }
-    BaseIntrusivePtr<DataSetServiceVEmODataImpl> service;
-    if (!getDataSetService(state, service)) {
+    if (!getGlobalsWithService(state, vars)) {
         return false;
     }
     std::string modus;

@@ -14,11 +14,8 @@ bool Bedingung_hatKennzahl::evaluate(FormatState* state, std::map<std::string, s
     VEMOPRINT_TRACE_ENTER("Bedingung_hatKennzahl::evaluate");
     bool result = false;
     BaseIntrusivePtr<FormatStateVariables> vars;
-    if (!getVariables(state, FormatState::VARIABLE_SCOPE_GLOBAL, vars)) {
-        return false;
-    }
     BaseIntrusivePtr<DataField> field;
-    if (!getCurrentField(state, field)) {
+    if (!getGlobalsAndCurrentField(state, vars, field)) {
         return false;
     }
     result = hatKennzahl(field);

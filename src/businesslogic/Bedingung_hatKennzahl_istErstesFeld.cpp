@@ -15,11 +15,8 @@ bool Bedingung_hatKennzahl_istErstesFeld::evaluate(FormatState* state, std::map<
     VEMOPRINT_TRACE_ENTER("Bedingung_hatKennzahl_istErstesFeld::evaluate");
     bool result = false;
     BaseIntrusivePtr<FormatStateVariables> vars;
-    if (!getVariables(state, FormatState::VARIABLE_SCOPE_GLOBAL, vars)) {
-        return false;
-    }
     BaseIntrusivePtr<DataField> field;
-    if (!getCurrentField(state, field)) {
+    if (!getGlobalsAndCurrentField(state, vars, field)) {
         return false;
     }
     int nummer = 0;

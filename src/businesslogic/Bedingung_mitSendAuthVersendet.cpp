@@ -4,7 +4,6 @@
 #include "businesslogic/FormatStateVariables.h"
 #include "data/DataField.h"
 #include "data/DataItemDataField.h"
-#include "data/DataSetServiceVEmODataImpl.h"
 #include "util/PrintLog.h"
 
 using vemo::print::businesslogic::BaseFixation;
@@ -17,11 +16,7 @@ bool Bedingung_mitSendAuthVersendet::evaluate(FormatState* state, std::map<std::
     VEMOPRINT_TRACE_ENTER("Bedingung_mitSendAuthVersendet::evaluate");
     bool result = false;
     BaseIntrusivePtr<FormatStateVariables> vars;
-    if (!getVariables(state, FormatState::VARIABLE_SCOPE_GLOBAL, vars)) {
-        return false;
-    }
-    BaseIntrusivePtr<DataSetServiceVEmODataImpl> service;
-    if (!getDataSetService(state, service)) {
+    if (!getGlobalsWithService(state, vars)) {
         return false;
     }
     std::string signiert;

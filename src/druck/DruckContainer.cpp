@@ -24,3 +24,14 @@ void DruckContainer::anhaengen(DruckElement* element, bool owned) {
     ZeigerHandler<DruckElement> handle(element, owned);
     m_kinder.push_back(handle);
 }
+
+std::ostream& DruckContainer::dumpKinder(std::ostream& out, const char* name) const {
+    out << name << " BEGIN (" << m_kinder.size() << " Elemente)" << std::endl;
+    for (const ZeigerHandler<DruckElement>& kind : m_kinder) {
+        if (!kind.isNull()) {
+            kind->dump(out);
+        }
+    }
+    out << name << " ENDE" << std::endl;
+    return out;
+}

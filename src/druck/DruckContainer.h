@@ -11,6 +11,7 @@
 #include "druck/ZeigerHandler.h"
 
 #include <cstddef>
+#include <ostream>
 #include <vector>
 
 class DruckContainer {
@@ -31,6 +32,8 @@ public:
 protected:
     // Appends without checking the pointer.
     void anhaengen(DruckElement* element, bool owned);
+    // "<name> BEGIN (<n> Elemente)", each child's dump, "<name> ENDE".
+    std::ostream& dumpKinder(std::ostream& out, const char* name) const;
 
     kinder_t m_kinder;
 };

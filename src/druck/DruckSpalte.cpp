@@ -5,15 +5,6 @@ DruckSpalte::DruckSpalte(const DruckPosInfo& posInfo, const DruckPosition& absta
 
 DruckSpalte::~DruckSpalte() {}
 
-std::ostream& DruckSpalte::dump(std::ostream& out) const {
-    out << "DruckSpalte BEGIN (" << m_kinder.size() << " Elemente)" << std::endl;
-    for (const ZeigerHandler<DruckElement>& kind : m_kinder) {
-        if (!kind.isNull()) {
-            kind->dump(out);
-        }
-    }
-    out << "DruckSpalte ENDE" << std::endl;
-    return out;
-}
+std::ostream& DruckSpalte::dump(std::ostream& out) const { return dumpKinder(out, "DruckSpalte"); }
 
 bool DruckSpalte::add(DruckElement* element, bool owned) { return DruckContainer::add(element, owned); }

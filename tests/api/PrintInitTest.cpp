@@ -1,49 +1,8 @@
 #include "PrintAPI.h"
 #include "PrintAPIConstants.h"
 #include "PrintInit.h"
-#include "businesslogic/Bedingung_fuerFABestimmt.h"
-#include "businesslogic/Bedingung_hatKennzahl.h"
-#include "businesslogic/Bedingung_hatKennzahl_istErstesFeld.h"
-#include "businesslogic/Bedingung_hatKennzahl_istSachbereichswechsel.h"
-#include "businesslogic/Bedingung_hatKennzahl_keinSachbereichswechsel.h"
-#include "businesslogic/Bedingung_hatMZI_1.h"
-#include "businesslogic/Bedingung_hatMZI_1_istSachbereichswechsel.h"
-#include "businesslogic/Bedingung_hatMZI_1_keinSachbereichswechsel.h"
-#include "businesslogic/Bedingung_mitSendAuthVersendet.h"
-#include "businesslogic/Bedingung_nichtFuerFABestimmt.h"
+#include "businesslogic/BusinessLogicClassTable.h"
 #include "businesslogic/PropertyPublisherAttendant.h"
-#include "businesslogic/anlage34a/fixations/Anlage34aVorbereitung.h"
-#include "businesslogic/anmst/attendant/LStAIteratorAttendant.h"
-#include "businesslogic/anmst/fixations/AnmStVorbereitung.h"
-#include "businesslogic/bilanz/fixations/BilanzVorbereitung.h"
-#include "businesslogic/est/attendant/EStGenericIteratorAttendant.h"
-#include "businesslogic/est/expressions/Bedingung_hatHilfsspalte.h"
-#include "businesslogic/est/expressions/Bedingung_hatUSB.h"
-#include "businesslogic/est/expressions/Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel.h"
-#include "businesslogic/est/fixations/EStVorbereitung.h"
-#include "businesslogic/est/haru/XMLHaruDruckVariableAngaben.h"
-#include "businesslogic/est/haru/XMLHaruDruckVerfuegung.h"
-#include "businesslogic/euer/fixations/EUERVorbereitung.h"
-#include "businesslogic/fein/fixations/FeinVorbereitung.h"
-#include "businesslogic/fein/haru/XMLHaruDruckVerfuegungFein.h"
-#include "businesslogic/gewst/attendant/GewStGenericIteratorAttendant.h"
-#include "businesslogic/gewst/fixations/GewStVorbereitung.h"
-#include "businesslogic/gewst/haru/XMLHaruDruckGewStErlaeuterungstexte.h"
-#include "businesslogic/gewst/haru/XMLHaruDruckVerfuegungGewSt.h"
-#include "businesslogic/gewstzer/attendant/GewStZerGenericIteratorAttendant.h"
-#include "businesslogic/gewstzer/fixations/GewStZerVorbereitung.h"
-#include "businesslogic/gewstzer/haru/XMLHaruDruckGewStZerErlaeuterungstexte.h"
-#include "businesslogic/gewstzer/haru/XMLHaruDruckVariableAngabenGewStZer.h"
-#include "businesslogic/gewstzer/haru/XMLHaruDruckVerfuegungGewStZer.h"
-#include "businesslogic/kst/attendant/KStGenericIteratorAttendant.h"
-#include "businesslogic/kst/fixations/KStVorbereitung.h"
-#include "businesslogic/kst/haru/XMLHaruDruckVerfuegungKSt.h"
-#include "businesslogic/shared/haru/XMLHaruDruckErlaeuterungstexte.h"
-#include "businesslogic/tlo2/fixations/TLo2Vorbereitung.h"
-#include "businesslogic/ust/attendant/UStGenericIteratorAttendant.h"
-#include "businesslogic/ust/fixations/UStVorbereitung.h"
-#include "businesslogic/ust/haru/XMLHaruDruckUStBearbeitungshinweis.h"
-#include "businesslogic/zmdo/fixations/ZMDOVorbereitung.h"
 #include "data/DataSetServiceVEmODataImpl.h"
 #include "data/vemodata/DataItemSetFactoryVEmOData.h"
 #include "formatting/FormatEngineFactory.h"
@@ -87,6 +46,7 @@
 
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <regex>
 #include <string>
@@ -97,10 +57,7 @@ using vemo::logger::ScopedLogCapture;
 
 namespace {
 
-template <class T>
-bool isA(BaseObject* object) {
-    return dynamic_cast<T*>(object) != nullptr;
-}
+using bltest::isA;
 
 struct Registration {
     const char* className;
@@ -111,10 +68,11 @@ namespace expressions = vemo::print::formatting::finder::expressions;
 namespace indexed = vemo::print::formatting::templates::indexed;
 namespace pdf = vemo::print::output::pdf;
 
-// Every class start-up registers, in registration order. The business-logic
-// rows grow with the business logic, up to its 43 names.
+// Every class start-up registers: the framework's, the business logic's
+// (from its tables) and the output channels'. The business-logic rows grow
+// with the business logic, up to its 43 names.
 std::vector<Registration> registrations() {
-    return {
+    std::vector<Registration> rows = {
         {"Bedingung_istWahr", isA<expressions::Bedingung_istWahr>},
         {"Bedingung_istGesetzt", isA<expressions::Bedingung_istGesetzt>},
         {"Bedingung_arithmetisch", isA<expressions::Bedingung_arithmetisch>},
@@ -133,51 +91,18 @@ std::vector<Registration> registrations() {
         {"DataItemSetFactoryVEmOData", isA<DataItemSetFactoryVEmOData>},
         {"FormatDataItemSetVEmODataIterator", isA<FormatDataItemSetVEmODataIterator>},
         {"DataSetServiceVEmODataImpl", isA<DataSetServiceVEmODataImpl>},
-        // business logic
-        {"Bedingung_hatKennzahl_istSachbereichswechsel", isA<Bedingung_hatKennzahl_istSachbereichswechsel>},
-        {"Bedingung_hatKennzahl_keinSachbereichswechsel", isA<Bedingung_hatKennzahl_keinSachbereichswechsel>},
-        {"Bedingung_hatMZI_1", isA<Bedingung_hatMZI_1>},
-        {"Bedingung_hatMZI_1_keinSachbereichswechsel", isA<Bedingung_hatMZI_1_keinSachbereichswechsel>},
-        {"Bedingung_hatMZI_1_istSachbereichswechsel", isA<Bedingung_hatMZI_1_istSachbereichswechsel>},
-        {"Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel",
-         isA<vemo::print::businesslogic::est::expressions::Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel>},
-        {"Bedingung_hatUSB", isA<vemo::print::businesslogic::est::expressions::Bedingung_hatUSB>},
-        {"Bedingung_hatKennzahl", isA<Bedingung_hatKennzahl>},
-        {"Bedingung_hatHilfsspalte", isA<vemo::print::businesslogic::est::expressions::Bedingung_hatHilfsspalte>},
-        {"Bedingung_hatKennzahl_istErstesFeld", isA<Bedingung_hatKennzahl_istErstesFeld>},
-        {"Bedingung_nichtFuerFABestimmt", isA<Bedingung_nichtFuerFABestimmt>},
-        {"Bedingung_fuerFABestimmt", isA<Bedingung_fuerFABestimmt>},
-        {"Bedingung_mitSendAuthVersendet", isA<Bedingung_mitSendAuthVersendet>},
-        {"EStVorbereitung", isA<EStVorbereitung>},
-        {"UStVorbereitung", isA<UStVorbereitung>},
-        {"GewStVorbereitung", isA<GewStVorbereitung>},
-        {"GewStZerVorbereitung", isA<GewStZerVorbereitung>},
-        {"KStVorbereitung", isA<KStVorbereitung>},
-        {"AnmStVorbereitung", isA<vemo::print::businesslogic::anmst::fixations::AnmStVorbereitung>},
-        {"EUERVorbereitung", isA<vemo::print::businesslogic::euer::fixations::EUERVorbereitung>},
-        {"FeinVorbereitung", isA<FeinVorbereitung>},
-        {"Anlage34aVorbereitung", isA<vemo::print::businesslogic::anlage34a::fixations::Anlage34aVorbereitung>},
-        {"BilanzVorbereitung", isA<vemo::print::businesslogic::bilanz::fixations::BilanzVorbereitung>},
-        {"TLo2Vorbereitung", isA<vemo::print::businesslogic::tlo2::fixations::TLo2Vorbereitung>},
-        {"ZMDOVorbereitung", isA<vemo::print::businesslogic::zmdo::fixations::ZMDOVorbereitung>},
-        {"PropertyPublisherAttendant", isA<vemo::print::businesslogic::PropertyPublisherAttendant>},
-        {"EStGenericIteratorAttendant", isA<EStGenericIteratorAttendant>},
-        {"LStAIteratorAttendant", isA<vemo::print::businesslogic::anmst::attendant::LStAIteratorAttendant>},
-        {"UStGenericIteratorAttendant", isA<UStGenericIteratorAttendant>},
-        {"GewStGenericIteratorAttendant", isA<GewStGenericIteratorAttendant>},
-        {"GewStZerGenericIteratorAttendant", isA<GewStZerGenericIteratorAttendant>},
-        {"KStGenericIteratorAttendant", isA<vemo::print::businesslogic::kst::attendant::KStGenericIteratorAttendant>},
-        {"XMLHaruDruckVerfuegung", isA<XMLHaruDruckVerfuegung>},
-        {"XMLHaruDruckVariableAngaben", isA<XMLHaruDruckVariableAngaben>},
-        {"XMLHaruDruckVerfuegungGewSt", isA<XMLHaruDruckVerfuegungGewSt>},
-        {"XMLHaruDruckGewStErlaeuterungstexte", isA<XMLHaruDruckGewStErlaeuterungstexte>},
-        {"XMLHaruDruckVerfuegungGewStZer", isA<XMLHaruDruckVerfuegungGewStZer>},
-        {"XMLHaruDruckVariableAngabenGewStZer", isA<XMLHaruDruckVariableAngabenGewStZer>},
-        {"XMLHaruDruckGewStZerErlaeuterungstexte", isA<XMLHaruDruckGewStZerErlaeuterungstexte>},
-        {"XMLHaruDruckVerfuegungKSt", isA<XMLHaruDruckVerfuegungKSt>},
-        {"XMLHaruDruckErlaeuterungstexte", isA<XMLHaruDruckErlaeuterungstexte>},
-        {"XMLHaruDruckVerfuegungFein", isA<XMLHaruDruckVerfuegungFein>},
-        {"XMLHaruDruckUStBearbeitungshinweis", isA<XMLHaruDruckUStBearbeitungshinweis>},
+    };
+    for (const bltest::ClassRow& row : bltest::conditionAndIncomeTaxClasses()) {
+        rows.push_back({row.name, row.isA});
+    }
+    for (const bltest::ClassRow& row : bltest::taxKindClasses()) {
+        rows.push_back({row.name, row.isA});
+    }
+    for (const bltest::ClassRow& row : bltest::printBoxClasses()) {
+        rows.push_back({row.name, row.isA});
+    }
+    rows.push_back({"PropertyPublisherAttendant", isA<vemo::print::businesslogic::PropertyPublisherAttendant>});
+    const Registration output[] = {
         // output channels
         {"XMLHaruDruckText", isA<pdf::XMLHaruDruckText>},
         {"XMLHaruDruckTextFrei", isA<pdf::XMLHaruDruckTextFrei>},
@@ -196,6 +121,8 @@ std::vector<Registration> registrations() {
         {"OutputChannelPDF", isA<pdf::OutputChannelPDF>},
         {"OutputChannelDump", isA<vemo::print::output::xml::OutputChannelDump>},
     };
+    rows.insert(rows.end(), std::begin(output), std::end(output));
+    return rows;
 }
 
 class PrintInitTest : public ::testing::Test {

@@ -7,7 +7,6 @@
 
 #include <vemo/data/VEmOErklSteuerFall.h>
 
-#include <list>
 #include <string>
 
 namespace bltest {
@@ -35,20 +34,6 @@ private:
     vemo::data::Unterfallart accessorUfa;
 };
 
-class BaseFixationRun {
-public:
-    explicit BaseFixationRun(const vemo::data::VEmOSteuerFallBase* fall) : run(fall) {}
-    // A fresh export map, then evaluate.
-    void evaluate() {
-        out = new SimplyTypedMap();
-        fixation.evaluate(run.state(), std::list<std::string>(), in.get(), out.get());
-    }
-    std::string exported(const std::string& name) const { return valueOf(*out, name); }
-
-    CaseRun run;
-    vemo::print::businesslogic::BaseFixation fixation;
-    BaseIntrusivePtr<SimplyTypedMap> in{new SimplyTypedMap()};
-    BaseIntrusivePtr<SimplyTypedMap> out{new SimplyTypedMap()};
-};
+typedef FixationCall<vemo::print::businesslogic::BaseFixation> BaseFixationRun;
 
 } // namespace bltest

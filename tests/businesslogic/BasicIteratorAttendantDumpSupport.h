@@ -1,6 +1,7 @@
 // Requests through the print API for the business-logic dump tests: the
 // component started, one XML dump of a case over an in-memory page
-// description, and XPath queries on it through xmllint.
+// description, and XPath queries on it through xmllint (one query, or a
+// list of queries each expected to give its text).
 #pragma once
 
 #include "PrintAPI.h"
@@ -12,6 +13,9 @@
 #include <vemo/print/Artefact.h>
 #include <vemo/util/VEmOBuffer.h>
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -67,6 +71,17 @@ inline std::string xpathOf(const std::string& dump, const std::string& expressio
         text.erase(text.size() - 1);
     }
     return result.exitCode == 0 ? text : "<xpath " + std::to_string(result.exitCode) + ": " + text + ">";
+}
+
+struct XPathCheck {
+    const char* expression;
+    const char* expected; // UTF-8, as xmllint prints it
+};
+
+inline void expectXPaths(const std::string& dump, std::initializer_list<XPathCheck> checks) {
+    for (const XPathCheck& check : checks) {
+        EXPECT_EQ(check.expected, xpathOf(dump, check.expression)) << check.expression;
+    }
 }
 
 } // namespace attendanttest

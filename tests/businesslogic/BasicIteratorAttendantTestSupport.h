@@ -68,49 +68,28 @@ public:
     bool getInstance(const std::string&, BaseIntrusivePtr<FormatTemplateInstanceAbstract>&) override { return false; }
 };
 
-// Number of lines of that level ending in exactly " - " + message.
-inline size_t countLines(const vemo::logger::MemoryLogSink& sink, vemo::logger::Level level,
-                         const std::string& message) {
-    const std::string tail = " - " + message;
-    size_t count = 0;
-    for (const auto& record : sink.records()) {
-        if (record.level == level && record.line.size() >= tail.size() &&
-            record.line.compare(record.line.size() - tail.size(), tail.size(), tail) == 0) {
-            ++count;
-        }
-    }
-    return count;
-}
+using vemo::test::countLines;
 
 // A fixation of class F run over a case: input map, a fresh export map per
 // evaluate, the print mode and running mode set as a request sets them.
 template <class F>
-class FixationRun {
+class FixationRun : public FixationCall<F> {
 public:
-    explicit FixationRun(const vemo::data::VEmOSteuerFallBase* fall, bool withService = true) : run(fall, withService) {
-        if (!run.engine->contextStack.empty()) {
-            run.setGlobal("vemo.betriebsmodus", "2");
-            run.setGlobalInt("vemoprint.framework.mode", 2);
+    explicit FixationRun(const vemo::data::VEmOSteuerFallBase* fall, bool withService = true)
+        : FixationCall<F>(fall, withService) {
+        if (!this->run.engine->contextStack.empty()) {
+            this->run.setGlobal("vemo.betriebsmodus", "2");
+            this->run.setGlobalInt("vemoprint.framework.mode", 2);
         }
     }
-    void evaluate() {
-        out = new SimplyTypedMap();
-        fixation.evaluate(run.state(), std::list<std::string>(), in.get(), out.get());
-    }
-    void input(const std::string& name, const std::string& value) { in->setStringVariable(name, value); }
+    void input(const std::string& name, const std::string& value) { this->in->setStringVariable(name, value); }
     void add(const std::string& kennung, const std::string& wert) {
         FieldSpec spec;
         spec.kennung = kennung;
         spec.wert = wert;
-        run.add(spec);
+        this->run.add(spec);
     }
-    std::string exported(const std::string& name) const { return valueOf(*out, name); }
-    bool has(const std::string& name) const { return out->hasEntry(name); }
-
-    CaseRun run;
-    F fixation;
-    BaseIntrusivePtr<SimplyTypedMap> in{new SimplyTypedMap()};
-    BaseIntrusivePtr<SimplyTypedMap> out{new SimplyTypedMap()};
+    bool has(const std::string& name) const { return this->out->hasEntry(name); }
 };
 
 } // namespace attendanttest

@@ -14,6 +14,7 @@
 #include "data/vemodata/DataItemSetIdSteuerfall.h"
 #include "data/vemodata/DataItemSetVEmOData.h"
 #include "formatting/FormatEngineState.h"
+#include "support/LogLineSupport.h"
 #include "util/BaseIntrusivePtr.h"
 #include "util/SimplyTypedMap.h"
 
@@ -23,6 +24,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <list>
 #include <map>
 #include <string>
 
@@ -106,6 +108,15 @@ public:
     std::map<std::string, BaseIntrusivePtr<AbstractDataItem>> items;
 };
 
+// Registers a data-set service over the engine state in its format state,
+// as a request does.
+inline void addDataSetService(FormatEngineState* engine) {
+    BaseIntrusivePtr<DataSetServiceVEmODataImpl> service(new DataSetServiceVEmODataImpl());
+    service->setFormatEngineState(engine);
+    BaseIntrusivePtr<vemo::print::util::AbstractService> asService(service);
+    engine->formatState->addService("DataSetServiceVEmOData", asService);
+}
+
 // One run over a case: root context, field set, data-set service.
 class CaseRun {
 public:
@@ -119,10 +130,7 @@ public:
         BaseIntrusivePtr<AbstractDataItemSet> set(fields);
         engine->setDataItemSet(set);
         if (withService) {
-            BaseIntrusivePtr<DataSetServiceVEmODataImpl> service(new DataSetServiceVEmODataImpl());
-            service->setFormatEngineState(engine.get());
-            BaseIntrusivePtr<vemo::print::util::AbstractService> asService(service);
-            engine->formatState->addService("DataSetServiceVEmOData", asService);
+            addDataSetService(engine.get());
         }
     }
     FormatState* state() const { return engine->formatState; }
@@ -159,24 +167,26 @@ inline std::string valueOf(SimplyTypedMap& map, const std::string& name) {
     return value;
 }
 
-// Whether a line of that level ends with exactly " - " + message.
-inline bool hasLine(const vemo::logger::MemoryLogSink& sink, vemo::logger::Level level, const std::string& message) {
-    const std::string tail = " - " + message;
-    for (const auto& record : sink.records()) {
-        if (record.level == level && record.line.size() >= tail.size() &&
-            record.line.compare(record.line.size() - tail.size(), tail.size(), tail) == 0) {
-            return true;
-        }
+// A fixation of class F run over a case: an input map, a fresh export map
+// per evaluate.
+template <class F>
+class FixationCall {
+public:
+    explicit FixationCall(const vemo::data::VEmOSteuerFallBase* fall, bool withService = true)
+        : run(fall, withService) {}
+    void evaluate() {
+        out = new SimplyTypedMap();
+        fixation.evaluate(run.state(), std::list<std::string>(), in.get(), out.get());
     }
-    return false;
-}
+    std::string exported(const std::string& name) const { return valueOf(*out, name); }
 
-inline size_t countLevel(const vemo::logger::MemoryLogSink& sink, vemo::logger::Level level) {
-    size_t n = 0;
-    for (const auto& record : sink.records()) {
-        n += record.level == level ? 1 : 0;
-    }
-    return n;
-}
+    CaseRun run;
+    F fixation;
+    BaseIntrusivePtr<SimplyTypedMap> in{new SimplyTypedMap()};
+    BaseIntrusivePtr<SimplyTypedMap> out{new SimplyTypedMap()};
+};
+
+using vemo::test::countLevel;
+using vemo::test::hasLine;
 
 } // namespace bltest

@@ -40,11 +40,7 @@ std::string DatumFormatter::format(const FieldContext* ctx, std::string* kzText)
         return wert;
     }
     if (muster == "MM") {
-        std::string text = wert + "." + ctx->vz;
-        if (kzText != nullptr) {
-            *kzText = text;
-        }
-        return text;
+        return alsKennzahlText(wert + "." + ctx->vz, kzText);
     }
     if (kzText != nullptr) {
         *kzText = digitsOf(wert);

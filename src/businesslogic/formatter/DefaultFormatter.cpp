@@ -16,11 +16,7 @@ std::string DefaultFormatter::format(const FieldContext* ctx, std::string* kzTex
     if (ctx == nullptr || ctx->feld == nullptr) {
         return std::string();
     }
-    std::string wert = ctx->feld->getWert();
-    if (kzText != nullptr) {
-        *kzText = wert;
-    }
-    return wert;
+    return alsKennzahlText(ctx->feld->getWert(), kzText);
 }
 
 } // namespace formatter

@@ -3,6 +3,8 @@
 #include "businesslogic/formatter/FieldContext.h"
 #include "data/DataField.h"
 
+#include <utility>
+
 namespace vemo {
 namespace print {
 namespace businesslogic {
@@ -20,10 +22,7 @@ std::string EnumerationFormatter::format(const FieldContext* ctx, std::string* k
     if (ctx->feld->getId() == "umsatzart") {
         text = text == "S" ? "1" : text == "D" ? "2" : "";
     }
-    if (kzText != nullptr) {
-        *kzText = text;
-    }
-    return text;
+    return alsKennzahlText(std::move(text), kzText);
 }
 
 } // namespace formatter

@@ -20,6 +20,13 @@ std::string Formatter::digitsOf(const std::string& text) {
     return digits;
 }
 
+std::string Formatter::alsKennzahlText(std::string text, std::string* kzText) {
+    if (kzText != nullptr) {
+        *kzText = text;
+    }
+    return text;
+}
+
 } // namespace formatter
 } // namespace businesslogic
 } // namespace print

@@ -30,6 +30,9 @@ public:
 protected:
     // The ASCII digits of text, in their order ("24.12.2012" -> "24122012").
     static std::string digitsOf(const std::string& text);
+    // text as the display text, handed to kzText as the Kennzahl text too
+    // when kzText is not null.
+    static std::string alsKennzahlText(std::string text, std::string* kzText);
 };
 
 } // namespace formatter

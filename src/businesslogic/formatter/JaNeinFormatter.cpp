@@ -3,6 +3,8 @@
 #include "businesslogic/formatter/FieldContext.h"
 #include "data/DataField.h"
 
+#include <utility>
+
 namespace vemo {
 namespace print {
 namespace businesslogic {
@@ -20,10 +22,7 @@ std::string JaNeinFormatter::format(const FieldContext* ctx, std::string* kzText
     if (ctx->feld->getId() == "widerruf") {
         text = text == "true" ? "Ja" : "Nein";
     }
-    if (kzText != nullptr) {
-        *kzText = text;
-    }
-    return text;
+    return alsKennzahlText(std::move(text), kzText);
 }
 
 } // namespace formatter

@@ -7,6 +7,8 @@
 #include <vemo/util/StringUtils.h>
 #include <vemo/vemobasis/FeldFormatZahl.h>
 
+#include <utility>
+
 namespace vemo {
 namespace print {
 namespace businesslogic {
@@ -47,10 +49,7 @@ std::string ZahlFormatter::format(const FieldContext* ctx, std::string* kzText) 
         }
         text = tausenderPunkte(text);
     }
-    if (kzText != nullptr) {
-        *kzText = text;
-    }
-    return text;
+    return alsKennzahlText(std::move(text), kzText);
 }
 
 std::string ZahlFormatter::formatFlaeche(const std::string& value) {

@@ -10,6 +10,7 @@
 
 #include <vemo/util/StringUtils.h>
 
+#include <cstring>
 #include <limits>
 
 namespace vemo {
@@ -49,6 +50,16 @@ bool XMLHaruBasePlaceable::getPrintCoordinates(OutputChannelPDF* channel, DruckC
     const bool result = m_istStatischeAusgabe ? getPageCoordinates(node, out) : getFlowCoordinates(channel, out);
     VEMOPRINT_TRACE_LEAVE("XMLHaruBasePlaceable::getPrintCoordinates");
     return result;
+}
+
+bool XMLHaruBasePlaceable::ermittlePosition(const char* was, OutputChannelPDF* channel, DruckContainer* container,
+                                            OutputNode* node, DruckPosInfo& out) {
+    if (container != nullptr && getPrintCoordinates(channel, container, node, out)) {
+        return true;
+    }
+    VEMOPRINT_LOG_ERROR(std::strlen(was) + 128,
+                        "Positionsermittlung fuer die Ausgabe von >%s< fehlgeschlagen - Ausgabe wird ignoriert", was);
+    return false;
 }
 
 bool XMLHaruBasePlaceable::getFlowCoordinates(OutputChannelPDF* channel, DruckPosInfo& out) {

@@ -6,7 +6,9 @@
 // consume one unit of the channel's keep-together count. getAbstaende sets
 // the spacing before and after of a built element. Both read only the tag
 // and the node's context (never change the tag). A negative "zusammenMit"
-// is refused with an error line and counts as not given.
+// is refused with an error line and counts as not given. ermittlePosition
+// is getPrintCoordinates for a container that may be null, with an error line
+// naming what was to be printed when it answers false.
 #pragma once
 
 #include "description/xml/XDBasePlaceable.h"
@@ -36,6 +38,9 @@ public:
     bool isStatischeAusgabe() const { return m_istStatischeAusgabe; }
 
 protected:
+    bool ermittlePosition(const char* was, OutputChannelPDF* channel, DruckContainer* container, OutputNode* node,
+                          DruckPosInfo& out);
+
     std::string m_druckbereich;
     bool m_druckbereichSet;
     bool m_druckAbsolut;

@@ -3,10 +3,7 @@
 #include "druck/DruckContainer.h"
 #include "druck/DruckFliesstextBox.h"
 #include "druck/DruckPosInfo.h"
-#include "output/pdf/OutputChannelPDFUtils.h"
 #include "util/PrintLog.h"
-
-#include <vemo/util/StringUtils.h>
 
 #include <memory>
 
@@ -16,13 +13,12 @@ namespace output {
 namespace pdf {
 
 XMLHaruDruckFliesstextBox::XMLHaruDruckFliesstextBox()
-    : XMLHaruBasePlaceable("HaruDruckFliesstextBox"), m_rand(0), m_randSet(false), m_rahmenSet(false),
-      m_rahmenstilSet(false), m_ausrichtungSet(false), m_minhoehe(0), m_minhoeheSet(false) {
+    : XMLHaruBasePlaceable("HaruDruckFliesstextBox"), m_minhoehe(0), m_minhoeheSet(false) {
     // "breite" is bound by the placement part.
-    addAttributeParameter("rand", PARAMETER_TYPE_INT, &m_rand, &m_randSet);
-    addAttributeParameter("rahmen", PARAMETER_TYPE_STRING, &m_rahmen, &m_rahmenSet);
-    addAttributeParameter("rahmenstil", PARAMETER_TYPE_STRING, &m_rahmenstil, &m_rahmenstilSet);
-    addAttributeParameter("ausrichtung", PARAMETER_TYPE_STRING, &m_ausrichtung, &m_ausrichtungSet);
+    addAttributeParameter("rand", PARAMETER_TYPE_INT, &m_rahmen.rand, &m_rahmen.randSet);
+    addAttributeParameter("rahmen", PARAMETER_TYPE_STRING, &m_rahmen.rahmen, &m_rahmen.rahmenSet);
+    addAttributeParameter("rahmenstil", PARAMETER_TYPE_STRING, &m_rahmen.rahmenstil, &m_rahmen.rahmenstilSet);
+    addAttributeParameter("ausrichtung", PARAMETER_TYPE_STRING, &m_rahmen.ausrichtung, &m_rahmen.ausrichtungSet);
     addAttributeParameter("minhoehe", PARAMETER_TYPE_INT, &m_minhoehe, &m_minhoeheSet);
 }
 
@@ -41,38 +37,7 @@ void XMLHaruDruckFliesstextBox::render(OutputChannelPDF* channel, DruckContainer
     std::unique_ptr<DruckFliesstextBox> box(
         new DruckFliesstextBox(posInfo, DruckAttribute::AUSRICHTUNG_LINKS, DruckAttribute::RAHMEN_KEIN,
                                DruckLinie::DURCHGEZOGEN, rahmenDicke, DruckPosition(0.0, DruckPosition::MM)));
-    if (m_randSet && m_rand >= 0) {
-        box->setRand(DruckPosition(m_rand, DruckPosition::MM));
-    }
-    if (m_rahmenSet) {
-        int rahmenArt = 0;
-        DruckPosition dicke;
-        if (parseRahmen(m_rahmen, rahmenArt, dicke)) {
-            box->setRahmen(static_cast<DruckAttribute::RahmenArt>(rahmenArt));
-            box->setRahmenDicke(dicke);
-        } else {
-            VEMOPRINT_LOG_ERROR(m_rahmen.size() + 64, "Unknown border type given: %s. Ignoring it...",
-                                m_rahmen.c_str());
-        }
-    }
-    if (m_rahmenstilSet) {
-        const std::string wort = vemo::util::toupper(m_rahmenstil);
-        DruckLinie::LinienArt art;
-        if (OutputChannelPDFUtils_getLinienArt(wort, art)) {
-            box->setRahmenLinienArt(art);
-        } else {
-            VEMOPRINT_LOG_ERROR(wort.size() + 64, "Unknown border line type given: %s. Ignoring it...", wort.c_str());
-        }
-    }
-    if (m_ausrichtungSet) {
-        const std::string wort = vemo::util::toupper(m_ausrichtung);
-        DruckAttribute::Ausrichtung ausrichtung;
-        if (OutputChannelPDFUtils_getAusrichtung(wort, ausrichtung)) {
-            box->setAusrichtung(ausrichtung);
-        } else {
-            VEMOPRINT_LOG_ERROR(wort.size() + 64, "Unbekannte Ausrichtung: %s. Wert wird ignoriert...", wort.c_str());
-        }
-    }
+    m_rahmen.anwenden(*box);
     if (m_minhoeheSet && m_minhoehe > 0) {
         box->setMinHoehe(DruckPosition(m_minhoehe, DruckPosition::MM));
     }

@@ -6,10 +6,10 @@
 #pragma once
 
 #include "output/pdf/XMLHaruBasePlaceable.h"
+#include "output/pdf/XMLHaruRahmenAttribute.h"
 #include "util/ObjectAllocator.h"
 
 #include <cstdint>
-#include <string>
 
 namespace vemo {
 namespace print {
@@ -24,14 +24,7 @@ public:
     void render(OutputChannelPDF* channel, DruckContainer* container, OutputNode* node) override;
 
 private:
-    int32_t m_rand;
-    bool m_randSet;
-    std::string m_rahmen;
-    bool m_rahmenSet;
-    std::string m_rahmenstil;
-    bool m_rahmenstilSet;
-    std::string m_ausrichtung;
-    bool m_ausrichtungSet;
+    XMLHaruRahmenAttribute m_rahmen;
     int32_t m_minhoehe;
     bool m_minhoeheSet;
 };

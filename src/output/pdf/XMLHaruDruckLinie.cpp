@@ -48,9 +48,7 @@ void XMLHaruDruckLinie::render(OutputChannelPDF* channel, DruckContainer* contai
         return;
     }
     DruckPosInfo posInfo(false);
-    if (container == nullptr || !getPrintCoordinates(channel, container, node, posInfo)) {
-        VEMOPRINT_LOGTEXT_ERROR(std::string(
-            "Positionsermittlung fuer die Ausgabe von >XMLHaruDruckLinie< fehlgeschlagen - Ausgabe wird ignoriert"));
+    if (!ermittlePosition("XMLHaruDruckLinie", channel, container, node, posInfo)) {
         return;
     }
     DruckPosition dicke;

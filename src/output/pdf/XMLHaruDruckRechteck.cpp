@@ -21,9 +21,7 @@ void XMLHaruDruckRechteck::render(OutputChannelPDF* channel, DruckContainer* con
         return;
     }
     DruckPosInfo posInfo(false);
-    if (container == nullptr || !getPrintCoordinates(channel, container, node, posInfo)) {
-        VEMOPRINT_LOGTEXT_ERROR(std::string(
-            "Positionsermittlung fuer die Ausgabe von >XMLHaruDruckRechteck< fehlgeschlagen - Ausgabe wird ignoriert"));
+    if (!ermittlePosition("XMLHaruDruckRechteck", channel, container, node, posInfo)) {
         return;
     }
     container->add(new DruckRechteck(posInfo, DruckPosition(m_breite, DruckPosition::MM),

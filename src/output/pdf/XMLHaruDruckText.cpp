@@ -7,6 +7,7 @@
 #include "output/OutputNode.h"
 #include "output/pdf/OutputChannelPDF.h"
 #include "output/pdf/OutputChannelPDFUtils.h"
+#include "output/pdf/XMLHaruAttributWorte.h"
 #include "util/PrintLog.h"
 
 #include <vemo/util/StringUtils.h>
@@ -27,8 +28,7 @@ const std::string VAR_KENNZAHL_IGNORIERT = "feld.kennzahlIgnoriert";
 XMLHaruDruckText::XMLHaruDruckText()
     : XMLHaruBasePlaceable("HaruDruckText"), m_inhaltSet(false), m_fontgroesse(8), m_fontgroesseSet(false),
       m_textumbruch(false), m_fett(false), m_unterstrichen(false), m_ersetzeSeitenzahlen(false),
-      m_ignoriereKeinInhalt(false), m_rand(0), m_randSet(false), m_rahmenSet(false), m_rahmenstilSet(false),
-      m_farbeSet(false), m_ausrichtungSet(false) {
+      m_ignoriereKeinInhalt(false), m_farbeSet(false) {
     registerParameters();
 }
 
@@ -39,13 +39,13 @@ void XMLHaruDruckText::registerParameters() {
     addAttributeParameter("inhalt", PARAMETER_TYPE_STRING, &m_inhalt, &m_inhaltSet);
     addAttributeParameter("fontgroesse", PARAMETER_TYPE_INT, &m_fontgroesse, &m_fontgroesseSet);
     addAttributeParameter("textumbruch", PARAMETER_TYPE_BOOL, &m_textumbruch, nullptr);
-    addAttributeParameter("rand", PARAMETER_TYPE_INT, &m_rand, &m_randSet);
+    addAttributeParameter("rand", PARAMETER_TYPE_INT, &m_rahmen.rand, &m_rahmen.randSet);
     addAttributeParameter("fett", PARAMETER_TYPE_BOOL, &m_fett, nullptr);
     addAttributeParameter("unterstrichen", PARAMETER_TYPE_BOOL, &m_unterstrichen, nullptr);
-    addAttributeParameter("rahmen", PARAMETER_TYPE_STRING, &m_rahmen, &m_rahmenSet);
-    addAttributeParameter("rahmenstil", PARAMETER_TYPE_STRING, &m_rahmenstil, &m_rahmenstilSet);
+    addAttributeParameter("rahmen", PARAMETER_TYPE_STRING, &m_rahmen.rahmen, &m_rahmen.rahmenSet);
+    addAttributeParameter("rahmenstil", PARAMETER_TYPE_STRING, &m_rahmen.rahmenstil, &m_rahmen.rahmenstilSet);
     addAttributeParameter("farbe", PARAMETER_TYPE_STRING, &m_farbe, &m_farbeSet);
-    addAttributeParameter("ausrichtung", PARAMETER_TYPE_STRING, &m_ausrichtung, &m_ausrichtungSet);
+    addAttributeParameter("ausrichtung", PARAMETER_TYPE_STRING, &m_rahmen.ausrichtung, &m_rahmen.ausrichtungSet);
     addAttributeParameter("ersetzeSeitenzahlen", PARAMETER_TYPE_BOOL, &m_ersetzeSeitenzahlen, nullptr);
     addAttributeParameter("ignoriereKeinInhalt", PARAMETER_TYPE_BOOL, &m_ignoriereKeinInhalt, nullptr);
 }
@@ -85,10 +85,7 @@ void XMLHaruDruckText::renderText(OutputChannelPDF* channel, DruckContainer* con
     VEMOPRINT_LOG_DEBUG(m_inhalt.size() + 128, "Print text at position %d for field \"%s\"", m_xpos,
                         m_inhalt.c_str());
     DruckPosInfo posInfo(false);
-    if (!getPrintCoordinates(channel, container, node, posInfo)) {
-        VEMOPRINT_LOG_ERROR(m_inhalt.size() + 128,
-                            "Positionsermittlung fuer die Ausgabe von >%s< fehlgeschlagen - Ausgabe wird ignoriert",
-                            m_inhalt.c_str());
+    if (!ermittlePosition(m_inhalt.c_str(), channel, container, node, posInfo)) {
         return;
     }
     const float fontGroesse = OutputChannelPDFUtils_getFontGroesse(m_fontgroesse, m_inhalt);
@@ -113,47 +110,11 @@ void XMLHaruDruckText::renderText(OutputChannelPDF* channel, DruckContainer* con
     text->setEinzeilig(!m_textumbruch);
     text->setFett(m_fett);
     text->setUnterstrichen(m_unterstrichen);
-    if (m_randSet && m_rand >= 0) {
-        text->setRand(DruckPosition(m_rand, DruckPosition::MM));
+    DruckFarbe::Farbe farbe = DruckFarbe::SCHWARZ;
+    if (m_farbeSet && XMLHaruAttributWorte_leseFarbe(m_farbe, farbe)) {
+        text->setFarbe(farbe);
     }
-    if (m_farbeSet) {
-        const std::string wort = vemo::util::toupper(m_farbe);
-        DruckFarbe::Farbe farbe;
-        if (OutputChannelPDFUtils_getFarbe(wort, farbe)) {
-            text->setFarbe(farbe);
-        } else {
-            VEMOPRINT_LOG_ERROR(wort.size() + 64, "Unknown color given: %s. Ignoring it...", wort.c_str());
-        }
-    }
-    if (m_rahmenSet) {
-        int rahmenArt = 0;
-        DruckPosition dicke;
-        if (parseRahmen(m_rahmen, rahmenArt, dicke)) {
-            text->setRahmen(static_cast<DruckAttribute::RahmenArt>(rahmenArt));
-            text->setRahmenDicke(dicke);
-        } else {
-            VEMOPRINT_LOG_ERROR(m_rahmen.size() + 64, "Unknown border type given: %s. Ignoring it...",
-                                m_rahmen.c_str());
-        }
-    }
-    if (m_rahmenstilSet) {
-        const std::string wort = vemo::util::toupper(m_rahmenstil);
-        DruckLinie::LinienArt art;
-        if (OutputChannelPDFUtils_getLinienArt(wort, art)) {
-            text->setRahmenLinienArt(art);
-        } else {
-            VEMOPRINT_LOG_ERROR(wort.size() + 64, "Unknown border line type given: %s. Ignoring it...", wort.c_str());
-        }
-    }
-    if (m_ausrichtungSet) {
-        const std::string wort = vemo::util::toupper(m_ausrichtung);
-        DruckAttribute::Ausrichtung ausrichtung;
-        if (OutputChannelPDFUtils_getAusrichtung(wort, ausrichtung)) {
-            text->setAusrichtung(ausrichtung);
-        } else {
-            VEMOPRINT_LOG_ERROR(wort.size() + 64, "Unbekannte Ausrichtung: %s. Wert wird ignoriert...", wort.c_str());
-        }
-    }
+    m_rahmen.anwenden(*text);
     container->add(text.release(), true);
     VEMOPRINT_TRACE_LEAVE("XMLHaruDruckText::render");
 }

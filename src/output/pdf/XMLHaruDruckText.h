@@ -8,6 +8,7 @@
 #pragma once
 
 #include "output/pdf/XMLHaruBasePlaceable.h"
+#include "output/pdf/XMLHaruRahmenAttribute.h"
 #include "util/ObjectAllocator.h"
 
 #include <cstdint>
@@ -42,16 +43,9 @@ private:
     bool m_unterstrichen;
     bool m_ersetzeSeitenzahlen;
     bool m_ignoriereKeinInhalt;
-    int32_t m_rand;
-    bool m_randSet;
-    std::string m_rahmen;
-    bool m_rahmenSet;
-    std::string m_rahmenstil;
-    bool m_rahmenstilSet;
+    XMLHaruRahmenAttribute m_rahmen;
     std::string m_farbe;
     bool m_farbeSet;
-    std::string m_ausrichtung;
-    bool m_ausrichtungSet;
 };
 
 class AllocatorXMLHaruDruckText : public ObjectAllocator {

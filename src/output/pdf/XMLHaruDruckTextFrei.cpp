@@ -5,6 +5,7 @@
 #include "output/OutputContext.h"
 #include "output/OutputNode.h"
 #include "output/pdf/OutputChannelPDFUtils.h"
+#include "output/pdf/XMLHaruAttributWorte.h"
 #include "util/PrintLog.h"
 
 #include <vemo/util/StringUtils.h>
@@ -74,10 +75,7 @@ void XMLHaruDruckTextFrei::render(OutputChannelPDF* channel, DruckContainer* con
         return;
     }
     DruckPosInfo posInfo(false);
-    if (!getPrintCoordinates(channel, container, node, posInfo)) {
-        VEMOPRINT_LOG_ERROR(m_inhalt.size() + 128,
-                            "Positionsermittlung fuer die Ausgabe von >%s< fehlgeschlagen - Ausgabe wird ignoriert",
-                            m_inhalt.c_str());
+    if (!ermittlePosition(m_inhalt.c_str(), channel, container, node, posInfo)) {
         return;
     }
     std::unique_ptr<DruckTextFrei> text(new DruckTextFrei(posInfo, wert,
@@ -85,14 +83,9 @@ void XMLHaruDruckTextFrei::render(OutputChannelPDF* channel, DruckContainer* con
                                                           DruckText::SERIFENLOS, false, false, false, 0.0f));
     text->setWinkel(static_cast<float>(m_winkel));
     text->setFett(m_fett);
-    if (m_farbeSet) {
-        const std::string wort = vemo::util::toupper(m_farbe);
-        DruckFarbe::Farbe farbe;
-        if (OutputChannelPDFUtils_getFarbe(wort, farbe)) {
-            text->setFarbe(farbe);
-        } else {
-            VEMOPRINT_LOG_ERROR(wort.size() + 64, "Unknown color given: %s. Ignoring it...", wort.c_str());
-        }
+    DruckFarbe::Farbe farbe = DruckFarbe::SCHWARZ;
+    if (m_farbeSet && XMLHaruAttributWorte_leseFarbe(m_farbe, farbe)) {
+        text->setFarbe(farbe);
     }
     container->add(text.release(), true);
     VEMOPRINT_TRACE_LEAVE("XMLHaruDruckTextFrei::render");

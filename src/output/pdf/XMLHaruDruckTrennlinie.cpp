@@ -22,9 +22,7 @@ XMLHaruDruckTrennlinie::~XMLHaruDruckTrennlinie() {}
 void XMLHaruDruckTrennlinie::render(OutputChannelPDF* channel, DruckContainer* container, OutputNode* node) {
     VEMOPRINT_TRACE_ENTER("XMLHaruDruckTrennlinie::render");
     DruckPosInfo posInfo(false);
-    if (container == nullptr || !getPrintCoordinates(channel, container, node, posInfo)) {
-        VEMOPRINT_LOGTEXT_ERROR(std::string("Positionsermittlung fuer die Ausgabe von >XMLHaruDruckTrennlinie< "
-                                            "fehlgeschlagen - Ausgabe wird ignoriert"));
+    if (!ermittlePosition("XMLHaruDruckTrennlinie", channel, container, node, posInfo)) {
         return;
     }
     DruckPosition dicke;

@@ -30,10 +30,7 @@ TEST(Anlage34aDump, ExportsOfTheDeclarationCase) {
                                          "</fixierungsklasse>",
                                          "", "<feld ID=\"0100001\" vorlageRef=\"z\"/>"),
                                 dump));
-    const struct {
-        const char* expression;
-        const char* expected;
-    } checks[] = {
+    expectXPaths(dump, {
         {"string((//variable[@name='export.meta.finanzamtname'])[1])", "9198"},
         {"string((//variable[@name='export.meta.telenummer'])[1])", "T-1"},
         {"string((//variable[@name='export.meta.vorgang'])[1])", "V-2"},
@@ -42,10 +39,7 @@ TEST(Anlage34aDump, ExportsOfTheDeclarationCase) {
         {"string((//variable[@name='steuernummer_oder_ordnungsbegriff_seite2ff'])[1])", "OB OB-4711"},
         {"string((//variable[@name='export.schluesselbereich.herstellerid'])[1])", " "},
         {"string((//variable[@name='export.meta.unterfallart'])[1])", "10"},
-    };
-    for (const auto& check : checks) {
-        EXPECT_EQ(check.expected, xpathOf(dump, check.expression)) << check.expression;
-    }
+    });
 }
 
 } // namespace

@@ -12,17 +12,6 @@ using vemo::data::FeldSchluessel;
 
 namespace {
 
-struct Check {
-    const char* expression;
-    const char* expected; // UTF-8, as xmllint prints it
-};
-
-void expectAll(const std::string& dump, std::initializer_list<Check> checks) {
-    for (const Check& check : checks) {
-        EXPECT_EQ(check.expected, xpathOf(dump, check.expression)) << check.expression;
-    }
-}
-
 TEST(AnmStDump, DebtorAbroadOfAKapEStACase) {
     vemo::data::VEmOAnmeldeSteuerFall fall;
     fall.setUnterfallart(vemo::data::Unterfallart(41, "KapEStA"));
@@ -43,7 +32,7 @@ TEST(AnmStDump, DebtorAbroadOfAKapEStACase) {
                                          "varstringwert=\"Schuldner\"/></fixierungsklasse>",
                                          "", "<feld ID=\"Schuldner_Name\" vorlageRef=\"z\"/>"),
                                 dump));
-    expectAll(dump, {
+    expectXPaths(dump, {
                         {"string((//variable[@name='export.absender.1.name'])[1])", "Schuldner AG"},
                         {"string((//variable[@name='export.absender.1.ueberschrift'])[1])", "Schuldner"},
                         {"string((//variable[@name='export.absender.1.plz'])[1])", "A-1010 Wien, \303\226sterreich"},
@@ -77,7 +66,7 @@ TEST(AnmStDump, WageTaxRegistrationLabelsByRegion) {
                                          "<feld ID=\"68\" vorlageRef=\"z\"/><feld ID=\"70\" vorlageRef=\"z\"/>"
                                          "</vordruck>"),
                                 dump));
-    expectAll(dump, {
+    expectXPaths(dump, {
                         {"string(//context[variable[@name='vorlageRef'] and not(variable[@name='feldtext'])]"
                          "/variable[@name='vordruck.name'])",
                          "L"},

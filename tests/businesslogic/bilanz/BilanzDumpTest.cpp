@@ -30,10 +30,7 @@ TEST(BilanzDump, ExportsOfTheDeclarationCase) {
                                          "varstringwert=\"Datenlieferant\"/></fixierungsklasse>",
                                          "", "<feld ID=\"0100001\" vorlageRef=\"z\"/>"),
                                 dump));
-    const struct {
-        const char* expression;
-        const char* expected;
-    } checks[] = {
+    expectXPaths(dump, {
         {"string((//variable[@name='export.steuernamen'])[1])", "Mustermann"},
         {"string((//variable[@name='export.meta.finanzamtname'])[1])", "9198"},
         {"string((//variable[@name='export.meta.veranlagungszeitraum'])[1])", "Kalenderjahr 2011"},
@@ -41,10 +38,7 @@ TEST(BilanzDump, ExportsOfTheDeclarationCase) {
         {"string((//variable[@name='export.absender.1.name'])[1])", "Lieferant GmbH"},
         {"string((//variable[@name='export.absender.1.ueberschrift'])[1])", "Datenlieferant"},
         {"string((//variable[@name='export.meta.unterfallart'])[1])", "10"},
-    };
-    for (const auto& check : checks) {
-        EXPECT_EQ(check.expected, xpathOf(dump, check.expression)) << check.expression;
-    }
+    });
 }
 
 } // namespace

@@ -53,10 +53,7 @@ TEST_F(EStDumpTest, ExportsAndFieldTextsOfAnIncomeTaxPrintout) {
     StartedComponent component;
     std::string dump;
     ASSERT_EQ(0, component.dump(fall, dumpPage(FIXIERUNGEN, "EStGenericIteratorAttendant", LAUFDATEN), dump));
-    const struct {
-        const char* expression;
-        const char* expected; // UTF-8, as xmllint prints it
-    } checks[] = {
+    expectXPaths(dump, {
         {"string((//variable[@name='export.steuernamen'])[1])", "Mustermann Max"},
         {"string((//variable[@name='export.meta.finanzamtname'])[1])", "Finanzamt M\303\274nchen"},
         {"string((//variable[@name='export.meta.veranlagungszeitraum.kurzform'])[1])", "12"},
@@ -74,10 +71,7 @@ TEST_F(EStDumpTest, ExportsAndFieldTextsOfAnIncomeTaxPrintout) {
          " (3. Reisekostensachverhalt)"},
         {"count(//variable[@name='haru.platzDavor'])", "1"},
         {"string(//context[variable[@name='feld.wert']='Messe']/variable[@name='haru.platzDavor'])", "5"},
-    };
-    for (const auto& check : checks) {
-        EXPECT_EQ(check.expected, xpathOf(dump, check.expression)) << check.expression;
-    }
+    });
 }
 
 } // namespace

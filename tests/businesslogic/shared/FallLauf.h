@@ -3,6 +3,7 @@
 // output maps, and readers for the results.
 #pragma once
 
+#include "businesslogic/BusinessLogicTestSupport.h"
 #include "formatting/finder/FinderTestSupport.h"
 
 #include "data/AbstractDataItemSet.h"
@@ -10,6 +11,7 @@
 #include "data/vemodata/DataItemSetFactoryVEmOData.h"
 #include "data/vemodata/DataItemSetIdSteuerfall.h"
 #include "formatting/fixations/FormatFixationExternalClass.h"
+#include "support/LogLineSupport.h"
 #include "util/BasicIterator.h"
 #include "util/SimplyTypedMap.h"
 
@@ -53,10 +55,7 @@ public:
             engine.state->setDataItemSet(set);
         }
         if (withService) {
-            BaseIntrusivePtr<DataSetServiceVEmODataImpl> service(new DataSetServiceVEmODataImpl());
-            service->setFormatEngineState(engine.get());
-            BaseIntrusivePtr<vemo::print::util::AbstractService> asService(service);
-            engine.formatState()->addService("DataSetServiceVEmOData", asService);
+            bltest::addDataSetService(engine.get());
         }
     }
 
@@ -136,27 +135,17 @@ inline texte_t unterschiede(const texte_t& a, const texte_t& b) {
 // Number of records of that level whose message is exactly text.
 inline size_t countExact(const vemo::logger::MemoryLogSink& sink, vemo::logger::Level level,
                          const std::string& text) {
-    const std::string tail = " - " + text;
-    size_t count = 0;
-    for (const auto& record : sink.records()) {
-        if (record.level == level && record.line.size() >= tail.size() &&
-            record.line.compare(record.line.size() - tail.size(), tail.size(), tail) == 0) {
-            ++count;
-        }
-    }
-    return count;
+    return vemo::test::countLines(sink, level, text);
 }
 
 // Number of records of that level written from source file datei whose
 // message is exactly text.
 inline size_t countExactFrom(const vemo::logger::MemoryLogSink& sink, vemo::logger::Level level,
                              const std::string& datei, const std::string& text) {
-    const std::string tail = " - " + text;
     size_t count = 0;
     for (const auto& record : sink.records()) {
         if (record.level == level && record.line.compare(0, datei.size() + 1, datei + ":") == 0 &&
-            record.line.size() >= tail.size() &&
-            record.line.compare(record.line.size() - tail.size(), tail.size(), tail) == 0) {
+            vemo::test::endsWithMessage(record, text)) {
             ++count;
         }
     }

@@ -67,31 +67,15 @@ makeCondition(const params_t& parameters) {
 
 } // namespace findertest
 
-#include <vemo/logger/Logger.h>
+#include "support/LogLineSupport.h"
 
 namespace findertest {
 
-// Whether a line of that level carries exactly the message (after "file:line - ").
-inline bool hasLine(const vemo::logger::MemoryLogSink& sink, vemo::logger::Level level, const std::string& message) {
-    const std::string tail = " - " + message;
-    for (const auto& record : sink.records()) {
-        if (record.level == level && record.line.size() >= tail.size() &&
-            record.line.compare(record.line.size() - tail.size(), tail.size(), tail) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
+using vemo::test::hasLine;
 
 // Number of lines of that level (traces included at debug level).
 inline size_t countLines(const vemo::logger::MemoryLogSink& sink, vemo::logger::Level level) {
-    size_t count = 0;
-    for (const auto& record : sink.records()) {
-        if (record.level == level) {
-            ++count;
-        }
-    }
-    return count;
+    return vemo::test::countLevel(sink, level);
 }
 
 } // namespace findertest

@@ -26,6 +26,7 @@
 #include "formatting/templates/indexed/FormatTemplateTreeIndexedDataAssign.h"
 #include "output/OutputContext.h"
 #include "output/OutputNode.h"
+#include "support/LogLineSupport.h"
 #include "util/ObjectFactory.h"
 
 #include <vemo/data/VEmOSteuerFallBase.h>
@@ -206,16 +207,6 @@ inline std::string printTree(OutputNode* root, const std::vector<std::string>& v
     return out.str();
 }
 
-// Whether a record of that level ends with exactly the message.
-inline bool hasLine(const vemo::logger::MemoryLogSink& sink, vemo::logger::Level level, const std::string& message) {
-    const std::string tail = " - " + message;
-    for (const auto& record : sink.records()) {
-        if (record.level == level && record.line.size() >= tail.size() &&
-            record.line.compare(record.line.size() - tail.size(), tail.size(), tail) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
+using vemo::test::hasLine;
 
 } // namespace templatetest

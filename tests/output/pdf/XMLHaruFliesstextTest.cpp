@@ -4,45 +4,18 @@
 #include "druck/DruckText.h"
 #include "druck/DruckTextFrei.h"
 
-#include <vemo/logger/Logger.h>
-
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 using namespace outputtest;
-using vemo::logger::Level;
-using vemo::logger::ScopedLogCapture;
 
 namespace {
 
-struct ElementCase {
-    const char* name;
-    const char* element;
-    PdfRendering::variables_t variables;
-    std::function<void(DruckElement*)> check; // null: nothing printed
-    std::vector<const char*> errors;
-};
-
 void runCases(const std::vector<ElementCase>& cases) {
     for (const ElementCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        PdfFactoryScope factory;
-        PdfRendering rendering(std::string("<vorlage ID=\"v\">") + c.element + "</vorlage>");
-        ScopedLogCapture capture(Level::Error);
-        rendering.render("v", c.variables);
-        if (c.check) {
-            ASSERT_EQ(1u, rendering.document()->getAnzahlKinder());
-            c.check(rendering.element());
-        } else {
-            EXPECT_EQ(0u, rendering.document()->getAnzahlKinder());
-        }
-        ASSERT_EQ(c.errors.size(), capture.sink().records().size());
-        for (size_t i = 0; i < c.errors.size(); ++i) {
-            EXPECT_NE(std::string::npos, capture.sink().records()[i].line.find(c.errors[i])) << c.errors[i];
-        }
+        runElementCase(c);
     }
 }
 

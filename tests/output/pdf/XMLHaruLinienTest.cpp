@@ -4,8 +4,6 @@
 #include "druck/DruckRechteck.h"
 #include "druck/DruckTrennlinie.h"
 
-#include <vemo/logger/Logger.h>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,8 +11,6 @@
 #include <vector>
 
 using namespace outputtest;
-using vemo::logger::Level;
-using vemo::logger::ScopedLogCapture;
 
 namespace {
 
@@ -115,20 +111,6 @@ TEST(XMLHaruGraphics, LinesSeparatorsAndRectangles) {
          {"Rechteck benoetigt Angaben x,y,breite,hoehe - wird ignoriert"}},
     };
     for (const GraphicCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        PdfFactoryScope factory;
-        PdfRendering rendering(std::string("<vorlage ID=\"v\">") + c.element + "</vorlage>");
-        ScopedLogCapture capture(Level::Error);
-        rendering.render("v");
-        if (c.check) {
-            ASSERT_EQ(1u, rendering.document()->getAnzahlKinder());
-            c.check(rendering.element());
-        } else {
-            EXPECT_EQ(0u, rendering.document()->getAnzahlKinder());
-        }
-        ASSERT_EQ(c.errors.size(), capture.sink().records().size());
-        for (size_t i = 0; i < c.errors.size(); ++i) {
-            EXPECT_NE(std::string::npos, capture.sink().records()[i].line.find(c.errors[i])) << c.errors[i];
-        }
+        runElementCase({c.name, c.element, {}, c.check, c.errors});
     }
 }

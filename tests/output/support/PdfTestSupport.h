@@ -1,6 +1,7 @@
 // Helpers of the PDF channel tests: a global object factory with the PDF
 // tag classes, page descriptions parsed with short element names bound to
-// them, a prepared channel and output nodes carrying a format.
+// them, a prepared channel and output nodes carrying a format; one element
+// rendered alone against what it should print and log.
 #pragma once
 
 #include "output/support/OutputTestSupport.h"
@@ -15,6 +16,7 @@
 #include "output/pdf/OutputChannelPDFUtils.h"
 #include "util/ObjectFactory.h"
 
+#include <vemo/logger/Logger.h>
 #include <vemo/util/VemoTypedMap.h>
 
 #include <gtest/gtest.h>
@@ -145,5 +147,32 @@ public:
 };
 
 inline double mm(const DruckPosition& p) { return p.get(0.0, DruckPosition::MM); }
+
+// One element inside <vorlage ID="v">, rendered with the variables.
+struct ElementCase {
+    const char* name;
+    const char* element;
+    PdfRendering::variables_t variables;
+    std::function<void(DruckElement*)> check; // null: nothing printed
+    std::vector<const char*> errors;          // the error lines, in this order
+};
+
+inline void runElementCase(const ElementCase& c) {
+    SCOPED_TRACE(c.name);
+    PdfFactoryScope factory;
+    PdfRendering rendering(std::string("<vorlage ID=\"v\">") + c.element + "</vorlage>");
+    vemo::logger::ScopedLogCapture capture(vemo::logger::Level::Error);
+    rendering.render("v", c.variables);
+    if (c.check) {
+        ASSERT_EQ(1u, rendering.document()->getAnzahlKinder());
+        c.check(rendering.element());
+    } else {
+        EXPECT_EQ(0u, rendering.document()->getAnzahlKinder());
+    }
+    ASSERT_EQ(c.errors.size(), capture.sink().records().size());
+    for (size_t i = 0; i < c.errors.size(); ++i) {
+        EXPECT_NE(std::string::npos, capture.sink().records()[i].line.find(c.errors[i])) << c.errors[i];
+    }
+}
 
 } // namespace outputtest

@@ -3,6 +3,7 @@
 #include "businesslogic/BaseFixation.h"
 #include "businesslogic/FormatStateVariables.h"
 #include "businesslogic/est/fixations/EStVorbereitung.h"
+#include "businesslogic/shared/fixations/SteuerfallZugriff.h"
 #include "data/DataSetServiceVEmODataImpl.h"
 #include "util/PrintLog.h"
 #include "util/SimplyTypedMap.h"
@@ -23,16 +24,11 @@ void Anlage34aVorbereitung::evaluate(FormatState* state, std::list<std::string> 
                                      SimplyTypedMap* out) {
     VEMOPRINT_TRACE_ENTER("Anlage34aVorbereitung::evaluate");
     BaseIntrusivePtr<DataSetServiceVEmODataImpl> service;
-    if (!getDataSetService(state, service)) {
+    const vemo::data::VEmOSteuerFallBase* fall = nullptr;
+    if (!shared::SteuerfallZugriff::lese(*this, state, service, fall)) {
         return;
     }
-    if (service->getSteuerFall() == nullptr) {
-        VEMOPRINT_LOGTEXT_FATAL(std::string(
-            "Keine Steuerfalldaten vorhanden. Besteht eine VEmOData Anbindung? Klasse nicht funktionsfaehig!"));
-        return;
-    }
-    const vemo::data::VEmOErklSteuerFall* erklFall =
-        dynamic_cast<const vemo::data::VEmOErklSteuerFall*>(service->getSteuerFall());
+    const vemo::data::VEmOErklSteuerFall* erklFall = dynamic_cast<const vemo::data::VEmOErklSteuerFall*>(fall);
     if (erklFall == nullptr) {
         VEMOPRINT_LOGTEXT_FATAL(
             std::string("Steuerfall ist nicht vom Typ VEmOErklSteuerFall - Anlage34aVorbereitung wird abgebrochen"));
@@ -46,14 +42,14 @@ void Anlage34aVorbereitung::evaluate(FormatState* state, std::list<std::string> 
     EStVorbereitung est;
     BaseFixation base;
     base.evaluate(state, exportVariables, in, out);
-    est.exportFinanzamtName(service->getSteuerFall(), out);
+    est.exportFinanzamtName(fall, out);
     if (out != nullptr) {
         out->setStringVariable(EStVorbereitung::EXPORT_meta_telenuummer, erklFall->getTelenummer());
-        out->setStringVariable(EStVorbereitung::EXPORT_meta_vorgang, service->getSteuerFall()->getVorgang());
+        out->setStringVariable(EStVorbereitung::EXPORT_meta_vorgang, fall->getVorgang());
     }
-    est.exportVeranlagungszeitraumAlsJahr(service->getSteuerFall()->getVeranlagungszeitraum(), out);
+    est.exportVeranlagungszeitraumAlsJahr(fall->getVeranlagungszeitraum(), out);
     base.exportSteuernummerOderOrdnungsbegriff(service, erklFall, in, out);
-    est.exportHerstellerID(service->getSteuerFall(), in, out);
+    est.exportHerstellerID(fall, in, out);
     VEMOPRINT_TRACE_LEAVE("Anlage34aVorbereitung::evaluate");
 }
 

@@ -3,6 +3,7 @@
 #include "businesslogic/BaseFixation.h"
 #include "businesslogic/FormatStateVariables.h"
 #include "businesslogic/est/fixations/EStVorbereitung.h"
+#include "businesslogic/shared/fixations/SteuerfallZugriff.h"
 #include "data/DataField.h"
 #include "data/DataSetServiceVEmODataImpl.h"
 #include "util/PrintLog.h"
@@ -175,13 +176,8 @@ void AnmStVorbereitung::evaluate(FormatState* state, std::list<std::string> expo
                                  SimplyTypedMap* out) {
     VEMOPRINT_TRACE_ENTER("AnmStVorbereitung::evaluate");
     BaseIntrusivePtr<DataSetServiceVEmODataImpl> service;
-    if (!getDataSetService(state, service)) {
-        return;
-    }
-    const vemo::data::VEmOSteuerFallBase* steuerfall = service->getSteuerFall();
-    if (steuerfall == nullptr) {
-        VEMOPRINT_LOGTEXT_FATAL(std::string(
-            "Keine Steuerfalldaten vorhanden. Besteht eine VEmOData Anbindung? Klasse nicht funktionsfaehig!"));
+    const vemo::data::VEmOSteuerFallBase* steuerfall = nullptr;
+    if (!shared::SteuerfallZugriff::lese(*this, state, service, steuerfall)) {
         return;
     }
     const vemo::data::VEmOAnmeldeSteuerFall* anmeldung =

@@ -20,12 +20,8 @@ bool Bedingung_hatUSB::evaluate(FormatState* state, std::map<std::string, std::s
     VEMOPRINT_TRACE_ENTER("Bedingung_hatUSB::evaluate");
     bool result = false;
     BaseIntrusivePtr<DataField> field;
-    if (!getCurrentField(state, field)) {
-        return false;
-    }
-    BaseIntrusivePtr<DataItemDataField> itemField(dynamic_cast<DataItemDataField*>(field.get()));
-    if (itemField.isNull()) {
-        VEMOPRINT_LOGTEXT_ERROR(std::string("DataField scheint nicht vom Typ DataItemDataField zu sein!"));
+    BaseIntrusivePtr<DataItemDataField> itemField;
+    if (!getCurrentItemField(state, field, itemField)) {
         return false;
     }
     result = hatUntersachbereich(itemField);

@@ -21,12 +21,8 @@ bool Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel::evaluate(FormatState* sta
     VEMOPRINT_TRACE_ENTER("Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel::evaluate");
     bool result = false;
     BaseIntrusivePtr<DataField> field;
-    if (!getCurrentField(state, field)) {
-        return false;
-    }
-    BaseIntrusivePtr<DataItemDataField> itemField(dynamic_cast<DataItemDataField*>(field.get()));
-    if (itemField.isNull()) {
-        VEMOPRINT_LOGTEXT_ERROR(std::string("DataField scheint nicht vom Typ DataItemDataField zu sein!"));
+    BaseIntrusivePtr<DataItemDataField> itemField;
+    if (!getCurrentItemField(state, field, itemField)) {
         return false;
     }
     result = hatMZI_1(field) && istSachbereichswechsel(state) && hatUntersachbereich(itemField);

@@ -2,6 +2,7 @@
 
 #include "businesslogic/BaseFixation.h"
 #include "businesslogic/FormatStateVariables.h"
+#include "businesslogic/shared/fixations/SteuerfallZugriff.h"
 #include "data/DataField.h"
 #include "data/DataSetServiceVEmODataImpl.h"
 #include "util/PrintLog.h"
@@ -20,6 +21,7 @@ using vemo::data::Unterfallart;
 using vemo::data::VEmOErklSteuerFall;
 using vemo::data::VEmOSteuerFallBase;
 using vemo::print::businesslogic::BaseFixation;
+using vemo::print::businesslogic::shared::SteuerfallZugriff;
 
 const std::string EStVorbereitung::EXPORT_meta_telenuummer = "export.meta.telenummer";
 const std::string EStVorbereitung::EXPORT_meta_vorgang = "export.meta.vorgang";
@@ -36,8 +38,6 @@ const std::string EStVorbereitung::VALUE_NAME_STEUERPFL_OPTIONAL_YES = "ja";
 
 namespace {
 
-const char* const MSG_KEIN_STEUERFALL =
-    "Keine Steuerfalldaten vorhanden. Besteht eine VEmOData Anbindung? Klasse nicht funktionsfaehig!";
 const char* const MSG_STEUERFALL_NICHT_GESETZT = "Steuerfall ist nicht gesetzt!";
 
 const char* const EXPORT_UNTERSCHRIFTENDATUM = "export.unterschriftendatum";
@@ -190,12 +190,8 @@ void EStVorbereitung::evaluate(FormatState* state, std::list<std::string> export
                                SimplyTypedMap* out) {
     VEMOPRINT_TRACE_ENTER("EStVorbereitung::evaluate");
     BaseIntrusivePtr<DataSetServiceVEmODataImpl> service;
-    if (!getDataSetService(state, service)) {
-        return;
-    }
-    const VEmOSteuerFallBase* steuerfall = service->getSteuerFall();
-    if (steuerfall == nullptr) {
-        VEMOPRINT_LOGTEXT_FATAL(std::string(MSG_KEIN_STEUERFALL));
+    const VEmOSteuerFallBase* steuerfall = nullptr;
+    if (!SteuerfallZugriff::lese(*this, state, service, steuerfall)) {
         return;
     }
     const VEmOErklSteuerFall* erklFall = dynamic_cast<const VEmOErklSteuerFall*>(steuerfall);

@@ -2,6 +2,7 @@
 
 #include "businesslogic/est/fixations/EStVorbereitung.h"
 #include "businesslogic/shared/fixations/MitwirkungsExport.h"
+#include "businesslogic/shared/fixations/SteuerfallZugriff.h"
 #include "data/DataSetServiceVEmODataImpl.h"
 #include "util/PrintLog.h"
 
@@ -10,6 +11,7 @@
 
 using vemo::print::businesslogic::shared::MitwirkungsExport;
 using vemo::print::businesslogic::shared::MitwirkungsFeld;
+using vemo::print::businesslogic::shared::SteuerfallZugriff;
 
 namespace {
 
@@ -61,13 +63,8 @@ void KStVorbereitung::evaluate(FormatState* state, std::list<std::string> args, 
     }
 
     BaseIntrusivePtr<DataSetServiceVEmODataImpl> service;
-    if (!getDataSetService(state, service)) {
-        return;
-    }
-    const vemo::data::VEmOSteuerFallBase* fall = service->getSteuerFall();
-    if (fall == nullptr) {
-        VEMOPRINT_LOGTEXT_FATAL(std::string("Keine Steuerfalldaten vorhanden. Besteht eine VEmOData Anbindung? "
-                                            "Klasse nicht funktionsfaehig!"));
+    const vemo::data::VEmOSteuerFallBase* fall = nullptr;
+    if (!SteuerfallZugriff::lese(*this, state, service, fall)) {
         return;
     }
 

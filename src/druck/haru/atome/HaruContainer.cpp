@@ -29,3 +29,23 @@ HaruBox HaruContainer::zeichneKind(HaruElement& kind, HaruSeitenInfo* seite, flo
     HPDF_Page_GRestore(seite->seite);
     return box;
 }
+
+float HaruContainer::gesetzteBreite(const DruckPosition& breite, float angeboten) {
+    return breite.getWert() == 0.0 ? 0.0f : static_cast<float>(breite.get(angeboten, DruckPosition::PT));
+}
+
+float HaruContainer::reihenBreite(HaruSeitenInfo* seite, const DruckPosition& gesetzt, float referenzBreite,
+                                  DruckPosition::PosEinheit einheit, const DruckPosition& abstand) {
+    float breite = gesetzteBreite(gesetzt, referenzBreite);
+    if (m_kinder.empty()) {
+        return breite;
+    }
+    if (breite <= 0) {
+        breite = referenzBreite;
+    }
+    float summe = 0;
+    for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
+        summe += kind->getBreite(seite, breite, einheit);
+    }
+    return summe + static_cast<float>(m_kinder.size() - 1) * static_cast<float>(abstand.get(breite, DruckPosition::PT));
+}

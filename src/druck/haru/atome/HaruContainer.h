@@ -4,7 +4,9 @@
 // Contract: addKind takes the atom over (null is ignored). A container is an
 // end element when any child is. zeichneKind saves the graphics state around
 // one child; beyond the library's nesting limit the child is not drawn (an
-// error line) and its box is {x, y, 0, 0}.
+// error line) and its box is {x, y, 0, 0}. reihenBreite measures a row or a
+// column: with no children its set width; else the children's widths at the
+// set width (the offered one when none is set) and abstand between each two.
 #pragma once
 
 #include "druck/haru/atome/HaruElement.h"
@@ -25,6 +27,10 @@ public:
 
 protected:
     static HaruBox zeichneKind(HaruElement& kind, HaruSeitenInfo* seite, float x, float y, float breite, float hoehe);
+    // A set width in points at the offered width; 0 when none is set.
+    static float gesetzteBreite(const DruckPosition& breite, float angeboten);
+    float reihenBreite(HaruSeitenInfo* seite, const DruckPosition& breite, float referenzBreite,
+                       DruckPosition::PosEinheit einheit, const DruckPosition& abstand);
 
     kinder_t m_kinder;
 };

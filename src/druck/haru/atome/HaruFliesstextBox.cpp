@@ -9,10 +9,7 @@ HaruFliesstextBox::HaruFliesstextBox(HaruDokument* dokument, const DruckFliesste
 
 HaruFliesstextBox::~HaruFliesstextBox() {}
 
-float HaruFliesstextBox::boxBreite(float angeboten) const {
-    const DruckPosition& breite = m_box->getBreite();
-    return breite.getWert() == 0.0 ? 0.0f : static_cast<float>(breite.get(angeboten, DruckPosition::PT));
-}
+float HaruFliesstextBox::boxBreite(float angeboten) const { return gesetzteBreite(m_box->getBreite(), angeboten); }
 
 float HaruFliesstextBox::getHoehe(HaruSeitenInfo* seite, float referenzHoehe, float referenzBreite,
                                   DruckPosition::PosEinheit einheit) {

@@ -8,8 +8,7 @@ HaruSpalte::HaruSpalte(HaruDokument* dokument, const DruckSpalte* spalte)
 HaruSpalte::~HaruSpalte() {}
 
 float HaruSpalte::spaltenBreite(float angeboten) const {
-    const DruckPosition& breite = m_spalte->getPosInfo().breite;
-    return breite.getWert() == 0.0 ? 0.0f : static_cast<float>(breite.get(angeboten, DruckPosition::PT));
+    return gesetzteBreite(m_spalte->getPosInfo().breite, angeboten);
 }
 
 float HaruSpalte::getHoehe(HaruSeitenInfo* seite, float referenzHoehe, float referenzBreite,
@@ -34,19 +33,7 @@ float HaruSpalte::getHoehe(HaruSeitenInfo* seite, float referenzHoehe, float ref
 }
 
 float HaruSpalte::getBreite(HaruSeitenInfo* seite, float referenzBreite, DruckPosition::PosEinheit einheit) {
-    float breite = spaltenBreite(referenzBreite);
-    if (m_kinder.empty()) {
-        return breite;
-    }
-    if (breite <= 0) {
-        breite = referenzBreite;
-    }
-    float summe = 0;
-    for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
-        summe += kind->getBreite(seite, breite, einheit);
-    }
-    return summe + static_cast<float>(m_kinder.size() - 1) *
-                       static_cast<float>(m_spalte->getAbstand().get(breite, DruckPosition::PT));
+    return reihenBreite(seite, m_spalte->getPosInfo().breite, referenzBreite, einheit, m_spalte->getAbstand());
 }
 
 HaruBox HaruSpalte::zeichne(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe) {

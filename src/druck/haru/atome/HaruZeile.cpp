@@ -6,10 +6,7 @@ HaruZeile::HaruZeile(HaruDokument* dokument, const DruckZeile* zeile) : HaruCont
 
 HaruZeile::~HaruZeile() {}
 
-float HaruZeile::zeilenBreite(float angeboten) const {
-    const DruckPosition& breite = m_zeile->getPosInfo().breite;
-    return breite.getWert() == 0.0 ? 0.0f : static_cast<float>(breite.get(angeboten, DruckPosition::PT));
-}
+float HaruZeile::zeilenBreite(float angeboten) const { return gesetzteBreite(m_zeile->getPosInfo().breite, angeboten); }
 
 float HaruZeile::basisHoehe(HaruSeitenInfo* seite, float referenzHoehe, float breite) {
     const DruckPosition& hoehe = m_zeile->getPosInfo().hoehe;
@@ -58,19 +55,7 @@ float HaruZeile::getHoehe(HaruSeitenInfo* seite, float referenzHoehe, float refe
 }
 
 float HaruZeile::getBreite(HaruSeitenInfo* seite, float referenzBreite, DruckPosition::PosEinheit einheit) {
-    float breite = zeilenBreite(referenzBreite);
-    if (m_kinder.empty()) {
-        return breite;
-    }
-    if (breite <= 0) {
-        breite = referenzBreite;
-    }
-    float summe = 0;
-    for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
-        summe += kind->getBreite(seite, breite, einheit);
-    }
-    return summe + static_cast<float>(m_kinder.size() - 1) *
-                       static_cast<float>(m_zeile->getAbstand().get(breite, DruckPosition::PT));
+    return reihenBreite(seite, m_zeile->getPosInfo().breite, referenzBreite, einheit, m_zeile->getAbstand());
 }
 
 HaruBox HaruZeile::zeichne(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe) {
