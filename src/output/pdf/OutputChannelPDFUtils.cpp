@@ -111,7 +111,7 @@ bool getFarbe(const std::string& word, int& value) { return lookupKeyword(word, 
 
 namespace {
 
-// Edge bits in the order of a four-part specification: top, right, bottom, left.
+// Edge bits in the order of a four-part frame value: top, right, bottom, left.
 const int KANTEN_BITS[4] = {0x22, 0x28, 0x21, 0x24};
 const int RAHMEN_ALLE_KANTEN = 0x2f;
 

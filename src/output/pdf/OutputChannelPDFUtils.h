@@ -38,7 +38,7 @@ bool getAusrichtung(const std::string& word, int& value);
 bool getFarbe(const std::string& word, int& value);
 
 // Frame kind (edge bits top 0x22, right 0x28, bottom 0x21, left 0x24) and the
-// largest edge thickness in millimetres; false for a specification it refuses.
+// largest edge thickness in millimetres; false for a frame value it refuses.
 bool parseRahmen(const std::string& spezifikation, int& rahmenArt, DruckPosition& dicke);
 
 bool getContextVariableAsString(OutputContext* context, const std::string& name, std::string& value);
