@@ -250,8 +250,9 @@ TEST_F(PdfAusgabe, OneDocumentWithoutBookmarksHasNoOutline) {
 TEST_F(PdfAusgabe, EmptyFileAndDeterministicOutput) {
     const std::string leer = erzeugePdf(file);
     EXPECT_EQ(0u, leer.find("%PDF-"));
-    EXPECT_EQ(0, pdfSeiten(schreibeDatei("leer.pdf", leer)));
-    EXPECT_TRUE(qpdfCheck("leer.pdf"));
+    const std::string pfad = schreibeDatei("leer.pdf", leer);
+    EXPECT_EQ(0, pdfSeiten(pfad));
+    EXPECT_TRUE(qpdfCheck(pfad));
     DruckDokument* d = dokument();
     d->add(fliesstext("Gleich"), true);
     d->add(seitenFuss(), true);
