@@ -4,6 +4,7 @@
 #include "util/IncorrectXMLException.h"
 #include "util/PrintLog.h"
 #include "util/XMLConfigEntityResolver.h"
+#include "util/XMLConfigObjectArena.h"
 #include "util/XMLConfigSAXHandler.h"
 
 #include <vemo/xml/XmlUtils.h>
@@ -17,6 +18,8 @@
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
+
+#include <boost/core/checked_delete.hpp>
 
 #include <cstdint>
 #include <utility>
@@ -105,11 +108,22 @@ void XMLConfig::registerClass(std::string tagName, xmlconfig_allocate_function_t
 
 XMLConfig::object_ptr_t XMLConfig::parseString(const std::string& xml, const std::string& encoding) {
     VEMOPRINT_TRACE_ENTER("XMLConfig::parse");
-    const std::string converted = vemo::xml::XmlUtils::convertXmlEncoding(m_encoding, xml, encoding);
-    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(converted.data()), converted.size(),
+    // The conversion only rewrites what stands up to the end of the XML
+    // declaration: when that part comes back unchanged, so would the whole
+    // text, and the document is parsed where it is.
+    std::string converted;
+    const std::string* text = &xml;
+    const std::string::size_type declarationEnd = xml.find("?>");
+    if (declarationEnd == std::string::npos ||
+        vemo::xml::XmlUtils::convertXmlEncoding(m_encoding, xml.substr(0, declarationEnd + 2), encoding)
+                .compare(0, std::string::npos, xml, 0, declarationEnd + 2) != 0) {
+        converted = vemo::xml::XmlUtils::convertXmlEncoding(m_encoding, xml, encoding);
+        text = &converted;
+    }
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(text->data()), text->size(),
                                       "xmlconfigSample", false);
     source.setCopyBufToStream(false); // the text outlives the parse
-    object_ptr_t root = parseSource(source, converted.size());
+    object_ptr_t root = parseSource(source, text->size());
     VEMOPRINT_TRACE_LEAVE("XMLConfig::parse");
     return root;
 }
@@ -147,6 +161,10 @@ XMLConfig::object_ptr_t XMLConfig::parseSource(xercesc::InputSource& source, siz
     m_textDelivered = 0;
     m_textLimit = documentBytes > SIZE_MAX - TEXT_EXPANSION_LIMIT ? SIZE_MAX : documentBytes + TEXT_EXPANSION_LIMIT;
     m_memoryManager.reset(new XMLConfigMemoryManager(memoryBudgetFor(m_textLimit)));
+    // The objects of this parse share its memory; the reader's hold goes at the end.
+    std::unique_ptr<XMLConfigObjectArena, void (*)(XMLConfigObjectArena*)> arena(
+        XMLConfigObjectArena::create(), [](XMLConfigObjectArena* held) { held->release(); });
+    XMLConfigObjectArena::Scope arenaScope(arena.get());
     try {
         // The reader is declared after the handler, so it goes first.
         boost::shared_ptr<xercesc::DefaultHandler> handler = createDefaultHandler();
@@ -214,7 +232,14 @@ XMLConfig::object_ptr_t XMLConfig::pushNewObjectForTag(std::string& tagName) {
     }
     const TagRegistration registration = tag->second; // the allocate function may register tags
     // Owned by the shared pointer from the start: an object is never put into a BaseIntrusivePtr.
-    object_ptr_t object(registration.allocate(tagName, registration.userDatum));
+    XMLConfigObject* created = registration.allocate(tagName, registration.userDatum);
+    object_ptr_t object;
+    if (created != nullptr) {
+        // The count lives in the memory of the parse, as the object does.
+        object_ptr_t(created, boost::checked_deleter<XMLConfigObject>(),
+                     XMLConfigObjectArena::Allocator<XMLConfigObject>())
+            .swap(object);
+    }
     if (!object) {
         const std::string reason =
             vemo::util::getFormattedString(1024, "Allocation of object failed for tag name: %s", tagName.c_str());

@@ -1,6 +1,7 @@
 #include "util/XMLConfigObject.h"
 
 #include "util/IllegalStateException.h"
+#include "util/XMLConfigObjectArena.h"
 
 #include <vemo/util/StringUtils.h>
 
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <locale.h>
+#include <mutex>
 #include <stdlib.h>
 #include <unordered_set>
 #include <utility>
@@ -47,20 +49,22 @@ bool readInt(const std::string& text, int& value) {
 // outlive static destruction.
 const std::string* sharedName(const std::string& name) {
     static std::unordered_set<std::string>* const names = new std::unordered_set<std::string>();
-    // Classes mostly bind the same constants again and again: a small cache by
-    // the argument's address, checked against the text, saves the hashing.
-    struct Recent {
-        const std::string* argument;
-        const std::string* shared;
-    };
-    static Recent recent[64] = {};
-    Recent& slot = recent[(reinterpret_cast<uintptr_t>(&name) >> 4) & 63];
-    if (slot.argument == &name && *slot.shared == name) {
-        return slot.shared;
+    static std::mutex* const namesLock = new std::mutex();
+    // Classes bind the same few names again and again: a small cache per
+    // thread by the length and three characters, checked against the whole
+    // text, saves the hashing and the lock.
+    static thread_local const std::string* recent[64] = {};
+    const size_t size = name.size();
+    const size_t key = size == 0 ? 0
+                                 : size * 7 + static_cast<unsigned char>(name[0]) * 3 +
+                                       static_cast<unsigned char>(name[size - 1]) + static_cast<unsigned char>(name[size / 2]) * 5;
+    const std::string*& slot = recent[key & 63];
+    if (slot != nullptr && *slot == name) {
+        return slot;
     }
-    slot.argument = &name;
-    slot.shared = &*names->insert(name).first;
-    return slot.shared;
+    std::lock_guard<std::mutex> guard(*namesLock);
+    slot = &*names->insert(name).first;
+    return slot;
 }
 
 // atof in the "C" locale, whatever LC_NUMERIC the host has set.
@@ -79,6 +83,10 @@ const size_t XMLConfigObject::INLINE_BINDINGS;
 XMLConfigObject::XMLConfigObject(std::string tagName)
     : m_tagName(std::move(tagName)), m_tagId(0), m_bindingCount(0), m_textBodyTarget(nullptr),
       m_textBodyIsSet(nullptr), m_reader(nullptr) {}
+
+void* XMLConfigObject::operator new(std::size_t size) { return XMLConfigObjectArena::allocate(size); }
+
+void XMLConfigObject::operator delete(void* object) { XMLConfigObjectArena::deallocate(object); }
 
 XMLConfigObject::~XMLConfigObject() {
     // The subtree goes level by level: a child held by nobody else hands its
@@ -314,10 +322,10 @@ void XMLConfigObject::parseParameterWith(vemo::logger::Logger* debugLogger, cons
     bool present = false;
     switch (type) {
     case PARAMETER_TYPE_STRING: {
-        std::string value = getParameterAsString(name, std::string());
-        if (!value.empty()) {
+        parameter_map_t::const_iterator it = m_parameters.find(name);
+        if (it != m_parameters.end() && !it->second.empty()) {
             if (target != nullptr) {
-                static_cast<std::string*>(target)->swap(value);
+                *static_cast<std::string*>(target) = it->second;
             }
             present = true;
         }

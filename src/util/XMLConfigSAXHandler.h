@@ -42,15 +42,35 @@ private:
     XMLConfigSAXHandler(const XMLConfigSAXHandler&) = delete;
     XMLConfigSAXHandler& operator=(const XMLConfigSAXHandler&) = delete;
 
+    // An element or attribute name of the document, converted once.
+    enum NameKind { NAME_OTHER, NAME_ID, NAME_IDREF };
+    struct CachedName {
+        size_t hash;
+        std::u16string text;
+        std::string name;
+        NameKind kind;
+    };
+
     // Trims the pending run of character data and adds it to the text.
     void flushCharacters();
+    // The converted name (with its kind as an attribute name); null when the
+    // cache is full (the caller converts itself).
+    const CachedName* lookupName(const XMLCh* text);
+    NameKind kindOf(const std::string& name) const;
+    void clearNames();
 
     XMLConfig& m_reader;
     std::string m_idAttributeName;
     std::string m_idrefAttributeName;
     std::string m_text;
     bool m_textSeen;
-    std::vector<std::string> m_savedTexts; // innermost at the back
+    // Texts and flags of the open elements around the current one; the slots
+    // stay allocated after their element ends, so their buffers are reused.
+    std::vector<std::string> m_savedTexts;
     std::vector<bool> m_savedFlags;
+    size_t m_openElements;
     std::u16string m_pendingCharacters;
+    std::string m_tagName;
+    std::vector<CachedName> m_names;
+    std::vector<int> m_nameSlots; // open addressing into m_names, -1 free
 };
