@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 #include <mutex>
 #include <stdlib.h>
@@ -65,6 +66,31 @@ const std::string* sharedName(const std::string& name) {
     std::lock_guard<std::mutex> guard(*namesLock);
     slot = &*names->insert(name).first;
     return slot;
+}
+
+// string2Bool's reading without its copies: blanks (" \t\r\n") around
+// one of the words, in any letter case.
+bool readBool(const std::string& text) {
+    static const char* const words[] = {"1", "true", "ja", "j", "yes", "y", "on", "wahr"};
+    const std::string::size_type first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) {
+        return false;
+    }
+    const std::string::size_type length = text.find_last_not_of(" \t\r\n") + 1 - first;
+    if (length > 4) {
+        return false;
+    }
+    char word[4];
+    for (std::string::size_type i = 0; i < length; ++i) {
+        const char c = text[first + i];
+        word[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    for (const char* w : words) {
+        if (std::strlen(w) == length && std::memcmp(w, word, length) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // atof in the "C" locale, whatever LC_NUMERIC the host has set.
@@ -230,7 +256,7 @@ bool XMLConfigObject::getParameterAsBool(const std::string& name, bool& found) {
     if (!found) {
         return false;
     }
-    return vemo::util::string2Bool(it->second);
+    return readBool(it->second);
 }
 
 double XMLConfigObject::getParameterAsDouble(const std::string& name, double defaultValue) {
@@ -319,49 +345,52 @@ void XMLConfigObject::parseParameterWith(vemo::logger::Logger* debugLogger, cons
                                          const parameter_type_t& type, void* target, bool* isSet) {
     VEMOPRINT_TRACE_ENTER_WITH(debugLogger, "XMLConfigObject::parseParameter");
     VEMOPRINT_LOG_DEBUG_WITH(debugLogger, 512, "Parsing parameter \"%s\"", name.c_str());
+    // One lookup per binding, read as getParameterAs* read.
     bool present = false;
+    const parameter_map_t::const_iterator it = m_parameters.find(name);
+    const bool found = it != m_parameters.end();
     switch (type) {
-    case PARAMETER_TYPE_STRING: {
-        parameter_map_t::const_iterator it = m_parameters.find(name);
-        if (it != m_parameters.end() && !it->second.empty()) {
+    case PARAMETER_TYPE_STRING:
+        if (found && !it->second.empty()) {
             if (target != nullptr) {
                 *static_cast<std::string*>(target) = it->second;
             }
             present = true;
         }
         break;
-    }
-    case PARAMETER_TYPE_INT: {
-        const int value = getParameterAsInt(name, INT_ABSENT);
-        if (value != INT_ABSENT) {
-            if (target != nullptr) {
-                *static_cast<int*>(target) = value;
+    case PARAMETER_TYPE_INT:
+        if (found) {
+            int value = 0;
+            if (!readInt(it->second, value)) {
+                VEMOPRINT_LOG_ERROR(1024, "Zahlenwert ausserhalb des Wertebereichs: %s=\"%s\" - wird ignoriert",
+                                    name.c_str(), it->second.c_str());
+            } else if (value != INT_ABSENT) {
+                if (target != nullptr) {
+                    *static_cast<int*>(target) = value;
+                }
+                present = true;
             }
-            present = true;
         }
         break;
-    }
-    case PARAMETER_TYPE_BOOL: {
-        bool found = false;
-        const bool value = getParameterAsBool(name, found);
+    case PARAMETER_TYPE_BOOL:
         if (found) {
             if (target != nullptr) {
-                *static_cast<bool*>(target) = value;
+                *static_cast<bool*>(target) = readBool(it->second);
             }
             present = true;
         }
         break;
-    }
-    case PARAMETER_TYPE_DOUBLE: {
-        const double value = getParameterAsDouble(name, DOUBLE_ABSENT);
-        if (!(value == DOUBLE_ABSENT)) {
-            if (target != nullptr) {
-                *static_cast<double*>(target) = value;
+    case PARAMETER_TYPE_DOUBLE:
+        if (found) {
+            const double value = readDouble(it->second);
+            if (!(value == DOUBLE_ABSENT)) {
+                if (target != nullptr) {
+                    *static_cast<double*>(target) = value;
+                }
+                present = true;
             }
-            present = true;
         }
         break;
-    }
     default:
         throw IllegalStateException(
             vemo::util::getFormattedString(256, "Unsupported parameter type: %d", static_cast<int>(type)), __FILE__,

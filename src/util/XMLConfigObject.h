@@ -26,6 +26,7 @@
 #include "util/BaseObject.h"
 #include "util/Export.h"
 #include "util/PrintLog.h"
+#include "util/XMLConfigObjectArena.h"
 
 #include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>
@@ -46,7 +47,9 @@ public:
         PARAMETER_TYPE_DOUBLE = 4
     };
     typedef boost::shared_ptr<XMLConfigObject> xmlconfig_object_ptr_t;
-    typedef std::list<xmlconfig_object_ptr_t> xmlconfig_object_list_t;
+    // Its nodes live in the memory of the parse too.
+    typedef std::list<xmlconfig_object_ptr_t, XMLConfigObjectArena::Allocator<xmlconfig_object_ptr_t> >
+        xmlconfig_object_list_t;
     typedef std::map<std::string, std::string> parameter_map_t;
 
     explicit XMLConfigObject(std::string tagName);

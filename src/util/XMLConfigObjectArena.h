@@ -16,10 +16,12 @@
 //   thread-safe.
 #pragma once
 
+#include "util/Export.h"
+
 #include <atomic>
 #include <cstddef>
 
-class XMLConfigObjectArena {
+class VEMOPRINT_API XMLConfigObjectArena {
 public:
     static XMLConfigObjectArena* create();
     void release();

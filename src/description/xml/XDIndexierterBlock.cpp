@@ -41,18 +41,16 @@ const alias_t ALIASES[] = {
      "NOTYETSUPPORTED-endMZIField"},
 };
 
-// Sets target to the attribute's value, or to fallback when it is absent or
-// empty (without a copy when it holds that already).
-void assignAttributeOr(std::string& target, const XMLConfigObject::parameter_map_t& parameters,
-                       const std::string& name, const char* fallback) {
+// Sets target to the attribute's value, or to "" (the default) when it is
+// absent or empty.
+void assignAttributeOrDefault(std::string& target, const XMLConfigObject::parameter_map_t& parameters,
+                              const std::string& name) {
     XMLConfigObject::parameter_map_t::const_iterator it = parameters.find(name);
-    if (it == parameters.end() || it->second.empty()) {
-        if (target != fallback) {
-            target = fallback;
-        }
-        return;
+    if (it == parameters.end()) {
+        target.clear();
+    } else {
+        target = it->second;
     }
-    target = it->second;
 }
 
 // The "indexgroesse" of each alias, composed once.
@@ -73,8 +71,7 @@ const char* const XDIndexierterBlock::DEFAULT_UPDATE_STRATEGY = "FormatTemplateU
 const char* const XDIndexierterBlock::DEFAULT_SELECT_STRATEGY = "FormatTemplateSelectStrategyIndexed";
 
 XDIndexierterBlock::XDIndexierterBlock(const std::string& tagName)
-    : XDBase(tagName), XDFormatable(this), m_indexSizeSet(false), m_updateStrategy(DEFAULT_UPDATE_STRATEGY),
-      m_updateStrategySet(true), m_selectStrategy(DEFAULT_SELECT_STRATEGY), m_selectStrategySet(true),
+    : XDBase(tagName), XDFormatable(this), m_indexSizeSet(false), m_updateStrategySet(true), m_selectStrategySet(true),
       m_beginCallSet(false), m_endCallSet(false), m_wrappedTagId(0) {
     addAttributeParameter(XD_TAG_ATTRIBUTE_indexgroesse, PARAMETER_TYPE_STRING, &m_indexSize, &m_indexSizeSet);
     addAttributeParameter(XD_TAG_ATTRIBUTE_beginaufruf, PARAMETER_TYPE_STRING, &m_beginCall, &m_beginCallSet);
@@ -114,8 +111,8 @@ void XDIndexierterBlock::setParameters(parameter_map_t parameters) {
         setTagname(XD_TAG_NAME_indexierterblock); // tagName refers to the new name from here on
     }
 
-    assignAttributeOr(m_updateStrategy, parameters, XD_TAG_ATTRIBUTE_updatestrategie, DEFAULT_UPDATE_STRATEGY);
-    assignAttributeOr(m_selectStrategy, parameters, XD_TAG_ATTRIBUTE_selectstrategie, DEFAULT_SELECT_STRATEGY);
+    assignAttributeOrDefault(m_updateStrategy, parameters, XD_TAG_ATTRIBUTE_updatestrategie);
+    assignAttributeOrDefault(m_selectStrategy, parameters, XD_TAG_ATTRIBUTE_selectstrategie);
     XMLConfigObject::setParameters(std::move(parameters));
 
     if (!m_indexSizeSet) {
