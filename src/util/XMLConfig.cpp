@@ -224,7 +224,7 @@ XMLConfig::object_ptr_t XMLConfig::pushNewObjectForTag(std::string& tagName) {
         refuseDocument(vemo::util::getFormattedString(
             256, "Seitenbeschreibung ist tiefer als %u Ebenen verschachtelt - Abbruch", MAX_ELEMENT_DEPTH));
     }
-    std::map<std::string, TagRegistration>::const_iterator tag = m_tags.find(tagName);
+    std::unordered_map<std::string, TagRegistration>::const_iterator tag = m_tags.find(tagName);
     if (tag == m_tags.end() || tag->second.allocate == nullptr) {
         const std::string reason = vemo::util::getFormattedString(1024, "Unable to find Objekt for tag: %s", tagName.c_str());
         VEMOPRINT_LOGTEXT_FATAL(reason);
@@ -274,11 +274,12 @@ XMLConfigObject* XMLConfig::getTopObject() const {
 
 void XMLConfig::registerObjectForID(std::string& id, object_ptr_t& object) {
     VEMOPRINT_TRACE_ENTER("XMLConfig::registerID");
-    if (m_idRegistry.find(id) != m_idRegistry.end()) {
+    std::map<std::string, object_ptr_t>::iterator slot = m_idRegistry.lower_bound(id);
+    if (slot != m_idRegistry.end() && slot->first == id) {
         VEMOPRINT_LOG_DEBUG(1024, "Tried to register an object for an id=%s but this id is already in use",
                             id.c_str());
     } else {
-        m_idRegistry.insert(std::make_pair(id, object));
+        m_idRegistry.emplace_hint(slot, id, object);
     }
     VEMOPRINT_TRACE_LEAVE("XMLConfig::registerID");
 }
@@ -291,16 +292,21 @@ void XMLConfig::registerObjectForIDREF(std::string& idref, object_ptr_t& object)
 
 void XMLConfig::postProcess() {
     VEMOPRINT_TRACE_ENTER("postProcess");
-    for (std::map<std::string, object_ptr_t>::const_iterator id = m_idRegistry.begin(); id != m_idRegistry.end();
-         ++id) {
-        std::map<std::string, object_list_t>::iterator refs = m_idrefRegistry.find(id->first);
-        if (refs == m_idrefRegistry.end()) {
+    // Both registries are sorted alike: one pass over the two pairs each ID
+    // with its IDREFs, in the order of the IDs.
+    std::map<std::string, object_list_t>::iterator refs = m_idrefRegistry.begin();
+    for (std::map<std::string, object_ptr_t>::const_iterator id = m_idRegistry.begin();
+         id != m_idRegistry.end() && refs != m_idrefRegistry.end(); ++id) {
+        while (refs != m_idrefRegistry.end() && refs->first < id->first) {
+            ++refs;
+        }
+        if (refs == m_idrefRegistry.end() || refs->first != id->first) {
             continue;
         }
         for (object_list_t::const_iterator it = refs->second.begin(); it != refs->second.end(); ++it) {
             (*it)->addReference(id->second);
         }
-        m_idrefRegistry.erase(refs);
+        refs = m_idrefRegistry.erase(refs);
     }
     m_idRegistry.clear();
     if (!m_idrefRegistry.empty()) {

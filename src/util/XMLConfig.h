@@ -46,6 +46,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 XERCES_CPP_NAMESPACE_BEGIN
@@ -115,7 +116,7 @@ private:
     };
 
     std::string m_encoding;
-    std::map<std::string, TagRegistration> m_tags;
+    std::unordered_map<std::string, TagRegistration> m_tags;
     std::map<std::string, object_list_t> m_idrefRegistry;
     std::map<std::string, object_ptr_t> m_idRegistry;
     // Every object lives through the tree (its parent, the root) or, until it

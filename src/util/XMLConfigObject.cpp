@@ -52,14 +52,14 @@ const std::string* sharedName(const std::string& name) {
     static std::unordered_set<std::string>* const names = new std::unordered_set<std::string>();
     static std::mutex* const namesLock = new std::mutex();
     // Classes bind the same few names again and again: a small cache per
-    // thread by the length and three characters, checked against the whole
-    // text, saves the hashing and the lock.
-    static thread_local const std::string* recent[64] = {};
-    const size_t size = name.size();
-    const size_t key = size == 0 ? 0
-                                 : size * 7 + static_cast<unsigned char>(name[0]) * 3 +
-                                       static_cast<unsigned char>(name[size - 1]) + static_cast<unsigned char>(name[size / 2]) * 5;
-    const std::string*& slot = recent[key & 63];
+    // thread by a hash of the text, checked against the whole text, saves the
+    // set's hashing and the lock.
+    static thread_local const std::string* recent[256] = {};
+    size_t key = name.size();
+    for (const char c : name) {
+        key = (key ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    const std::string*& slot = recent[(key ^ (key >> 8) ^ (key >> 16)) & 255];
     if (slot != nullptr && *slot == name) {
         return slot;
     }

@@ -1,6 +1,7 @@
 #include "util/XMLConfigObjectArena.h"
 
 #include <cstdint>
+#include <mutex>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -37,6 +38,11 @@ const size_t FIRST_BLOCK = 8 * 1024;
 const size_t LAST_BLOCK = 256 * 1024;
 const size_t LARGEST_TAKEN = 4 * 1024;
 
+// Full-size blocks of arenas gone wait here for the next parse, up to
+// POOLED_BYTES: giving them back to the heap would make it sort all the small
+// chunks that the tree's strings and maps left free, at every parse.
+const size_t POOLED_BYTES = 32 * 1024 * 1024;
+
 thread_local XMLConfigObjectArena* t_current = nullptr;
 
 size_t roundUp(size_t size) { return (size + ALIGNMENT - 1) / ALIGNMENT * ALIGNMENT; }
@@ -45,17 +51,44 @@ size_t roundUp(size_t size) { return (size + ALIGNMENT - 1) / ALIGNMENT * ALIGNM
 
 struct XMLConfigObjectArena::Block {
     Block* next;
+    size_t size;
 };
+
+namespace {
+
+// The pool of full-size blocks; never destroyed, as arenas may outlive
+// static destruction.
+struct BlockPool {
+    std::mutex lock;
+    void* blocks = nullptr; // Block*, linked through next
+    size_t bytes = 0;
+};
+
+BlockPool& pool() {
+    static BlockPool* const instance = new BlockPool();
+    return *instance;
+}
+
+} // namespace
 
 XMLConfigObjectArena::XMLConfigObjectArena()
     : m_holds(1), m_blocks(nullptr), m_next(nullptr), m_end(nullptr), m_nextBlockSize(FIRST_BLOCK) {}
 
 XMLConfigObjectArena::~XMLConfigObjectArena() {
+    BlockPool& blocks = pool();
     while (m_blocks != nullptr) {
-        Block* next = m_blocks->next;
-        ARENA_UNPOISON(m_blocks, sizeof(Block));
-        ::operator delete(static_cast<void*>(m_blocks));
-        m_blocks = next;
+        Block* block = m_blocks;
+        m_blocks = block->next;
+        if (block->size == LAST_BLOCK) {
+            std::lock_guard<std::mutex> guard(blocks.lock);
+            if (blocks.bytes + LAST_BLOCK <= POOLED_BYTES) {
+                block->next = static_cast<Block*>(blocks.blocks);
+                blocks.blocks = block;
+                blocks.bytes += LAST_BLOCK;
+                continue;
+            }
+        }
+        ::operator delete(static_cast<void*>(block));
     }
 }
 
@@ -68,16 +101,32 @@ void XMLConfigObjectArena::release() {
 }
 
 void XMLConfigObjectArena::addBlock(size_t atLeast) {
-    size_t size = m_nextBlockSize;
-    while (size < atLeast + HEADER) {
-        size *= 2;
+    char* memory = nullptr;
+    size_t size = LAST_BLOCK;
+    {
+        BlockPool& blocks = pool();
+        std::lock_guard<std::mutex> guard(blocks.lock);
+        if (blocks.blocks != nullptr) {
+            Block* pooled = static_cast<Block*>(blocks.blocks);
+            blocks.blocks = pooled->next;
+            blocks.bytes -= LAST_BLOCK;
+            memory = reinterpret_cast<char*>(pooled);
+            m_nextBlockSize = LAST_BLOCK; // no small blocks after pooled ones
+        }
     }
-    if (m_nextBlockSize < LAST_BLOCK) {
-        m_nextBlockSize *= 2;
+    if (memory == nullptr) {
+        size = m_nextBlockSize;
+        while (size < atLeast + HEADER) {
+            size *= 2;
+        }
+        if (m_nextBlockSize < LAST_BLOCK) {
+            m_nextBlockSize *= 2;
+        }
+        memory = static_cast<char*>(::operator new(size));
     }
-    char* memory = static_cast<char*>(::operator new(size));
     Block* block = reinterpret_cast<Block*>(memory);
     block->next = m_blocks;
+    block->size = size;
     m_blocks = block;
     m_next = memory + HEADER; // the link takes the first slot
     m_end = memory + size;

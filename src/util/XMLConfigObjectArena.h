@@ -12,6 +12,9 @@
 //   deallocate() gives back either kind. Scopes nest.
 // - Memory given back is not reused before the whole arena goes: a part of a
 //   tree kept alive keeps the memory of its whole parse.
+// - The full-size blocks of an arena gone are kept for the next arenas, up to
+//   32 MiB in all (about the trees of a 1.5 MB document); the rest goes back
+//   to the heap.
 // - Handing out is for the thread of the Scope only; giving back is
 //   thread-safe.
 #pragma once

@@ -11,6 +11,7 @@
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/util/XMLString.hpp>
 
+#include <cstdint>
 #include <utility>
 
 const char* XMLConfigSAXHandler::ATTRIBUTE_NAME_ID = "ID";
@@ -55,7 +56,9 @@ void traceConversion(vemo::logger::Logger* debugLogger) {
 XMLConfigSAXHandler::XMLConfigSAXHandler(XMLConfig& reader)
     : m_reader(reader), m_idAttributeName(ATTRIBUTE_NAME_ID != nullptr ? ATTRIBUTE_NAME_ID : ""),
       m_idrefAttributeName(ATTRIBUTE_NAME_IDREF != nullptr ? ATTRIBUTE_NAME_IDREF : ""), m_textSeen(false),
-      m_openElements(0) {}
+      m_openElements(0) {
+    clearNames();
+}
 
 XMLConfigSAXHandler::~XMLConfigSAXHandler() {}
 
@@ -92,9 +95,35 @@ XMLConfigSAXHandler::NameKind XMLConfigSAXHandler::kindOf(const std::string& nam
 void XMLConfigSAXHandler::clearNames() {
     m_names.clear();
     m_nameSlots.clear();
+    for (RecentName& recent : m_recentNames) {
+        recent.text = nullptr;
+        recent.index = -1;
+    }
 }
 
 const XMLConfigSAXHandler::CachedName* XMLConfigSAXHandler::lookupName(const XMLCh* text) {
+    RecentName& recent = m_recentNames[(reinterpret_cast<uintptr_t>(text) >> 3) & 63];
+    if (recent.text == text && recent.index >= 0) {
+        const CachedName& entry = m_names[static_cast<size_t>(recent.index)];
+        const size_t length = entry.text.size();
+        const XMLCh* known = entry.text.data();
+        size_t i = 0;
+        while (i < length && text[i] == known[i]) {
+            ++i;
+        }
+        if (i == length && text[length] == 0) {
+            return &entry;
+        }
+    }
+    const CachedName* found = findName(text);
+    if (found != nullptr) {
+        recent.text = text;
+        recent.index = static_cast<int>(found - m_names.data());
+    }
+    return found;
+}
+
+const XMLConfigSAXHandler::CachedName* XMLConfigSAXHandler::findName(const XMLCh* text) {
     size_t hash = 14695981039346656037ULL;
     size_t length = 0;
     for (; text[length] != 0; ++length) {

@@ -56,6 +56,7 @@ private:
     // The converted name (with its kind as an attribute name); null when the
     // cache is full (the caller converts itself).
     const CachedName* lookupName(const XMLCh* text);
+    const CachedName* findName(const XMLCh* text);
     NameKind kindOf(const std::string& name) const;
     void clearNames();
 
@@ -73,4 +74,11 @@ private:
     std::string m_tagName;
     std::vector<CachedName> m_names;
     std::vector<int> m_nameSlots; // open addressing into m_names, -1 free
+    // The entry last found for a text address (the reader hands out the same
+    // addresses again), checked against the text before use.
+    struct RecentName {
+        const XMLCh* text;
+        int index;
+    };
+    RecentName m_recentNames[64];
 };
