@@ -63,10 +63,15 @@ void PrintXMLUtil::appendInternalString(std::string& out, const XMLCh* text, siz
         out += vemo::xml::StrX(text).toLatin9();
         return;
     }
-    const size_t start = out.size();
-    out.resize(start + length);
-    char* target = &out[start];
-    for (size_t i = 0; i < length; ++i) {
-        target[i] = static_cast<char>(text[i]);
+    // Through a small buffer: appending it costs less than filling the string first.
+    char buffer[256];
+    while (length > 0) {
+        const size_t piece = length < sizeof(buffer) ? length : sizeof(buffer);
+        for (size_t i = 0; i < piece; ++i) {
+            buffer[i] = static_cast<char>(text[i]);
+        }
+        out.append(buffer, piece);
+        text += piece;
+        length -= piece;
     }
 }

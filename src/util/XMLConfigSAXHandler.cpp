@@ -19,7 +19,8 @@ const char* XMLConfigSAXHandler::ATTRIBUTE_NAME_IDREF = "IDREF";
 
 namespace {
 
-const char16_t* const TEXT_TRIM_CHARACTERS_16 = u" \t\r\n";
+// One of the characters trimmed from text: " \t\r\n".
+bool isTrimmed(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
 // Element and attribute names converted once per parse: a document uses a
 // few dozen; past MAX_CACHED_NAMES (at most half the slots) names are
@@ -74,9 +75,16 @@ void XMLConfigSAXHandler::flushCharacters() {
     }
     // The trimmed characters are ASCII and the conversion maps nothing else
     // onto them, so the run is trimmed before it is converted.
-    const std::u16string::size_type first = m_pendingCharacters.find_first_not_of(TEXT_TRIM_CHARACTERS_16);
-    if (first != std::u16string::npos) {
-        const std::u16string::size_type last = m_pendingCharacters.find_last_not_of(TEXT_TRIM_CHARACTERS_16);
+    const size_t size = m_pendingCharacters.size();
+    size_t first = 0;
+    while (first < size && isTrimmed(m_pendingCharacters[first])) {
+        ++first;
+    }
+    if (first < size) {
+        size_t last = size - 1;
+        while (isTrimmed(m_pendingCharacters[last])) {
+            --last;
+        }
         m_pendingCharacters.resize(last + 1);
         PrintXMLUtil::appendInternalString(m_text, m_pendingCharacters.c_str() + first, last + 1 - first);
         traceConversion(VEMOPRINT_DEBUG_LOGGER());
