@@ -7,6 +7,8 @@
 // runs of an element are joined and stored with setText when it ends, unless
 // all were blank. Non-fatal errors are logged, fatal errors throw. Every piece
 // of text and every attribute value is counted against the reader's text limit.
+// Element and attribute names are converted once per handler (up to 512 of
+// them); setting the ID / IDREF names forgets what was converted.
 #pragma once
 
 #include "util/Export.h"
