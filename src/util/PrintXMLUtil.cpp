@@ -39,6 +39,15 @@ std::string toLatin9(const XMLCh* text) {
     return result;
 }
 
+bool allSameInLatin9(const XMLCh* text, size_t length) {
+    for (size_t i = 0; i < length; ++i) {
+        if (text[i] >= 0x80 && !sameInLatin9(text[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::string PrintXMLUtil::XercesCHToInternalString(const XMLCh* text) {
@@ -47,4 +56,22 @@ std::string PrintXMLUtil::XercesCHToInternalString(const XMLCh* text) {
     std::string result = toLatin9(text);
     VEMOPRINT_TRACE_LEAVE_WITH(debugLogger, "PrintXMLUtil::XercesCHToInternalString");
     return result;
+}
+
+void PrintXMLUtil::appendInternalString(std::string& out, const XMLCh* text, size_t length) {
+    if (!allSameInLatin9(text, length)) {
+        out += vemo::xml::StrX(text).toLatin9();
+        return;
+    }
+    // Through a small buffer: appending it costs less than filling the string first.
+    char buffer[256];
+    while (length > 0) {
+        const size_t piece = length < sizeof(buffer) ? length : sizeof(buffer);
+        for (size_t i = 0; i < piece; ++i) {
+            buffer[i] = static_cast<char>(text[i]);
+        }
+        out.append(buffer, piece);
+        text += piece;
+        length -= piece;
+    }
 }

@@ -4,6 +4,7 @@
 #include "util/IncorrectXMLException.h"
 #include "util/PrintLog.h"
 #include "util/XMLConfigEntityResolver.h"
+#include "util/XMLConfigObjectArena.h"
 #include "util/XMLConfigSAXHandler.h"
 
 #include <vemo/xml/XmlUtils.h>
@@ -17,6 +18,8 @@
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
+
+#include <boost/core/checked_delete.hpp>
 
 #include <cstdint>
 #include <utility>
@@ -105,11 +108,22 @@ void XMLConfig::registerClass(std::string tagName, xmlconfig_allocate_function_t
 
 XMLConfig::object_ptr_t XMLConfig::parseString(const std::string& xml, const std::string& encoding) {
     VEMOPRINT_TRACE_ENTER("XMLConfig::parse");
-    const std::string converted = vemo::xml::XmlUtils::convertXmlEncoding(m_encoding, xml, encoding);
-    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(converted.data()), converted.size(),
+    // The conversion only rewrites what stands up to the end of the XML
+    // declaration: when that part comes back unchanged, so would the whole
+    // text, and the document is parsed where it is.
+    std::string converted;
+    const std::string* text = &xml;
+    const std::string::size_type declarationEnd = xml.find("?>");
+    if (declarationEnd == std::string::npos ||
+        vemo::xml::XmlUtils::convertXmlEncoding(m_encoding, xml.substr(0, declarationEnd + 2), encoding)
+                .compare(0, std::string::npos, xml, 0, declarationEnd + 2) != 0) {
+        converted = vemo::xml::XmlUtils::convertXmlEncoding(m_encoding, xml, encoding);
+        text = &converted;
+    }
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(text->data()), text->size(),
                                       "xmlconfigSample", false);
     source.setCopyBufToStream(false); // the text outlives the parse
-    object_ptr_t root = parseSource(source, converted.size());
+    object_ptr_t root = parseSource(source, text->size());
     VEMOPRINT_TRACE_LEAVE("XMLConfig::parse");
     return root;
 }
@@ -147,6 +161,10 @@ XMLConfig::object_ptr_t XMLConfig::parseSource(xercesc::InputSource& source, siz
     m_textDelivered = 0;
     m_textLimit = documentBytes > SIZE_MAX - TEXT_EXPANSION_LIMIT ? SIZE_MAX : documentBytes + TEXT_EXPANSION_LIMIT;
     m_memoryManager.reset(new XMLConfigMemoryManager(memoryBudgetFor(m_textLimit)));
+    // The objects of this parse share its memory; the reader's hold goes at the end.
+    std::unique_ptr<XMLConfigObjectArena, void (*)(XMLConfigObjectArena*)> arena(
+        XMLConfigObjectArena::create(), [](XMLConfigObjectArena* held) { held->release(); });
+    XMLConfigObjectArena::Scope arenaScope(arena.get());
     try {
         // The reader is declared after the handler, so it goes first.
         boost::shared_ptr<xercesc::DefaultHandler> handler = createDefaultHandler();
@@ -206,7 +224,7 @@ XMLConfig::object_ptr_t XMLConfig::pushNewObjectForTag(std::string& tagName) {
         refuseDocument(vemo::util::getFormattedString(
             256, "Seitenbeschreibung ist tiefer als %u Ebenen verschachtelt - Abbruch", MAX_ELEMENT_DEPTH));
     }
-    std::map<std::string, TagRegistration>::const_iterator tag = m_tags.find(tagName);
+    std::unordered_map<std::string, TagRegistration>::const_iterator tag = m_tags.find(tagName);
     if (tag == m_tags.end() || tag->second.allocate == nullptr) {
         const std::string reason = vemo::util::getFormattedString(1024, "Unable to find Objekt for tag: %s", tagName.c_str());
         VEMOPRINT_LOGTEXT_FATAL(reason);
@@ -214,7 +232,14 @@ XMLConfig::object_ptr_t XMLConfig::pushNewObjectForTag(std::string& tagName) {
     }
     const TagRegistration registration = tag->second; // the allocate function may register tags
     // Owned by the shared pointer from the start: an object is never put into a BaseIntrusivePtr.
-    object_ptr_t object(registration.allocate(tagName, registration.userDatum));
+    XMLConfigObject* created = registration.allocate(tagName, registration.userDatum);
+    object_ptr_t object;
+    if (created != nullptr) {
+        // The count lives in the memory of the parse, as the object does.
+        object_ptr_t(created, boost::checked_deleter<XMLConfigObject>(),
+                     XMLConfigObjectArena::Allocator<XMLConfigObject>())
+            .swap(object);
+    }
     if (!object) {
         const std::string reason =
             vemo::util::getFormattedString(1024, "Allocation of object failed for tag name: %s", tagName.c_str());
@@ -249,11 +274,12 @@ XMLConfigObject* XMLConfig::getTopObject() const {
 
 void XMLConfig::registerObjectForID(std::string& id, object_ptr_t& object) {
     VEMOPRINT_TRACE_ENTER("XMLConfig::registerID");
-    if (m_idRegistry.find(id) != m_idRegistry.end()) {
+    std::map<std::string, object_ptr_t>::iterator slot = m_idRegistry.lower_bound(id);
+    if (slot != m_idRegistry.end() && slot->first == id) {
         VEMOPRINT_LOG_DEBUG(1024, "Tried to register an object for an id=%s but this id is already in use",
                             id.c_str());
     } else {
-        m_idRegistry.insert(std::make_pair(id, object));
+        m_idRegistry.emplace_hint(slot, id, object);
     }
     VEMOPRINT_TRACE_LEAVE("XMLConfig::registerID");
 }
@@ -266,16 +292,21 @@ void XMLConfig::registerObjectForIDREF(std::string& idref, object_ptr_t& object)
 
 void XMLConfig::postProcess() {
     VEMOPRINT_TRACE_ENTER("postProcess");
-    for (std::map<std::string, object_ptr_t>::const_iterator id = m_idRegistry.begin(); id != m_idRegistry.end();
-         ++id) {
-        std::map<std::string, object_list_t>::iterator refs = m_idrefRegistry.find(id->first);
-        if (refs == m_idrefRegistry.end()) {
+    // Both registries are sorted alike: one pass over the two pairs each ID
+    // with its IDREFs, in the order of the IDs.
+    std::map<std::string, object_list_t>::iterator refs = m_idrefRegistry.begin();
+    for (std::map<std::string, object_ptr_t>::const_iterator id = m_idRegistry.begin();
+         id != m_idRegistry.end() && refs != m_idrefRegistry.end(); ++id) {
+        while (refs != m_idrefRegistry.end() && refs->first < id->first) {
+            ++refs;
+        }
+        if (refs == m_idrefRegistry.end() || refs->first != id->first) {
             continue;
         }
         for (object_list_t::const_iterator it = refs->second.begin(); it != refs->second.end(); ++it) {
             (*it)->addReference(id->second);
         }
-        m_idrefRegistry.erase(refs);
+        refs = m_idrefRegistry.erase(refs);
     }
     m_idRegistry.clear();
     if (!m_idrefRegistry.empty()) {

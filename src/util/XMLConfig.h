@@ -27,7 +27,10 @@
 //   terminates it on destruction; the first reader also keeps it initialised
 //   until the library is unloaded, so that later parses find it set up.
 // - parseInputSource reads the whole source before parsing (the limits need
-//   the document's size); parseString parses the converted text in place.
+//   the document's size); parseString parses the text in place when its XML
+//   declaration already names the encoding, else the converted text.
+// - The objects of a parse (with their counts and child lists) live in the
+//   memory of that parse (XMLConfigObjectArena).
 #pragma once
 
 #include "util/BaseObject.h"
@@ -46,6 +49,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 XERCES_CPP_NAMESPACE_BEGIN
@@ -115,7 +119,7 @@ private:
     };
 
     std::string m_encoding;
-    std::map<std::string, TagRegistration> m_tags;
+    std::unordered_map<std::string, TagRegistration> m_tags;
     std::map<std::string, object_list_t> m_idrefRegistry;
     std::map<std::string, object_ptr_t> m_idRegistry;
     // Every object lives through the tree (its parent, the root) or, until it

@@ -1,6 +1,7 @@
 #include "util/XMLConfigObject.h"
 
 #include "util/IllegalStateException.h"
+#include "util/XMLConfigObjectArena.h"
 
 #include <vemo/util/StringUtils.h>
 
@@ -8,7 +9,9 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
+#include <mutex>
 #include <stdlib.h>
 #include <unordered_set>
 #include <utility>
@@ -47,20 +50,47 @@ bool readInt(const std::string& text, int& value) {
 // outlive static destruction.
 const std::string* sharedName(const std::string& name) {
     static std::unordered_set<std::string>* const names = new std::unordered_set<std::string>();
-    // Classes mostly bind the same constants again and again: a small cache by
-    // the argument's address, checked against the text, saves the hashing.
-    struct Recent {
-        const std::string* argument;
-        const std::string* shared;
-    };
-    static Recent recent[64] = {};
-    Recent& slot = recent[(reinterpret_cast<uintptr_t>(&name) >> 4) & 63];
-    if (slot.argument == &name && *slot.shared == name) {
-        return slot.shared;
+    static std::mutex* const namesLock = new std::mutex();
+    // Classes bind the same few names again and again: a small cache per
+    // thread by a hash of the text, checked against the whole text, saves the
+    // set's hashing and the lock.
+    static thread_local const std::string* recent[256] = {};
+    size_t key = name.size();
+    for (const char c : name) {
+        key = (key ^ static_cast<unsigned char>(c)) * 16777619u;
     }
-    slot.argument = &name;
-    slot.shared = &*names->insert(name).first;
-    return slot.shared;
+    const std::string*& slot = recent[(key ^ (key >> 8) ^ (key >> 16)) & 255];
+    if (slot != nullptr && *slot == name) {
+        return slot;
+    }
+    std::lock_guard<std::mutex> guard(*namesLock);
+    slot = &*names->insert(name).first;
+    return slot;
+}
+
+// string2Bool's reading without its copies: blanks (" \t\r\n") around
+// one of the words, in any letter case.
+bool readBool(const std::string& text) {
+    static const char* const words[] = {"1", "true", "ja", "j", "yes", "y", "on", "wahr"};
+    const std::string::size_type first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) {
+        return false;
+    }
+    const std::string::size_type length = text.find_last_not_of(" \t\r\n") + 1 - first;
+    if (length > 4) {
+        return false;
+    }
+    char word[4];
+    for (std::string::size_type i = 0; i < length; ++i) {
+        const char c = text[first + i];
+        word[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    for (const char* w : words) {
+        if (std::strlen(w) == length && std::memcmp(w, word, length) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // atof in the "C" locale, whatever LC_NUMERIC the host has set.
@@ -79,6 +109,10 @@ const size_t XMLConfigObject::INLINE_BINDINGS;
 XMLConfigObject::XMLConfigObject(std::string tagName)
     : m_tagName(std::move(tagName)), m_tagId(0), m_bindingCount(0), m_textBodyTarget(nullptr),
       m_textBodyIsSet(nullptr), m_reader(nullptr) {}
+
+void* XMLConfigObject::operator new(std::size_t size) { return XMLConfigObjectArena::allocate(size); }
+
+void XMLConfigObject::operator delete(void* object) { XMLConfigObjectArena::deallocate(object); }
 
 XMLConfigObject::~XMLConfigObject() {
     // The subtree goes level by level: a child held by nobody else hands its
@@ -222,7 +256,7 @@ bool XMLConfigObject::getParameterAsBool(const std::string& name, bool& found) {
     if (!found) {
         return false;
     }
-    return vemo::util::string2Bool(it->second);
+    return readBool(it->second);
 }
 
 double XMLConfigObject::getParameterAsDouble(const std::string& name, double defaultValue) {
@@ -311,49 +345,52 @@ void XMLConfigObject::parseParameterWith(vemo::logger::Logger* debugLogger, cons
                                          const parameter_type_t& type, void* target, bool* isSet) {
     VEMOPRINT_TRACE_ENTER_WITH(debugLogger, "XMLConfigObject::parseParameter");
     VEMOPRINT_LOG_DEBUG_WITH(debugLogger, 512, "Parsing parameter \"%s\"", name.c_str());
+    // One lookup per binding, read as getParameterAs* read.
     bool present = false;
+    const parameter_map_t::const_iterator it = m_parameters.find(name);
+    const bool found = it != m_parameters.end();
     switch (type) {
-    case PARAMETER_TYPE_STRING: {
-        std::string value = getParameterAsString(name, std::string());
-        if (!value.empty()) {
+    case PARAMETER_TYPE_STRING:
+        if (found && !it->second.empty()) {
             if (target != nullptr) {
-                static_cast<std::string*>(target)->swap(value);
+                *static_cast<std::string*>(target) = it->second;
             }
             present = true;
         }
         break;
-    }
-    case PARAMETER_TYPE_INT: {
-        const int value = getParameterAsInt(name, INT_ABSENT);
-        if (value != INT_ABSENT) {
-            if (target != nullptr) {
-                *static_cast<int*>(target) = value;
+    case PARAMETER_TYPE_INT:
+        if (found) {
+            int value = 0;
+            if (!readInt(it->second, value)) {
+                VEMOPRINT_LOG_ERROR(1024, "Zahlenwert ausserhalb des Wertebereichs: %s=\"%s\" - wird ignoriert",
+                                    name.c_str(), it->second.c_str());
+            } else if (value != INT_ABSENT) {
+                if (target != nullptr) {
+                    *static_cast<int*>(target) = value;
+                }
+                present = true;
             }
-            present = true;
         }
         break;
-    }
-    case PARAMETER_TYPE_BOOL: {
-        bool found = false;
-        const bool value = getParameterAsBool(name, found);
+    case PARAMETER_TYPE_BOOL:
         if (found) {
             if (target != nullptr) {
-                *static_cast<bool*>(target) = value;
+                *static_cast<bool*>(target) = readBool(it->second);
             }
             present = true;
         }
         break;
-    }
-    case PARAMETER_TYPE_DOUBLE: {
-        const double value = getParameterAsDouble(name, DOUBLE_ABSENT);
-        if (!(value == DOUBLE_ABSENT)) {
-            if (target != nullptr) {
-                *static_cast<double*>(target) = value;
+    case PARAMETER_TYPE_DOUBLE:
+        if (found) {
+            const double value = readDouble(it->second);
+            if (!(value == DOUBLE_ABSENT)) {
+                if (target != nullptr) {
+                    *static_cast<double*>(target) = value;
+                }
+                present = true;
             }
-            present = true;
         }
         break;
-    }
     default:
         throw IllegalStateException(
             vemo::util::getFormattedString(256, "Unsupported parameter type: %d", static_cast<int>(type)), __FILE__,

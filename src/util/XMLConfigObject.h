@@ -15,6 +15,8 @@
 //   whatever the process's locale. An unknown binding type throws
 //   IllegalStateException "Unsupported parameter type: <n>".
 // - Releasing an object releases its subtree without recursion.
+// - Objects created during a parse share its memory (XMLConfigObjectArena):
+//   it is given back when the last of them is released.
 // - References (IDREF targets) do not own: they are kept as weak pointers;
 //   getReferences hands out the targets still alive.
 // - Child searches return non-owning pointers valid while the tree lives.
@@ -24,10 +26,12 @@
 #include "util/BaseObject.h"
 #include "util/Export.h"
 #include "util/PrintLog.h"
+#include "util/XMLConfigObjectArena.h"
 
 #include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>
 
+#include <cstddef>
 #include <list>
 #include <map>
 #include <ostream>
@@ -43,11 +47,18 @@ public:
         PARAMETER_TYPE_DOUBLE = 4
     };
     typedef boost::shared_ptr<XMLConfigObject> xmlconfig_object_ptr_t;
-    typedef std::list<xmlconfig_object_ptr_t> xmlconfig_object_list_t;
+    // Its nodes live in the memory of the parse too.
+    typedef std::list<xmlconfig_object_ptr_t, XMLConfigObjectArena::Allocator<xmlconfig_object_ptr_t> >
+        xmlconfig_object_list_t;
     typedef std::map<std::string, std::string> parameter_map_t;
 
     explicit XMLConfigObject(std::string tagName);
     ~XMLConfigObject() override;
+
+    // Objects created while an XMLConfig parses live in the memory of that
+    // parse (XMLConfigObjectArena), all others on the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* object);
 
     using BaseObject::dump;
 

@@ -11,6 +11,7 @@
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/util/XMLString.hpp>
 
+#include <cstdint>
 #include <utility>
 
 const char* XMLConfigSAXHandler::ATTRIBUTE_NAME_ID = "ID";
@@ -18,7 +19,14 @@ const char* XMLConfigSAXHandler::ATTRIBUTE_NAME_IDREF = "IDREF";
 
 namespace {
 
-const char16_t* const TEXT_TRIM_CHARACTERS_16 = u" \t\r\n";
+// One of the characters trimmed from text: " \t\r\n".
+bool isTrimmed(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+// Element and attribute names converted once per parse: a document uses a
+// few dozen; past MAX_CACHED_NAMES (at most half the slots) names are
+// converted each time.
+const size_t NAME_SLOTS = 1024;
+const size_t MAX_CACHED_NAMES = 512;
 
 // name upper-cased (a-z only) equals upperName.
 bool equalsUpperCased(const std::string& name, const std::string& upperName) {
@@ -37,11 +45,21 @@ bool equalsUpperCased(const std::string& name, const std::string& upperName) {
     return true;
 }
 
+// The trace lines of one text conversion, as the converter writes them; the
+// handler converts through a cache and its own buffers instead.
+void traceConversion(vemo::logger::Logger* debugLogger) {
+    VEMOPRINT_TRACE_ENTER_WITH(debugLogger, "PrintXMLUtil::XercesCHToInternalString");
+    VEMOPRINT_TRACE_LEAVE_WITH(debugLogger, "PrintXMLUtil::XercesCHToInternalString");
+}
+
 } // namespace
 
 XMLConfigSAXHandler::XMLConfigSAXHandler(XMLConfig& reader)
     : m_reader(reader), m_idAttributeName(ATTRIBUTE_NAME_ID != nullptr ? ATTRIBUTE_NAME_ID : ""),
-      m_idrefAttributeName(ATTRIBUTE_NAME_IDREF != nullptr ? ATTRIBUTE_NAME_IDREF : ""), m_textSeen(false) {}
+      m_idrefAttributeName(ATTRIBUTE_NAME_IDREF != nullptr ? ATTRIBUTE_NAME_IDREF : ""), m_textSeen(false),
+      m_openElements(0) {
+    clearNames();
+}
 
 XMLConfigSAXHandler::~XMLConfigSAXHandler() {}
 
@@ -57,19 +75,92 @@ void XMLConfigSAXHandler::flushCharacters() {
     }
     // The trimmed characters are ASCII and the conversion maps nothing else
     // onto them, so the run is trimmed before it is converted.
-    const std::u16string::size_type first = m_pendingCharacters.find_first_not_of(TEXT_TRIM_CHARACTERS_16);
-    if (first != std::u16string::npos) {
-        const std::u16string::size_type last = m_pendingCharacters.find_last_not_of(TEXT_TRIM_CHARACTERS_16);
-        m_pendingCharacters.resize(last + 1);
-        std::string piece = PrintXMLUtil::XercesCHToInternalString(m_pendingCharacters.c_str() + first);
-        if (m_text.empty()) {
-            m_text.swap(piece);
-        } else {
-            m_text += piece;
+    const size_t size = m_pendingCharacters.size();
+    size_t first = 0;
+    while (first < size && isTrimmed(m_pendingCharacters[first])) {
+        ++first;
+    }
+    if (first < size) {
+        size_t last = size - 1;
+        while (isTrimmed(m_pendingCharacters[last])) {
+            --last;
         }
+        m_pendingCharacters.resize(last + 1);
+        PrintXMLUtil::appendInternalString(m_text, m_pendingCharacters.c_str() + first, last + 1 - first);
+        traceConversion(VEMOPRINT_DEBUG_LOGGER());
         m_textSeen = true;
     }
     m_pendingCharacters.clear();
+}
+
+XMLConfigSAXHandler::NameKind XMLConfigSAXHandler::kindOf(const std::string& name) const {
+    if (equalsUpperCased(name, m_idrefAttributeName)) {
+        return NAME_IDREF;
+    }
+    return equalsUpperCased(name, m_idAttributeName) ? NAME_ID : NAME_OTHER;
+}
+
+void XMLConfigSAXHandler::clearNames() {
+    m_names.clear();
+    m_nameSlots.clear();
+    for (RecentName& recent : m_recentNames) {
+        recent.text = nullptr;
+        recent.index = -1;
+    }
+}
+
+const XMLConfigSAXHandler::CachedName* XMLConfigSAXHandler::lookupName(const XMLCh* text) {
+    RecentName& recent = m_recentNames[(reinterpret_cast<uintptr_t>(text) >> 3) & 63];
+    if (recent.text == text && recent.index >= 0) {
+        const CachedName& entry = m_names[static_cast<size_t>(recent.index)];
+        const size_t length = entry.text.size();
+        const XMLCh* known = entry.text.data();
+        size_t i = 0;
+        while (i < length && text[i] == known[i]) {
+            ++i;
+        }
+        if (i == length && text[length] == 0) {
+            return &entry;
+        }
+    }
+    const CachedName* found = findName(text);
+    if (found != nullptr) {
+        recent.text = text;
+        recent.index = static_cast<int>(found - m_names.data());
+    }
+    return found;
+}
+
+const XMLConfigSAXHandler::CachedName* XMLConfigSAXHandler::findName(const XMLCh* text) {
+    size_t hash = 14695981039346656037ULL;
+    size_t length = 0;
+    for (; text[length] != 0; ++length) {
+        hash = (hash ^ static_cast<size_t>(text[length])) * 1099511628211ULL;
+    }
+    if (m_nameSlots.empty()) {
+        m_nameSlots.assign(NAME_SLOTS, -1);
+    }
+    const size_t mask = NAME_SLOTS - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const int index = m_nameSlots[slot];
+        if (index < 0) {
+            if (m_names.size() >= MAX_CACHED_NAMES) {
+                return nullptr;
+            }
+            CachedName entry;
+            entry.hash = hash;
+            entry.text.assign(text, length);
+            PrintXMLUtil::appendInternalString(entry.name, text, length);
+            entry.kind = kindOf(entry.name);
+            m_nameSlots[slot] = static_cast<int>(m_names.size());
+            m_names.push_back(std::move(entry));
+            return &m_names.back();
+        }
+        const CachedName& entry = m_names[static_cast<size_t>(index)];
+        if (entry.hash == hash && entry.text.size() == length && entry.text.compare(0, length, text, length) == 0) {
+            return &entry;
+        }
+    }
 }
 
 void XMLConfigSAXHandler::startElement(const XMLCh* const /*uri*/, const XMLCh* const /*localname*/,
@@ -77,30 +168,54 @@ void XMLConfigSAXHandler::startElement(const XMLCh* const /*uri*/, const XMLCh* 
     vemo::logger::Logger* debugLogger = VEMOPRINT_DEBUG_LOGGER();
     VEMOPRINT_TRACE_ENTER_WITH(debugLogger, "XMLConfigSAXHandler::startElement");
     flushCharacters();
-    m_savedTexts.push_back(std::string());
-    m_savedTexts.back().swap(m_text);
-    m_savedFlags.push_back(m_textSeen);
+    if (m_openElements == m_savedTexts.size()) {
+        m_savedTexts.emplace_back();
+        m_savedFlags.push_back(false);
+    }
+    m_savedTexts[m_openElements].swap(m_text);
+    m_savedFlags[m_openElements] = m_textSeen;
+    ++m_openElements;
+    m_text.clear();
     m_textSeen = false;
 
-    std::string name = PrintXMLUtil::XercesCHToInternalString(qname);
-    VEMOPRINT_LOG_DEBUG_WITH(debugLogger, 1024, "Element erhalten: %s", name.c_str());
+    const CachedName* element = lookupName(qname);
+    if (element != nullptr) {
+        m_tagName = element->name;
+        traceConversion(debugLogger);
+    } else {
+        m_tagName = PrintXMLUtil::XercesCHToInternalString(qname);
+    }
+    VEMOPRINT_LOG_DEBUG_WITH(debugLogger, 1024, "Element erhalten: %s", m_tagName.c_str());
 
-    XMLConfig::object_ptr_t object = m_reader.pushNewObjectForTag(name);
+    XMLConfig::object_ptr_t object = m_reader.pushNewObjectForTag(m_tagName);
 
     XMLConfigObject::parameter_map_t parameters;
     const XMLSize_t count = attributes.getLength();
     for (XMLSize_t i = 0; i < count; ++i) {
         const XMLCh* rawValue = attributes.getValue(i);
-        m_reader.countDeliveredText(xercesc::XMLString::stringLen(rawValue));
-        std::string value = PrintXMLUtil::XercesCHToInternalString(rawValue);
-        std::string attributeName = PrintXMLUtil::XercesCHToInternalString(attributes.getLocalName(i));
-        if (equalsUpperCased(attributeName, m_idrefAttributeName)) {
+        const XMLSize_t valueLength = xercesc::XMLString::stringLen(rawValue);
+        m_reader.countDeliveredText(valueLength);
+        std::string value;
+        PrintXMLUtil::appendInternalString(value, rawValue, valueLength);
+        traceConversion(debugLogger);
+        const XMLCh* rawName = attributes.getLocalName(i);
+        const CachedName* cached = lookupName(rawName);
+        std::string uncachedName;
+        if (cached == nullptr) {
+            uncachedName = PrintXMLUtil::XercesCHToInternalString(rawName);
+        } else {
+            traceConversion(debugLogger);
+        }
+        const NameKind kind = cached != nullptr ? cached->kind : kindOf(uncachedName);
+        if (kind == NAME_IDREF) {
             m_reader.registerObjectForIDREF(value, object);
-        } else if (equalsUpperCased(attributeName, m_idAttributeName)) {
+        } else if (kind == NAME_ID) {
             m_reader.registerObjectForID(value, object);
             object->setId(value);
+        } else if (cached != nullptr) {
+            parameters.emplace(cached->name, std::move(value));
         } else {
-            parameters.emplace(std::move(attributeName), std::move(value));
+            parameters.emplace(std::move(uncachedName), std::move(value));
         }
     }
     object->setParameters(std::move(parameters));
@@ -121,16 +236,12 @@ void XMLConfigSAXHandler::endElement(const XMLCh* const /*uri*/, const XMLCh* co
     if (parent && popped) {
         parent->addChild(popped);
     }
-    if (!m_savedTexts.empty()) {
-        m_text.swap(m_savedTexts.back());
-        m_savedTexts.pop_back();
+    if (m_openElements > 0) {
+        --m_openElements;
+        m_text.swap(m_savedTexts[m_openElements]);
+        m_textSeen = m_savedFlags[m_openElements];
     } else {
         m_text.clear();
-    }
-    if (!m_savedFlags.empty()) {
-        m_textSeen = m_savedFlags.back();
-        m_savedFlags.pop_back();
-    } else {
         m_textSeen = false;
     }
     VEMOPRINT_TRACE_LEAVE_WITH(debugLogger, "XMLConfigSAXHandler::endElement");
@@ -152,8 +263,10 @@ std::string XMLConfigSAXHandler::getAttributeNameForIDREF() {
 
 void XMLConfigSAXHandler::setAttributeNameForID(std::string& name) {
     m_idAttributeName = name;
+    clearNames();
 }
 
 void XMLConfigSAXHandler::setAttributeNameForIDREF(std::string& name) {
     m_idrefAttributeName = name;
+    clearNames();
 }

@@ -7,6 +7,8 @@
 // runs of an element are joined and stored with setText when it ends, unless
 // all were blank. Non-fatal errors are logged, fatal errors throw. Every piece
 // of text and every attribute value is counted against the reader's text limit.
+// Element and attribute names are converted once per handler (up to 512 of
+// them); setting the ID / IDREF names forgets what was converted.
 #pragma once
 
 #include "util/Export.h"
@@ -42,15 +44,43 @@ private:
     XMLConfigSAXHandler(const XMLConfigSAXHandler&) = delete;
     XMLConfigSAXHandler& operator=(const XMLConfigSAXHandler&) = delete;
 
+    // An element or attribute name of the document, converted once.
+    enum NameKind { NAME_OTHER, NAME_ID, NAME_IDREF };
+    struct CachedName {
+        size_t hash;
+        std::u16string text;
+        std::string name;
+        NameKind kind;
+    };
+
     // Trims the pending run of character data and adds it to the text.
     void flushCharacters();
+    // The converted name (with its kind as an attribute name); null when the
+    // cache is full (the caller converts itself).
+    const CachedName* lookupName(const XMLCh* text);
+    const CachedName* findName(const XMLCh* text);
+    NameKind kindOf(const std::string& name) const;
+    void clearNames();
 
     XMLConfig& m_reader;
     std::string m_idAttributeName;
     std::string m_idrefAttributeName;
     std::string m_text;
     bool m_textSeen;
-    std::vector<std::string> m_savedTexts; // innermost at the back
+    // Texts and flags of the open elements around the current one; the slots
+    // stay allocated after their element ends, so their buffers are reused.
+    std::vector<std::string> m_savedTexts;
     std::vector<bool> m_savedFlags;
+    size_t m_openElements;
     std::u16string m_pendingCharacters;
+    std::string m_tagName;
+    std::vector<CachedName> m_names;
+    std::vector<int> m_nameSlots; // open addressing into m_names, -1 free
+    // The entry last found for a text address (the reader hands out the same
+    // addresses again), checked against the text before use.
+    struct RecentName {
+        const XMLCh* text;
+        int index;
+    };
+    RecentName m_recentNames[64];
 };

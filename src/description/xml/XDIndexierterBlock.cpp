@@ -10,6 +10,7 @@
 #include <vemo/util/StringUtils.h>
 
 #include <utility>
+#include <vector>
 
 namespace vemo {
 namespace print {
@@ -40,14 +41,28 @@ const alias_t ALIASES[] = {
      "NOTYETSUPPORTED-endMZIField"},
 };
 
-// The attribute's value, or fallback when it is absent or empty.
-std::string attributeOr(const XMLConfigObject::parameter_map_t& parameters, const std::string& name,
-                        const char* fallback) {
+// Sets target to the attribute's value, or to "" (the default) when it is
+// absent or empty.
+void assignAttributeOrDefault(std::string& target, const XMLConfigObject::parameter_map_t& parameters,
+                              const std::string& name) {
     XMLConfigObject::parameter_map_t::const_iterator it = parameters.find(name);
-    if (it == parameters.end() || it->second.empty()) {
-        return fallback;
+    if (it == parameters.end()) {
+        target.clear();
+    } else {
+        target = it->second;
     }
-    return it->second;
+}
+
+// The "indexgroesse" of each alias, composed once.
+const std::string& indexSizeOf(const alias_t& alias) {
+    static const std::vector<std::string> composed = [] {
+        std::vector<std::string> sizes;
+        for (const alias_t& each : ALIASES) {
+            sizes.push_back(PrintUtil_composeVemoPrintType(each.propertyName(), each.propertyType, "{", "}"));
+        }
+        return sizes;
+    }();
+    return composed[static_cast<size_t>(&alias - ALIASES)];
 }
 
 } // namespace
@@ -56,8 +71,7 @@ const char* const XDIndexierterBlock::DEFAULT_UPDATE_STRATEGY = "FormatTemplateU
 const char* const XDIndexierterBlock::DEFAULT_SELECT_STRATEGY = "FormatTemplateSelectStrategyIndexed";
 
 XDIndexierterBlock::XDIndexierterBlock(const std::string& tagName)
-    : XDBase(tagName), XDFormatable(this), m_indexSizeSet(false), m_updateStrategy(DEFAULT_UPDATE_STRATEGY),
-      m_updateStrategySet(true), m_selectStrategy(DEFAULT_SELECT_STRATEGY), m_selectStrategySet(true),
+    : XDBase(tagName), XDFormatable(this), m_indexSizeSet(false), m_updateStrategySet(true), m_selectStrategySet(true),
       m_beginCallSet(false), m_endCallSet(false), m_wrappedTagId(0) {
     addAttributeParameter(XD_TAG_ATTRIBUTE_indexgroesse, PARAMETER_TYPE_STRING, &m_indexSize, &m_indexSizeSet);
     addAttributeParameter(XD_TAG_ATTRIBUTE_beginaufruf, PARAMETER_TYPE_STRING, &m_beginCall, &m_beginCallSet);
@@ -89,8 +103,7 @@ void XDIndexierterBlock::setParameters(parameter_map_t parameters) {
                     static_cast<int>(getTagId()), tagName.c_str()),
                 __FILE__, __LINE__);
         }
-        parameters[XD_TAG_ATTRIBUTE_indexgroesse] =
-            PrintUtil_composeVemoPrintType(alias->propertyName(), alias->propertyType, "{", "}");
+        parameters[XD_TAG_ATTRIBUTE_indexgroesse] = indexSizeOf(*alias);
         parameters[XD_TAG_ATTRIBUTE_beginaufruf] = alias->beginCall;
         parameters[XD_TAG_ATTRIBUTE_endeaufruf] = alias->endCall;
         m_wrappedTagId = alias->wrappedTagId;
@@ -98,8 +111,8 @@ void XDIndexierterBlock::setParameters(parameter_map_t parameters) {
         setTagname(XD_TAG_NAME_indexierterblock); // tagName refers to the new name from here on
     }
 
-    m_updateStrategy = attributeOr(parameters, XD_TAG_ATTRIBUTE_updatestrategie, DEFAULT_UPDATE_STRATEGY);
-    m_selectStrategy = attributeOr(parameters, XD_TAG_ATTRIBUTE_selectstrategie, DEFAULT_SELECT_STRATEGY);
+    assignAttributeOrDefault(m_updateStrategy, parameters, XD_TAG_ATTRIBUTE_updatestrategie);
+    assignAttributeOrDefault(m_selectStrategy, parameters, XD_TAG_ATTRIBUTE_selectstrategie);
     XMLConfigObject::setParameters(std::move(parameters));
 
     if (!m_indexSizeSet) {

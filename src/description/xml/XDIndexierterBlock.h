@@ -44,9 +44,13 @@ public:
     // The grouping property in the form name{T}.
     std::string getIndexSize() const { return m_indexSize; }
     bool isIndexSizeSet() const { return m_indexSizeSet; }
-    std::string getUpdateStrategyClass() const { return m_updateStrategy; }
+    std::string getUpdateStrategyClass() const {
+        return m_updateStrategy.empty() ? std::string(DEFAULT_UPDATE_STRATEGY) : m_updateStrategy;
+    }
     bool isUpdateStrategyClassSet() const { return m_updateStrategySet; }
-    std::string getSelectStrategyClass() const { return m_selectStrategy; }
+    std::string getSelectStrategyClass() const {
+        return m_selectStrategy.empty() ? std::string(DEFAULT_SELECT_STRATEGY) : m_selectStrategy;
+    }
     bool isSelectStrategyClassSet() const { return m_selectStrategySet; }
     std::string getBeginCall() const { return m_beginCall; }
     bool isBeginCallSet() const { return m_beginCallSet; }
@@ -56,7 +60,7 @@ public:
 private:
     std::string m_indexSize;
     bool m_indexSizeSet;
-    std::string m_updateStrategy;
+    std::string m_updateStrategy; // empty: the default (as for m_selectStrategy)
     bool m_updateStrategySet;
     std::string m_selectStrategy;
     bool m_selectStrategySet;
