@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
-#include <mutex>
 #include <stdlib.h>
 #include <unordered_set>
 #include <utility>
@@ -50,11 +49,9 @@ bool readInt(const std::string& text, int& value) {
 // outlive static destruction.
 const std::string* sharedName(const std::string& name) {
     static std::unordered_set<std::string>* const names = new std::unordered_set<std::string>();
-    static std::mutex* const namesLock = new std::mutex();
-    // Classes bind the same few names again and again: a small cache per
-    // thread by a hash of the text, checked against the whole text, saves the
-    // set's hashing and the lock.
-    static thread_local const std::string* recent[256] = {};
+    // Classes bind the same few names again and again: a small cache by a
+    // hash of the text, checked against the whole text, saves the set's hashing.
+    static const std::string* recent[256] = {};
     size_t key = name.size();
     for (const char c : name) {
         key = (key ^ static_cast<unsigned char>(c)) * 16777619u;
@@ -63,7 +60,6 @@ const std::string* sharedName(const std::string& name) {
     if (slot != nullptr && *slot == name) {
         return slot;
     }
-    std::lock_guard<std::mutex> guard(*namesLock);
     slot = &*names->insert(name).first;
     return slot;
 }

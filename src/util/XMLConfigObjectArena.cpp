@@ -1,7 +1,6 @@
 #include "util/XMLConfigObjectArena.h"
 
 #include <cstdint>
-#include <mutex>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -41,9 +40,9 @@ const size_t LARGEST_TAKEN = 4 * 1024;
 // Full-size blocks of arenas gone wait here for the next parse, up to
 // POOLED_BYTES: giving them back to the heap would make it sort all the small
 // chunks that the tree's strings and maps left free, at every parse.
-const size_t POOLED_BYTES = 32 * 1024 * 1024;
+const size_t POOLED_BYTES = 8 * 1024 * 1024;
 
-thread_local XMLConfigObjectArena* t_current = nullptr;
+XMLConfigObjectArena* s_current = nullptr;
 
 size_t roundUp(size_t size) { return (size + ALIGNMENT - 1) / ALIGNMENT * ALIGNMENT; }
 
@@ -59,7 +58,6 @@ namespace {
 // The pool of full-size blocks; never destroyed, as arenas may outlive
 // static destruction.
 struct BlockPool {
-    std::mutex lock;
     void* blocks = nullptr; // Block*, linked through next
     size_t bytes = 0;
 };
@@ -80,7 +78,6 @@ XMLConfigObjectArena::~XMLConfigObjectArena() {
         Block* block = m_blocks;
         m_blocks = block->next;
         if (block->size == LAST_BLOCK) {
-            std::lock_guard<std::mutex> guard(blocks.lock);
             if (blocks.bytes + LAST_BLOCK <= POOLED_BYTES) {
                 block->next = static_cast<Block*>(blocks.blocks);
                 blocks.blocks = block;
@@ -95,7 +92,7 @@ XMLConfigObjectArena::~XMLConfigObjectArena() {
 XMLConfigObjectArena* XMLConfigObjectArena::create() { return new XMLConfigObjectArena(); }
 
 void XMLConfigObjectArena::release() {
-    if (m_holds.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    if (--m_holds == 0) {
         delete this;
     }
 }
@@ -105,7 +102,6 @@ void XMLConfigObjectArena::addBlock(size_t atLeast) {
     size_t size = LAST_BLOCK;
     {
         BlockPool& blocks = pool();
-        std::lock_guard<std::mutex> guard(blocks.lock);
         if (blocks.blocks != nullptr) {
             Block* pooled = static_cast<Block*>(blocks.blocks);
             blocks.blocks = pooled->next;
@@ -139,14 +135,14 @@ void* XMLConfigObjectArena::take(size_t total) {
     }
     char* raw = m_next;
     m_next += total;
-    m_holds.fetch_add(1, std::memory_order_relaxed);
+    ++m_holds;
     ARENA_UNPOISON(raw, total);
     return raw;
 }
 
 void* XMLConfigObjectArena::allocate(size_t size) {
     const size_t total = HEADER + roundUp(size == 0 ? 1 : size);
-    XMLConfigObjectArena* arena = t_current;
+    XMLConfigObjectArena* arena = s_current;
     void* raw = nullptr;
     if (arena != nullptr && total <= LARGEST_TAKEN) {
         raw = arena->take(total);
@@ -175,6 +171,6 @@ void XMLConfigObjectArena::deallocate(void* block) {
     arena->release();
 }
 
-XMLConfigObjectArena::Scope::Scope(XMLConfigObjectArena* arena) : m_previous(t_current) { t_current = arena; }
+XMLConfigObjectArena::Scope::Scope(XMLConfigObjectArena* arena) : m_previous(s_current) { s_current = arena; }
 
-XMLConfigObjectArena::Scope::~Scope() { t_current = m_previous; }
+XMLConfigObjectArena::Scope::~Scope() { s_current = m_previous; }

@@ -5,23 +5,19 @@
 // Contract:
 // - create() returns an arena with one hold, owned by the caller, who drops
 //   it with release(). Every block handed out holds the arena too; the
-//   arena's memory goes back to the heap when the last hold is dropped, on
-//   whatever thread that happens.
-// - While a Scope lives on a thread, allocate() on that thread takes from
-//   its arena; without one (or for a large size) it takes from the heap.
+//   arena's memory goes back to the heap when the last hold is dropped.
+// - While a Scope lives, allocate() takes from its arena; without one (or
+//   for a large size) it takes from the heap.
 //   deallocate() gives back either kind. Scopes nest.
 // - Memory given back is not reused before the whole arena goes: a part of a
 //   tree kept alive keeps the memory of its whole parse.
 // - The full-size blocks of an arena gone are kept for the next arenas, up to
-//   32 MiB in all (about the trees of a 1.5 MB document); the rest goes back
-//   to the heap.
-// - Handing out is for the thread of the Scope only; giving back is
-//   thread-safe.
+//   8 MiB in all; the rest goes back to the heap.
+// - Not thread-safe, like the rest of the component: one thread at a time.
 #pragma once
 
 #include "util/Export.h"
 
-#include <atomic>
 #include <cstddef>
 
 class VEMOPRINT_API XMLConfigObjectArena {
@@ -32,7 +28,7 @@ public:
     static void* allocate(size_t size);
     static void deallocate(void* block);
 
-    // Makes arena the current one of the calling thread for its lifetime.
+    // Makes arena the current one for its lifetime.
     class Scope {
     public:
         explicit Scope(XMLConfigObjectArena* arena);
@@ -74,7 +70,7 @@ private:
     void* take(size_t total);
     void addBlock(size_t atLeast);
 
-    std::atomic<size_t> m_holds;
+    size_t m_holds;
     Block* m_blocks;
     char* m_next;
     char* m_end;

@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -70,11 +69,10 @@ TEST(XMLConfigObjectArenaTest, PartsOfATreeOutliveTheRestAndTheReader) {
     EXPECT_EQ(0, g_live);
 }
 
-TEST(XMLConfigObjectArenaTest, TreesReleasedOnAnotherThreadAndObjectsMadeOutsideAParse) {
+TEST(XMLConfigObjectArenaTest, EarlierTreeReleasedFirstAndObjectsMadeOutsideAParse) {
     XMLConfig::object_ptr_t first = parse(manyChildren(2000));
     XMLConfig::object_ptr_t second = parse(manyChildren(10));
-    std::thread other([&first] { first.reset(); });
-    other.join();
+    first.reset();
     EXPECT_EQ(21, g_live);
     // Outside a parse an object comes from the heap, also while trees of parses live.
     std::unique_ptr<Item> alone(new Item("x"));
