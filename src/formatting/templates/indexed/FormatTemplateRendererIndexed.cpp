@@ -106,7 +106,7 @@ bool hasReference(const SimplyTypedMap& map) {
         if (entry == nullptr) {
             continue;
         }
-        if (entry->stringValue().find("${") != std::string::npos) {
+        if (entry->hasReference()) {
             return true;
         }
     }
