@@ -35,14 +35,14 @@ std::string OutputContext::getName() { return formatContext->getName(); }
 
 bool OutputContext::hasEntry(std::string name) { return formatContext->hasEntry(name); }
 
-bool OutputContext::getStringVariable(std::string name, std::string& out) {
+bool OutputContext::getStringVariable(const std::string& name, std::string& out) {
     return formatContext->variables->getStringVariable(name, out);
 }
 
-bool OutputContext::getIntVariable(std::string name, int& out) {
+bool OutputContext::getIntVariable(const std::string& name, int& out) {
     return formatContext->variables->getIntVariable(name, out);
 }
 
-bool OutputContext::getUnsignedVariable(std::string name, unsigned int& out) {
+bool OutputContext::getUnsignedVariable(const std::string& name, unsigned int& out) {
     return formatContext->variables->getUnsignedVariable(name, out);
 }

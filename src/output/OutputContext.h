@@ -29,9 +29,9 @@ public:
     virtual std::string getName();
     virtual bool hasEntry(std::string name);
 
-    bool getStringVariable(std::string name, std::string& out);
-    bool getIntVariable(std::string name, int& out);
-    bool getUnsignedVariable(std::string name, unsigned int& out);
+    bool getStringVariable(const std::string& name, std::string& out);
+    bool getIntVariable(const std::string& name, int& out);
+    bool getUnsignedVariable(const std::string& name, unsigned int& out);
 
     // The private context (its id is the id of the source context).
     BaseIntrusivePtr<FormatContext> formatContext;

@@ -23,6 +23,8 @@ public:
     std::ostream& dump(std::ostream& out) const override;
     virtual std::string getName() const;
     virtual entryType_t getType() const;
+    // The name without a copy (what getName returns unless overridden).
+    const std::string& nameRef() const { return m_name; }
 
 protected:
     AbstractMapEntry(const std::string& name, entryType_t type);

@@ -76,13 +76,39 @@ void EntryMap::addModifyEntry(BaseIntrusivePtr<AbstractMapEntry> entry) {
     if (!entry) {
         return;
     }
-    std::string name = entry->getName();
     detach();
+    const std::string& name = entry->nameRef();
     entry_map_t::iterator at = m_entries->lower_bound(name);
     if (at != m_entries->end() && at->first == name) {
-        at->second = entry;
+        at->second = std::move(entry);
     } else {
-        m_entries->emplace_hint(at, std::move(name), std::move(entry));
+        m_entries->emplace_hint(at, name, std::move(entry));
+    }
+}
+
+void EntryMap::mergeEntries(const entry_map_t& source) {
+    bool detached = false;
+    entry_map_t::iterator at;
+    for (entry_map_t::const_iterator it = source.begin(); it != source.end(); ++it) {
+        if (!it->second) {
+            continue;
+        }
+        if (!detached) {
+            detach();
+            detached = true;
+            at = m_entries->begin();
+        }
+        // Names come in ascending order: the place of the next one is never before this one.
+        const std::string& name = it->second->nameRef();
+        while (at != m_entries->end() && at->first < name) {
+            ++at;
+        }
+        if (at != m_entries->end() && at->first == name) {
+            at->second = it->second;
+            ++at;
+        } else {
+            m_entries->emplace_hint(at, name, it->second);
+        }
     }
 }
 
@@ -90,8 +116,12 @@ void EntryMap::addModifyEntries(entry_map_ptr_t& entries) {
     VEMOPRINT_TRACE_ENTER("EntryMap::addModifyEntries");
     entry_map_ptr_t source = entries;
     if (source && source != m_entries) {
-        for (entry_map_t::const_iterator it = source->begin(); it != source->end(); ++it) {
-            addModifyEntry(it->second);
+        if (writesUnobserved()) {
+            mergeEntries(*source);
+        } else {
+            for (entry_map_t::const_iterator it = source->begin(); it != source->end(); ++it) {
+                addModifyEntry(it->second);
+            }
         }
     }
     VEMOPRINT_TRACE_LEAVE("EntryMap::addModifyEntries");

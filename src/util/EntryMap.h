@@ -63,6 +63,8 @@ private:
     // overrides the operations that the shortcuts bypass.
     bool writesUnobserved() const;
     // Adds the entries of another map's table; an empty map shares the table.
+    // Same result as addModifyEntry per entry, in one ordered pass.
+    void mergeEntries(const entry_map_t& source);
     void shareOrAdd(const entry_map_ptr_t& source);
 
     entry_map_ptr_t m_entries;

@@ -84,7 +84,7 @@ bool EntryMapStringSubstitution::substituteVariables(BaseIntrusivePtr<EntryMap>&
             continue;
         }
         const std::string& value = entry->stringValue();
-        if (!StringFormat::mayChange(value)) {
+        if (!entry->mayChange()) {
             continue; // substitutes to itself
         }
         bool ok = false;

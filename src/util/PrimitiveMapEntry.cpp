@@ -4,16 +4,24 @@
 
 #include <vemo/util/StringUtils.h>
 
+#include <cstring>
 #include <utility>
 
 PrimitiveMapEntry::PrimitiveMapEntry(std::string name, std::string value)
-    : AbstractMapEntry(std::move(name), TYPE_STRING), m_number(0), m_string(std::move(value)) {}
+    : AbstractMapEntry(std::move(name), TYPE_STRING), m_number(0), m_string(std::move(value)), m_zeichen(0) {
+    if (m_string.find("${") != std::string::npos) {
+        m_zeichen |= HAT_VERWEIS;
+    }
+    if (std::memchr(m_string.data(), '\0', m_string.size()) != nullptr) {
+        m_zeichen |= HAT_NUL;
+    }
+}
 
 PrimitiveMapEntry::PrimitiveMapEntry(std::string name, int value)
-    : AbstractMapEntry(std::move(name), TYPE_INT), m_number(static_cast<uint32_t>(value)) {}
+    : AbstractMapEntry(std::move(name), TYPE_INT), m_number(static_cast<uint32_t>(value)), m_zeichen(0) {}
 
 PrimitiveMapEntry::PrimitiveMapEntry(std::string name, unsigned value)
-    : AbstractMapEntry(std::move(name), TYPE_UNSIGNED), m_number(value) {}
+    : AbstractMapEntry(std::move(name), TYPE_UNSIGNED), m_number(value), m_zeichen(0) {}
 
 PrimitiveMapEntry::~PrimitiveMapEntry() {}
 

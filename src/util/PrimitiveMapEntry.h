@@ -24,6 +24,10 @@ public:
     // The string value without a copy (empty for number entries); valid
     // while the entry lives.
     const std::string& stringValue() const { return m_string; }
+    // Whether the string value holds "${"; whether it holds "${" or a NUL
+    // byte (StringFormat::mayChange). Found once, at construction.
+    bool hasReference() const { return (m_zeichen & HAT_VERWEIS) != 0; }
+    bool mayChange() const { return m_zeichen != 0; }
     // entry as a PrimitiveMapEntry, or null (dynamic_cast with a quick test
     // for the class itself first).
     static PrimitiveMapEntry* from(AbstractMapEntry* entry) {
@@ -34,6 +38,9 @@ public:
     }
 
 private:
+    enum : uint8_t { HAT_VERWEIS = 1, HAT_NUL = 2 };
+
     uint32_t m_number;
     std::string m_string;
+    uint8_t m_zeichen;
 };

@@ -95,13 +95,15 @@ HPDF_Font HaruFile::getFont(DruckText::SchriftArt art, bool fett, bool kursiv) {
     } else if (kursiv) {
         schnitt = DruckText::KURSIV;
     }
-    const std::string& name = m_fontNamen[art][schnitt];
-    VEMOPRINT_LOG_DEBUG(512, "Benutze Schriftart >%s<", name.c_str());
     const int schluessel = static_cast<int>(art) * 8 + static_cast<int>(schnitt);
     const auto it = m_fonts.find(schluessel);
     if (it != m_fonts.end()) {
+        // The name was looked up (and its slot made) when the font was loaded.
+        VEMOPRINT_LOG_DEBUG(512, "Benutze Schriftart >%s<", m_fontNamen[art][schnitt].c_str());
         return it->second;
     }
+    const std::string& name = m_fontNamen[art][schnitt];
+    VEMOPRINT_LOG_DEBUG(512, "Benutze Schriftart >%s<", name.c_str());
     HPDF_Font font = HPDF_GetFont(m_dokument, name.c_str(), VEMOPRINT_HARU_FONT_ENCODING.c_str());
     if (font != nullptr) {
         m_fonts[schluessel] = font;

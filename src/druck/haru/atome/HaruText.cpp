@@ -89,6 +89,10 @@ bool kannAusnahmeTreffen(const std::string& text) {
         if (text[i] != ' ') {
             continue;
         }
+        const char vorher = text[i - 1];
+        if (vorher != '.' && vorher != 'z' && vorher != 'r') { // none of the endings below
+            continue;
+        }
         if ((text[i - 1] == '.' && i >= 2 && istZiffer(text[i - 2])) || endetMit(text, i, "Satz", 4) ||
             endetMit(text, i, "Nummer", 6)) {
             return true;
@@ -276,7 +280,12 @@ void HaruText::fillCacheInfo(HaruSeitenInfo* seite, float w, HaruTextCacheInfo& 
         return;
     }
 
-    const std::string vorbereitet = prepareLineBreaks(*cache.ausgabeText);
+    // Most texts have no place for a no-break space: they are measured as they are.
+    std::string ersetzt;
+    if (kannWaehrungTreffen(*cache.ausgabeText) || kannAusnahmeTreffen(*cache.ausgabeText)) {
+        ersetzt = prepareLineBreaks(*cache.ausgabeText);
+    }
+    const std::string& vorbereitet = ersetzt.empty() ? *cache.ausgabeText : ersetzt;
     const float verfuegbar = w - 2 * cache.randHorizontal;
     const float voll = textBreite(font, vorbereitet.data(), vorbereitet.size(), skalierung);
     if (verfuegbar >= voll || m_text->isEinzeilig()) {

@@ -106,7 +106,7 @@ bool hasReference(const SimplyTypedMap& map) {
         if (entry == nullptr) {
             continue;
         }
-        if (entry->stringValue().find("${") != std::string::npos) {
+        if (entry->hasReference()) {
             return true;
         }
     }
@@ -248,7 +248,11 @@ void FormatTemplateRendererIndexed::iteratorAttendantsCallBegin(BaseIntrusivePtr
     if (!state->contextStack.empty()) {
         current = state->contextStack.front();
     }
-    if (!attendants.empty()) {
+    if (attendants.size() == 1) {
+        // Held like the copied list below, without a list node per call.
+        const BaseIntrusivePtr<IteratorAttendant> only = attendants.front();
+        only->beginInstance(state->formatState, instance.get());
+    } else if (!attendants.empty()) {
         std::list<BaseIntrusivePtr<IteratorAttendant> > called;
         getIteratorAttendants(called);
         for (std::list<BaseIntrusivePtr<IteratorAttendant> >::iterator it = called.begin(); it != called.end(); ++it) {
@@ -262,7 +266,11 @@ void FormatTemplateRendererIndexed::iteratorAttendantsCallBegin(BaseIntrusivePtr
 void FormatTemplateRendererIndexed::iteratorAttendantsCallEnd(BaseIntrusivePtr<FormatEngineState>& state,
                                                               BaseIntrusivePtr<FormatTemplateInstanceAbstract>& instance) {
     VEMOPRINT_TRACE_ENTER("FormatTemplateRendererIndexed::iteratorAttendantsCallEnd");
-    if (!attendants.empty()) {
+    if (attendants.size() == 1) {
+        // Held like the copied list below, without a list node per call.
+        const BaseIntrusivePtr<IteratorAttendant> only = attendants.front();
+        only->endInstance(state->formatState, instance.get());
+    } else if (!attendants.empty()) {
         std::list<BaseIntrusivePtr<IteratorAttendant> > called;
         getIteratorAttendants(called);
         for (std::list<BaseIntrusivePtr<IteratorAttendant> >::iterator it = called.begin(); it != called.end(); ++it) {
