@@ -5,9 +5,6 @@
 #include "formatting/templates/indexed/FormatTemplateInstanceField.h"
 #include "formatting/templates/indexed/FormatTemplateInstanceGroupAbstract.h"
 #include "formatting/templates/indexed/FormatTemplateSelectStrategyHelper.h"
-#include "util/IllegalStateException.h"
-
-#include <vemo/util/StringUtils.h>
 
 namespace vemo {
 namespace print {
@@ -35,13 +32,9 @@ bool FormatTemplateSelectStrategyField::evaluate(BaseIntrusivePtr<FormatEngineSt
                                                  BaseIntrusivePtr<FormatTemplateInstanceAbstract>& instance,
                                                  BaseIntrusivePtr<FormatTemplateEvaluationStrategy> evaluation) {
     if (dynamic_cast<FormatTemplateInstanceField*>(instance.get()) == nullptr) {
-        throw IllegalStateException(
-            vemo::util::getFormattedString(1024,
-                                           "Feld-Select-Strategie aufgerufen. Instanz ist jedoch kein Feld. "
-                                           "TemplateId=\"%s\", Instanz-ID=\"%s\" - Abbruch",
-                                           FormatTemplateSelectStrategy_templateId(associatedTemplate).c_str(),
-                                           instance ? instance->getId().c_str() : ""),
-            __FILE__, __LINE__);
+        FormatTemplateSelectStrategy_falscheInstanz(
+            "Feld-Select-Strategie aufgerufen. Instanz ist jedoch kein Feld.",
+            associatedTemplate, instance.get(), __FILE__, __LINE__);
     }
     return evaluation->evaluateInstance(state, context, instance);
 }

@@ -11,6 +11,8 @@ namespace formatting {
 namespace templates {
 namespace indexed {
 
+class FormatTemplateInstanceAbstract;
+
 // The template's id, or "" (also without template).
 inline std::string FormatTemplateSelectStrategy_templateId(const FormatTemplateAbstract* templ) {
     std::string id;
@@ -19,6 +21,12 @@ inline std::string FormatTemplateSelectStrategy_templateId(const FormatTemplateA
     }
     return id;
 }
+
+// Throws IllegalStateException "<grund> TemplateId=\"..\", Instanz-ID=\"..\" - Abbruch"
+// at file/line; a null instance gives an empty id.
+[[noreturn]] void FormatTemplateSelectStrategy_falscheInstanz(const char* grund, const FormatTemplateAbstract* templ,
+                                                              FormatTemplateInstanceAbstract* instance,
+                                                              const char* file, int line);
 
 } // namespace indexed
 } // namespace templates

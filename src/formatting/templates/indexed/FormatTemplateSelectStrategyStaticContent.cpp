@@ -5,7 +5,6 @@
 #include "formatting/templates/indexed/FormatTemplateInstanceGroupAbstract.h"
 #include "formatting/templates/indexed/FormatTemplateInstanceStatic.h"
 #include "formatting/templates/indexed/FormatTemplateSelectStrategyHelper.h"
-#include "util/IllegalStateException.h"
 #include "util/PrintLog.h"
 
 namespace vemo {
@@ -40,13 +39,9 @@ bool FormatTemplateSelectStrategyStaticContent::evaluate(BaseIntrusivePtr<Format
                                                          BaseIntrusivePtr<FormatTemplateInstanceAbstract>& instance,
                                                          BaseIntrusivePtr<FormatTemplateEvaluationStrategy> evaluation) {
     if (dynamic_cast<FormatTemplateInstanceStatic*>(instance.get()) == nullptr) {
-        throw IllegalStateException(
-            vemo::util::getFormattedString(1024,
-                                           "Statische-Select-Strategie aufgerufen. Instanz ist jedoch kein statisches "
-                                           "Feld. TemplateId=\"%s\", Instanz-ID=\"%s\" - Abbruch",
-                                           FormatTemplateSelectStrategy_templateId(associatedTemplate).c_str(),
-                                           instance ? instance->getId().c_str() : ""),
-            __FILE__, __LINE__);
+        FormatTemplateSelectStrategy_falscheInstanz(
+            "Statische-Select-Strategie aufgerufen. Instanz ist jedoch kein statisches Feld.",
+            associatedTemplate, instance.get(), __FILE__, __LINE__);
     }
     return evaluation->evaluateInstance(state, context, instance);
 }

@@ -6,7 +6,6 @@
 #include "formatting/templates/indexed/FormatTemplateInstanceStaticIndexed.h"
 #include "formatting/templates/indexed/FormatTemplateSelectStrategyHelper.h"
 #include "formatting/templates/indexed/FormatTemplateStaticContentIndexed.h"
-#include "util/IllegalStateException.h"
 #include "util/PrintLog.h"
 
 namespace vemo {
@@ -63,13 +62,9 @@ bool FormatTemplateSelectStrategyStaticContentIndexed::evaluate(
     BaseIntrusivePtr<FormatTemplateInstanceAbstract>& instance,
     BaseIntrusivePtr<FormatTemplateEvaluationStrategy> evaluation) {
     if (dynamic_cast<FormatTemplateInstanceStaticIndexed*>(instance.get()) == nullptr) {
-        throw IllegalStateException(
-            vemo::util::getFormattedString(1024,
-                                           "Statische-Indexierte-Select-Strategie aufgerufen. Instanz ist jedoch kein "
-                                           "statisches Feld. TemplateId=\"%s\", Instanz-ID=\"%s\" - Abbruch",
-                                           FormatTemplateSelectStrategy_templateId(associatedTemplate).c_str(),
-                                           instance ? instance->getId().c_str() : ""),
-            __FILE__, __LINE__);
+        FormatTemplateSelectStrategy_falscheInstanz(
+            "Statische-Indexierte-Select-Strategie aufgerufen. Instanz ist jedoch kein statisches Feld.",
+            associatedTemplate, instance.get(), __FILE__, __LINE__);
     }
     return evaluation->evaluateInstance(state, context, instance);
 }
