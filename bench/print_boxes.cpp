@@ -15,10 +15,10 @@
 #include "businesslogic/kst/haru/VerfuegungKSt.h"
 #include "businesslogic/shared/haru/DruckErlaeuterungstexte.h"
 #include "businesslogic/ust/haru/UStBearbeitungshinweis.h"
-#include "description/PageDescFactory.h"
 #include "druck/DruckPosZwangsbedingung.h"
 
 #include "support/BenchSupport.h"
+#include "support/TextSource.h"
 
 #include <vemo/data/Unterfallart.h>
 #include <vemo/data/VEmOErklSteuerFall.h>
@@ -37,20 +37,7 @@
 
 namespace {
 
-class TextSource : public PageDescFactory {
-public:
-    TextSource(const std::string& name, const std::string& xml) : m_name(name), m_xml(xml) {}
-    bool loadPageDesc(std::string& xml) override {
-        xml = m_xml;
-        return true;
-    }
-    bool loadCustomConfiguration(std::string&) override { return false; }
-    std::string getPageDescName() override { return m_name; }
-
-private:
-    std::string m_name;
-    std::string m_xml;
-};
+using bench::TextSource;
 
 std::string samplePageDescription() {
     std::string path = __FILE__;

@@ -8,6 +8,7 @@
 #include "formatting/FormatEngineFactory.h"
 
 #include "support/BenchSupport.h"
+#include "support/TextSource.h"
 
 #include <vemo/data/FeldSchluessel.h>
 #include <vemo/data/Unterfallart.h>
@@ -31,20 +32,7 @@ namespace {
 const int ROWS_PER_PAGE = 54; // what the page description fits on one A4 page
 const char* const LABEL = "Aufwendungen laut Beleg (Zeile der Anlage)";
 
-class TextSource : public PageDescFactory {
-public:
-    TextSource(const std::string& name, const std::string& xml) : m_name(name), m_xml(xml) {}
-    bool loadPageDesc(std::string& xml) override {
-        xml = m_xml;
-        return true;
-    }
-    bool loadCustomConfiguration(std::string&) override { return false; }
-    std::string getPageDescName() override { return m_name; }
-
-private:
-    std::string m_name;
-    std::string m_xml;
-};
+using bench::TextSource;
 
 // One row per Mzi of one field: label and value in a row, a rule below; the
 // page text at the foot of every page.
