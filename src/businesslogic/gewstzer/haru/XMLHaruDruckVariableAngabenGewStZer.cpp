@@ -25,14 +25,8 @@ XMLHaruDruckVariableAngabenGewStZer::~XMLHaruDruckVariableAngabenGewStZer() {}
 void XMLHaruDruckVariableAngabenGewStZer::render(vemo::print::output::pdf::OutputChannelPDF* channel,
                                                  DruckContainer* container, OutputNode* node) {
     VEMOPRINT_TRACE_ENTER("XMLHaruDruckVariableAngabenGewStZer::render");
-    if (!HaruBoxRender::hatZiel(KLASSE, channel, container)) {
-        return;
-    }
-    if (!isXposSet()) {
-        VEMOPRINT_LOGTEXT_ERROR(std::string("Angaben zur xpos fehlen - Ausgabe wird ignoriert!"));
-        return;
-    }
-    if (!HaruBoxRender::pruefeGitter(ATTRIBUTE, m_werte, m_gesetzt, ANZAHL_ATTRIBUTE)) {
+    if (!HaruBoxRender::pruefe(KLASSE, *this, HaruBoxRender::OHNE_KOORDINATEN, channel, container, node) ||
+        !HaruBoxRender::pruefeGitter(ATTRIBUTE, m_werte, m_gesetzt, ANZAHL_ATTRIBUTE)) {
         return;
     }
     HaruBoxRender::koordinaten(*this, channel, container, node);
