@@ -1,6 +1,6 @@
 #include "businesslogic/euer/fixations/EUERVorbereitung.h"
 
-#include "businesslogic/est/fixations/EStVorbereitung.h"
+#include "businesslogic/shared/fixations/EStVorlauf.h"
 #include "data/DataSetServiceVEmODataImpl.h"
 #include "util/PrintLog.h"
 
@@ -18,11 +18,9 @@ void EUERVorbereitung::evaluate(FormatState* state, std::list<std::string> args,
                                 SimplyTypedMap* out) {
     VEMOPRINT_TRACE_ENTER("EUERVorbereitung::evaluate");
     BaseIntrusivePtr<DataSetServiceVEmODataImpl> service;
-    if (!getDataSetService(state, service)) {
+    if (!vemo::print::businesslogic::shared::EStVorlauf::starte(*this, state, args, in, out, service)) {
         return;
     }
-    EStVorbereitung est;
-    est.evaluate(state, args, in, out);
     VEMOPRINT_TRACE_LEAVE("EUERVorbereitung::evaluate");
 }
 

@@ -1,7 +1,7 @@
 #include "businesslogic/fein/fixations/FeinVorbereitung.h"
 
 #include "businesslogic/BaseFixation.h"
-#include "businesslogic/est/fixations/EStVorbereitung.h"
+#include "businesslogic/shared/fixations/EStVorlauf.h"
 #include "businesslogic/shared/fixations/MitwirkungsExport.h"
 #include "data/DataField.h"
 #include "data/DataSetServiceVEmODataImpl.h"
@@ -12,6 +12,7 @@
 #include <vemo/data/VEmOSteuerFallBase.h>
 #include <vemo/util/StringUtils.h>
 
+using vemo::print::businesslogic::shared::EStVorlauf;
 using vemo::print::businesslogic::shared::MitwirkungsExport;
 using vemo::print::businesslogic::shared::MitwirkungsFeld;
 
@@ -63,14 +64,10 @@ void FeinVorbereitung::evaluate(FormatState* state, std::list<std::string> args,
                                 SimplyTypedMap* out) {
     VEMOPRINT_TRACE_ENTER("FeinVorbereitung::evaluate");
     BaseIntrusivePtr<DataSetServiceVEmODataImpl> service;
-    if (!getDataSetService(state, service)) {
+    if (!EStVorlauf::starte(*this, state, args, in, out, service)) {
         return;
     }
     vemo::print::businesslogic::BaseFixation basis;
-    {
-        EStVorbereitung est;
-        est.evaluate(state, args, in, out);
-    }
 
     const vemo::data::VEmOSteuerFallBase* fall = service->getSteuerFall();
     if (fall == nullptr || out == nullptr) {

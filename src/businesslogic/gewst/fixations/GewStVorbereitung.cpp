@@ -1,12 +1,13 @@
 #include "businesslogic/gewst/fixations/GewStVorbereitung.h"
 
 #include "businesslogic/BaseFixation.h"
-#include "businesslogic/est/fixations/EStVorbereitung.h"
+#include "businesslogic/shared/fixations/EStVorlauf.h"
 #include "businesslogic/shared/fixations/MitwirkungsExport.h"
 #include "data/DataSetServiceVEmODataImpl.h"
 #include "util/PrintLog.h"
 #include "util/SimplyTypedMap.h"
 
+using vemo::print::businesslogic::shared::EStVorlauf;
 using vemo::print::businesslogic::shared::MitwirkungsExport;
 using vemo::print::businesslogic::shared::MitwirkungsFeld;
 
@@ -33,14 +34,10 @@ void GewStVorbereitung::evaluate(FormatState* state, std::list<std::string> args
                                  SimplyTypedMap* out) {
     VEMOPRINT_TRACE_ENTER("GewStVorbereitung::evaluate");
     BaseIntrusivePtr<DataSetServiceVEmODataImpl> service;
-    if (!getDataSetService(state, service)) {
+    if (!EStVorlauf::starte(*this, state, args, in, out, service)) {
         return;
     }
     vemo::print::businesslogic::BaseFixation basis;
-    {
-        EStVorbereitung est;
-        est.evaluate(state, args, in, out);
-    }
 
     MitwirkungsExport::exportiere(*this, state, MITWIRKUNG_GEWST, out);
     if (!basis.istSteuerfallSigniert(service->getSteuerFall())) {

@@ -1,11 +1,12 @@
 #include "businesslogic/ust/fixations/UStVorbereitung.h"
 
 #include "businesslogic/BaseFixation.h"
-#include "businesslogic/est/fixations/EStVorbereitung.h"
+#include "businesslogic/shared/fixations/EStVorlauf.h"
 #include "businesslogic/shared/fixations/MitwirkungsExport.h"
 #include "data/DataSetServiceVEmODataImpl.h"
 #include "util/PrintLog.h"
 
+using vemo::print::businesslogic::shared::EStVorlauf;
 using vemo::print::businesslogic::shared::MitwirkungsExport;
 using vemo::print::businesslogic::shared::MitwirkungsFeld;
 
@@ -32,14 +33,10 @@ void UStVorbereitung::evaluate(FormatState* state, std::list<std::string> args, 
                                SimplyTypedMap* out) {
     VEMOPRINT_TRACE_ENTER("UStVorbereitung::evaluate");
     BaseIntrusivePtr<DataSetServiceVEmODataImpl> service;
-    if (!getDataSetService(state, service)) {
+    if (!EStVorlauf::starte(*this, state, args, in, out, service)) {
         return;
     }
     vemo::print::businesslogic::BaseFixation basis;
-    {
-        EStVorbereitung est;
-        est.evaluate(state, args, in, out);
-    }
 
     if (!basis.istSteuerfallSigniert(service->getSteuerFall())) {
         exportDataField(state, "3002901", out, "export.unterschriftendatum", true, std::string());
