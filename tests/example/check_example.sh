@@ -4,16 +4,8 @@
 # pkg-config), prints the sample and checks the PDF and the dump.
 #   check_example.sh <source dir> <build dir> <scratch dir>
 set -euo pipefail
-src="$1"
-build="$2"
-work="$3"
-rm -rf "$work"
-mkdir -p "$work/out"
-fail() { echo "FAILED: $*" >&2; exit 1; }
-
-cmake --install "$build" --prefix "$work/install" >/dev/null
-cmake -S "$src/examples" -B "$work/example" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$work/install" >/dev/null
-cmake --build "$work/example" -j4 >/dev/null
+# shellcheck source=/dev/null
+source "$(dirname "${BASH_SOURCE[0]}")/install_example.sh" "$@"
 
 # The same sources through pkg-config.
 export PKG_CONFIG_PATH="$work/install/lib/pkgconfig"

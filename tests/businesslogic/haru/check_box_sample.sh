@@ -4,16 +4,8 @@
 # box; the PDF must be sound and show a text of each box.
 #   check_box_sample.sh <source dir> <build dir> <scratch dir>
 set -euo pipefail
-src="$1"
-build="$2"
-work="$3"
-rm -rf "$work"
-mkdir -p "$work/out"
-fail() { echo "FAILED: $*" >&2; exit 1; }
-
-cmake --install "$build" --prefix "$work/install" >/dev/null
-cmake -S "$src/examples" -B "$work/example" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$work/install" >/dev/null
-cmake --build "$work/example" -j4 >/dev/null
+# shellcheck source=/dev/null
+source "$(dirname "${BASH_SOURCE[0]}")/../../example/install_example.sh" "$@"
 
 "$work/example/vemoprint_example" "$src/examples/sample/seitenbeschreibungen" \
   "$src/examples/sample/verfuegungen2023_musterfall.txt" "$work/out" > "$work/run.txt" ||
