@@ -15,9 +15,7 @@ const char* const XMLHaruDruckVariableAngaben::ATTRIBUTE[ANZAHL_ATTRIBUTE] = {"z
 
 XMLHaruDruckVariableAngaben::XMLHaruDruckVariableAngaben()
     : XMLHaruBasePlaceable("HaruDruckZeile"), m_werte(), m_gesetzt() {
-    for (int i = 0; i < ANZAHL_ATTRIBUTE; ++i) {
-        addAttributeParameter(ATTRIBUTE[i], PARAMETER_TYPE_INT, &m_werte[i], &m_gesetzt[i]);
-    }
+    HaruBoxRender::bindeGitter(*this, ATTRIBUTE, m_werte, m_gesetzt, ANZAHL_ATTRIBUTE);
 }
 
 XMLHaruDruckVariableAngaben::~XMLHaruDruckVariableAngaben() {}

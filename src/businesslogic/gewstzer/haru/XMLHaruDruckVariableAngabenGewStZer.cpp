@@ -15,9 +15,7 @@ const char* const XMLHaruDruckVariableAngabenGewStZer::ATTRIBUTE[ANZAHL_ATTRIBUT
 
 XMLHaruDruckVariableAngabenGewStZer::XMLHaruDruckVariableAngabenGewStZer()
     : XMLHaruBasePlaceable("HaruDruckZeile"), m_werte(), m_gesetzt() {
-    for (int i = 0; i < ANZAHL_ATTRIBUTE; ++i) {
-        addAttributeParameter(ATTRIBUTE[i], PARAMETER_TYPE_INT, &m_werte[i], &m_gesetzt[i]);
-    }
+    HaruBoxRender::bindeGitter(*this, ATTRIBUTE, m_werte, m_gesetzt, ANZAHL_ATTRIBUTE);
 }
 
 XMLHaruDruckVariableAngabenGewStZer::~XMLHaruDruckVariableAngabenGewStZer() {}

@@ -6,6 +6,7 @@
 #include "druck/DruckPosition.h"
 #include "output/pdf/XMLHaruBasePlaceable.h"
 #include "util/PrintLog.h"
+#include "util/XMLConfigObject.h"
 
 using vemo::print::output::pdf::OutputChannelPDF;
 using vemo::print::output::pdf::XMLHaruBasePlaceable;
@@ -49,6 +50,13 @@ void HaruBoxRender::koordinaten(XMLHaruBasePlaceable& tag, OutputChannelPDF* cha
 DruckPosInfo HaruBoxRender::platzierung(const XMLHaruBasePlaceable& tag) {
     return DruckPosInfo(DruckPosZwangsbedingung(0, false, false),
                         DruckPosition(tag.isXposSet() ? tag.getXpos() : 0, DruckPosition::MM));
+}
+
+void HaruBoxRender::bindeGitter(XMLConfigObject& tag, const char* const* namen, int* werte, bool* gesetzt,
+                                size_t anzahl) {
+    for (size_t i = 0; i < anzahl; ++i) {
+        tag.addAttributeParameter(namen[i], XMLConfigObject::PARAMETER_TYPE_INT, &werte[i], &gesetzt[i]);
+    }
 }
 
 bool HaruBoxRender::pruefeGitter(const char* const* namen, const int* werte, const bool* gesetzt, size_t anzahl) {

@@ -14,6 +14,7 @@
 class DruckContainer;
 class DruckElement;
 class OutputNode;
+class XMLConfigObject;
 
 namespace vemo {
 namespace print {
@@ -46,6 +47,8 @@ public:
                             OutputNode* node);
     // In the flow (mode 3) at x = xpos mm (0 when absent), nothing else set.
     static DruckPosInfo platzierung(const vemo::print::output::pdf::XMLHaruBasePlaceable& tag);
+    // Binds the int attributes of a grid on the tag, in the order of namen.
+    static void bindeGitter(XMLConfigObject& tag, const char* const* namen, int* werte, bool* gesetzt, size_t anzahl);
     // The int attributes of a grid: each must be set ("Angaben zu <name>
     // fehlen"), "zeilen" at most 1000 and "spalten" at most 100; the first
     // fault is logged and answers false.
