@@ -30,4 +30,19 @@ inline std::string reasonOf(const std::string& message) {
     return pos == std::string::npos ? message : message.substr(pos + marker.size());
 }
 
+// <vemoprint> with levels - 1 nested blocks, optionally left unclosed.
+inline std::string nested(int levels, bool closed) {
+    std::string xml = "<vemoprint>";
+    for (int i = 1; i < levels; ++i) {
+        xml += "<block>";
+    }
+    if (closed) {
+        for (int i = 1; i < levels; ++i) {
+            xml += "</block>";
+        }
+        xml += "</vemoprint>";
+    }
+    return xml;
+}
+
 } // namespace desctest

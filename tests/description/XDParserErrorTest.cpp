@@ -155,31 +155,13 @@ TEST(XDParserDocuments, Utf8TextNamedByTheCallerBecomesIso885915) {
 
 } // namespace
 
-namespace {
-
-// <vemoprint> with levels - 1 nested blocks, optionally left unclosed.
-std::string nested(int levels, bool closed) {
-    std::string xml = "<vemoprint>";
-    for (int i = 1; i < levels; ++i) {
-        xml += "<block>";
-    }
-    if (closed) {
-        for (int i = 1; i < levels; ++i) {
-            xml += "</block>";
-        }
-        xml += "</vemoprint>";
-    }
-    return xml;
-}
-
-} // namespace
 
 TEST(XDParserDocuments, NestingDepthIsBounded) {
     XDParser parser;
-    parser.parseString(nested(XDParser::MAX_ELEMENT_DEPTH, true), VEMOPRINT_XML_ENCODING_DEFAULT);
+    parser.parseString(desctest::nested(XDParser::MAX_ELEMENT_DEPTH, true), VEMOPRINT_XML_ENCODING_DEFAULT);
     EXPECT_NE(nullptr, parser.getConfigurationRoot());
     try {
-        parser.parseString(nested(XDParser::MAX_ELEMENT_DEPTH + 1, true), VEMOPRINT_XML_ENCODING_DEFAULT);
+        parser.parseString(desctest::nested(XDParser::MAX_ELEMENT_DEPTH + 1, true), VEMOPRINT_XML_ENCODING_DEFAULT);
         FAIL() << "no exception";
     } catch (const IncorrectXMLException& e) {
         EXPECT_EQ("Seitenbeschreibung ist tiefer als 256 Ebenen verschachtelt - Abbruch",
@@ -191,7 +173,8 @@ TEST(XDParserDocuments, NestingDepthIsBounded) {
 TEST(XDParserDocuments, VeryDeepDocumentsFailCleanly) {
     for (bool closed : {true, false}) {
         XDParser parser;
-        EXPECT_THROW(parser.parseString(nested(100000, closed), VEMOPRINT_XML_ENCODING_DEFAULT), IncorrectXMLException);
+        EXPECT_THROW(parser.parseString(desctest::nested(100000, closed), VEMOPRINT_XML_ENCODING_DEFAULT),
+                     IncorrectXMLException);
         EXPECT_FALSE(parser.getRoot());
     }
 }

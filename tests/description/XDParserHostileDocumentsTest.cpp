@@ -43,20 +43,6 @@ std::string billionLaughs() {
     return xml + "]><vemoprint><textvariable varname=\"v\">&l9;</textvariable></vemoprint>";
 }
 
-std::string nested(int levels, bool closed) {
-    std::string xml = "<vemoprint>";
-    for (int i = 1; i < levels; ++i) {
-        xml += "<block>";
-    }
-    if (closed) {
-        for (int i = 1; i < levels; ++i) {
-            xml += "</block>";
-        }
-        xml += "</vemoprint>";
-    }
-    return xml;
-}
-
 struct Hostile {
     const char* title;
     std::string xml;
@@ -88,10 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Hostile{"quadratic text", quadratic(false), TEXT_LIMIT},
                       Hostile{"quadratic attribute", quadratic(true), MEMORY_LIMIT},
                       Hostile{"billion laughs", billionLaughs(), "Ausnahmefehler beim Parsen der XML!"},
-                      Hostile{"257 levels", nested(257, true), DEPTH_LIMIT},
-                      Hostile{"100000 levels", nested(100000, true), DEPTH_LIMIT},
-                      Hostile{"100000 levels unclosed", nested(100000, false), DEPTH_LIMIT},
-                      Hostile{"1000000 levels", nested(1000000, true), DEPTH_LIMIT}),
+                      Hostile{"257 levels", desctest::nested(257, true), DEPTH_LIMIT},
+                      Hostile{"100000 levels", desctest::nested(100000, true), DEPTH_LIMIT},
+                      Hostile{"100000 levels unclosed", desctest::nested(100000, false), DEPTH_LIMIT},
+                      Hostile{"1000000 levels", desctest::nested(1000000, true), DEPTH_LIMIT}),
     [](const ::testing::TestParamInfo<Hostile>& info) {
         std::string name;
         for (const char* c = info.param.title; *c != '\0'; ++c) {
