@@ -216,7 +216,17 @@ void XMLConfig::refuseDocument(const std::string& reason) {
     throw IncorrectXMLException(reason, __FILE__, __LINE__);
 }
 
+const XMLConfig::TagRegistration* XMLConfig::findRegistration(const std::string& tagName) const {
+    // Entries are never erased, and the map's nodes never move.
+    std::unordered_map<std::string, TagRegistration>::const_iterator tag = m_tags.find(tagName);
+    return tag == m_tags.end() ? nullptr : &tag->second;
+}
+
 XMLConfig::object_ptr_t XMLConfig::pushNewObjectForTag(std::string& tagName) {
+    return pushNewObjectForTag(tagName, findRegistration(tagName));
+}
+
+XMLConfig::object_ptr_t& XMLConfig::pushNewObjectForTag(std::string& tagName, const TagRegistration* found) {
     vemo::logger::Logger* debugLogger = VEMOPRINT_DEBUG_LOGGER();
     VEMOPRINT_TRACE_ENTER_WITH(debugLogger, "XMLConfig::pushNewObjectFor");
     VEMOPRINT_LOG_DEBUG_WITH(debugLogger, 1024, "Intepreting tag: %s", tagName.c_str());
@@ -224,13 +234,12 @@ XMLConfig::object_ptr_t XMLConfig::pushNewObjectForTag(std::string& tagName) {
         refuseDocument(vemo::util::getFormattedString(
             256, "Seitenbeschreibung ist tiefer als %u Ebenen verschachtelt - Abbruch", MAX_ELEMENT_DEPTH));
     }
-    std::unordered_map<std::string, TagRegistration>::const_iterator tag = m_tags.find(tagName);
-    if (tag == m_tags.end() || tag->second.allocate == nullptr) {
+    if (found == nullptr || found->allocate == nullptr) {
         const std::string reason = vemo::util::getFormattedString(1024, "Unable to find Objekt for tag: %s", tagName.c_str());
         VEMOPRINT_LOGTEXT_FATAL(reason);
         throw IllegalStateException(reason, __FILE__, __LINE__);
     }
-    const TagRegistration registration = tag->second; // the allocate function may register tags
+    const TagRegistration registration = *found; // the allocate function may register tags
     // Owned by the shared pointer from the start: an object is never put into a BaseIntrusivePtr.
     XMLConfigObject* created = registration.allocate(tagName, registration.userDatum);
     object_ptr_t object;
@@ -251,9 +260,9 @@ XMLConfig::object_ptr_t XMLConfig::pushNewObjectForTag(std::string& tagName) {
     if (!m_root) {
         m_root = object;
     }
-    m_openObjects.push_back(object);
+    m_openObjects.push_back(std::move(object));
     VEMOPRINT_TRACE_LEAVE_WITH(debugLogger, "XMLConfig::pushNewObjectFor");
-    return object;
+    return m_openObjects.back();
 }
 
 XMLConfig::object_ptr_t XMLConfig::popTopObject() {

@@ -86,6 +86,20 @@ public:
     object_ptr_t parseString(const std::string& xml, const std::string& encoding);
     object_ptr_t parseInputSource(xercesc::InputSource& source);
     object_ptr_t pushNewObjectForTag(std::string& tagName);
+
+    // Allocate function, tag id and user datum of a tag.
+    struct TagRegistration {
+        xmlconfig_allocate_function_t allocate;
+        unsigned int tagId;
+        void* userDatum;
+    };
+    // The registration of a tag, null when there is none (yet). Stays valid
+    // for the reader's lifetime and shows later registrations of the tag.
+    const TagRegistration* findRegistration(const std::string& tagName) const;
+    // pushNewObjectForTag with the tag's registration looked up before (null:
+    // none); answers the new top of the open objects, valid until the next
+    // push or pop.
+    object_ptr_t& pushNewObjectForTag(std::string& tagName, const TagRegistration* registration);
     // Removes and returns the top open object; empty when there is none.
     object_ptr_t popTopObject();
     // The top open object without removing it (not owning); null when there is none.
@@ -110,13 +124,6 @@ private:
     object_ptr_t parseSource(xercesc::InputSource& source, size_t documentBytes);
     // Ends the parse for a broken limit: the reason reaches the caller as it is.
     [[noreturn]] void refuseDocument(const std::string& reason);
-
-    // Allocate function, tag id and user datum of a tag.
-    struct TagRegistration {
-        xmlconfig_allocate_function_t allocate;
-        unsigned int tagId;
-        void* userDatum;
-    };
 
     std::string m_encoding;
     std::unordered_map<std::string, TagRegistration> m_tags;

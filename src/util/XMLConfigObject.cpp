@@ -49,15 +49,18 @@ bool readInt(const std::string& text, int& value) {
 // outlive static destruction.
 const std::string* sharedName(const std::string& name) {
     static std::unordered_set<std::string>* const names = new std::unordered_set<std::string>();
-    // Classes bind the same few names again and again: a small cache by a
-    // hash of the text, checked against the whole text, saves the set's hashing.
+    // Classes bind the same few names again and again: a small cache keyed
+    // by the length and three characters, checked against the whole text,
+    // saves the set's hashing of the whole text.
     static const std::string* recent[256] = {};
-    size_t key = name.size();
-    for (const char c : name) {
-        key = (key ^ static_cast<unsigned char>(c)) * 16777619u;
+    const size_t size = name.size();
+    size_t key = size * 0x9e3779b9u;
+    if (size > 0) {
+        key ^= static_cast<unsigned char>(name[0]) * 131u ^ static_cast<unsigned char>(name[size - 1]) * 7919u ^
+               static_cast<unsigned char>(name[size / 2]) * 31u;
     }
-    const std::string*& slot = recent[(key ^ (key >> 8) ^ (key >> 16)) & 255];
-    if (slot != nullptr && *slot == name) {
+    const std::string*& slot = recent[(key ^ (key >> 8)) & 255];
+    if (slot != nullptr && slot->size() == size && std::memcmp(slot->data(), name.data(), size) == 0) {
         return slot;
     }
     slot = &*names->insert(name).first;
@@ -68,17 +71,22 @@ const std::string* sharedName(const std::string& name) {
 // one of the words, in any letter case.
 bool readBool(const std::string& text) {
     static const char* const words[] = {"1", "true", "ja", "j", "yes", "y", "on", "wahr"};
-    const std::string::size_type first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) {
-        return false;
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    const char* first = text.data();
+    const char* last = first + text.size();
+    while (first < last && blank(*first)) {
+        ++first;
     }
-    const std::string::size_type length = text.find_last_not_of(" \t\r\n") + 1 - first;
-    if (length > 4) {
+    while (last > first && blank(last[-1])) {
+        --last;
+    }
+    const size_t length = static_cast<size_t>(last - first);
+    if (length == 0 || length > 4) {
         return false;
     }
     char word[4];
-    for (std::string::size_type i = 0; i < length; ++i) {
-        const char c = text[first + i];
+    for (size_t i = 0; i < length; ++i) {
+        const char c = first[i];
         word[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
     for (const char* w : words) {
@@ -89,8 +97,49 @@ bool readBool(const std::string& text) {
     return false;
 }
 
+// Plain decimals ([sign]digits[.digits], at most 15 digits in all, nothing
+// after them) are read directly: their digits form an exact double, and
+// dividing it by an exact power of ten rounds once, as strtod does.
+bool readPlainDecimal(const std::string& text, double& value) {
+    static const double POWERS[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = text.c_str();
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') {
+        ++p;
+    }
+    long long digits = 0;
+    int count = 0;
+    int fraction = 0;
+    bool point = false;
+    for (;; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            if (++count > 15) {
+                return false;
+            }
+            digits = digits * 10 + (*p - '0');
+            if (point) {
+                ++fraction;
+            }
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (*p != '\0' || count == 0) {
+        return false;
+    }
+    const double magnitude = static_cast<double>(digits) / POWERS[fraction];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 // atof in the "C" locale, whatever LC_NUMERIC the host has set.
 double readDouble(const std::string& text) {
+    double value = 0;
+    if (readPlainDecimal(text, value)) {
+        return value;
+    }
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
     if (cLocale == static_cast<locale_t>(0)) {
         return std::atof(text.c_str());
@@ -101,6 +150,7 @@ double readDouble(const std::string& text) {
 } // namespace
 
 const size_t XMLConfigObject::INLINE_BINDINGS;
+const size_t XMLConfigObject::SMALL_MAP;
 
 XMLConfigObject::XMLConfigObject(std::string tagName)
     : m_tagName(std::move(tagName)), m_tagId(0), m_bindingCount(0), m_textBodyTarget(nullptr),
@@ -129,12 +179,17 @@ void XMLConfigObject::addAttributeParameter(const std::string& name, parameter_t
                                             bool* isSet) {
     vemo::logger::Logger* debugLogger = VEMOPRINT_DEBUG_LOGGER();
     VEMOPRINT_TRACE_ENTER_WITH(debugLogger, "XMLConfigObject::addAttributeParameter");
-    const Binding binding = {sharedName(name), target, isSet, type};
+    Binding* binding = nullptr;
     if (m_bindingCount < INLINE_BINDINGS) {
-        m_inlineBindings[m_bindingCount] = binding;
+        binding = &m_inlineBindings[m_bindingCount];
     } else {
-        m_moreBindings.push_back(binding);
+        m_moreBindings.emplace_back();
+        binding = &m_moreBindings.back();
     }
+    binding->name = sharedName(name);
+    binding->target = target;
+    binding->isSet = isSet;
+    binding->type = type;
     ++m_bindingCount;
     VEMOPRINT_TRACE_LEAVE_WITH(debugLogger, "XMLConfigObject::addAttributeParameter");
 }
@@ -325,9 +380,32 @@ void XMLConfigObject::setXMLConfigInstance(BaseObject* reader) {
 void XMLConfigObject::parseInternalParameterMap() {
     vemo::logger::Logger* debugLogger = VEMOPRINT_DEBUG_LOGGER();
     VEMOPRINT_TRACE_ENTER_WITH(debugLogger, "XMLConfigObject::parseInternalParameterMap");
-    for (size_t i = 0; i < m_bindingCount; ++i) {
-        const Binding& binding = bindingAt(i);
-        parseParameterWith(debugLogger, *binding.name, binding.type, binding.target, binding.isSet);
+    if (m_parameters.size() > SMALL_MAP) {
+        for (size_t i = 0; i < m_bindingCount; ++i) {
+            const Binding& binding = bindingAt(i);
+            parseParameterWith(debugLogger, *binding.name, binding.type, binding.target, binding.isSet);
+        }
+    } else {
+        // An element has few attributes: one walk over the map, then each
+        // binding compares lengths first instead of descending the tree.
+        const parameter_map_t::value_type* entries[SMALL_MAP];
+        size_t count = 0;
+        for (const parameter_map_t::value_type& entry : m_parameters) {
+            entries[count++] = &entry;
+        }
+        for (size_t i = 0; i < m_bindingCount; ++i) {
+            const Binding& binding = bindingAt(i);
+            const std::string& name = *binding.name;
+            const std::string* value = nullptr;
+            for (size_t e = 0; e < count; ++e) {
+                const std::string& key = entries[e]->first;
+                if (key.size() == name.size() && std::memcmp(key.data(), name.data(), name.size()) == 0) {
+                    value = &entries[e]->second;
+                    break;
+                }
+            }
+            evaluateBinding(debugLogger, name, binding.type, binding.target, binding.isSet, value);
+        }
     }
     VEMOPRINT_TRACE_LEAVE_WITH(debugLogger, "XMLConfigObject::parseInternalParameterMap");
 }
@@ -339,49 +417,53 @@ void XMLConfigObject::parseParameter(const std::string& name, const parameter_ty
 
 void XMLConfigObject::parseParameterWith(vemo::logger::Logger* debugLogger, const std::string& name,
                                          const parameter_type_t& type, void* target, bool* isSet) {
+    const parameter_map_t::const_iterator it = m_parameters.find(name);
+    evaluateBinding(debugLogger, name, type, target, isSet, it != m_parameters.end() ? &it->second : nullptr);
+}
+
+void XMLConfigObject::evaluateBinding(vemo::logger::Logger* debugLogger, const std::string& name,
+                                      parameter_type_t type, void* target, bool* isSet, const std::string* value) {
     VEMOPRINT_TRACE_ENTER_WITH(debugLogger, "XMLConfigObject::parseParameter");
     VEMOPRINT_LOG_DEBUG_WITH(debugLogger, 512, "Parsing parameter \"%s\"", name.c_str());
-    // One lookup per binding, read as getParameterAs* read.
+    // Read as getParameterAs* read.
     bool present = false;
-    const parameter_map_t::const_iterator it = m_parameters.find(name);
-    const bool found = it != m_parameters.end();
     switch (type) {
     case PARAMETER_TYPE_STRING:
-        if (found && !it->second.empty()) {
+        if (value != nullptr && !value->empty()) {
             if (target != nullptr) {
-                *static_cast<std::string*>(target) = it->second;
+                *static_cast<std::string*>(target) = *value;
             }
             present = true;
         }
         break;
     case PARAMETER_TYPE_INT:
-        if (found) {
-            int value = 0;
-            if (!readInt(it->second, value)) {
+        if (value != nullptr) {
+            int number = 0;
+            if (!readInt(*value, number)) {
                 VEMOPRINT_LOG_ERROR(1024, "Zahlenwert ausserhalb des Wertebereichs: %s=\"%s\" - wird ignoriert",
-                                    name.c_str(), it->second.c_str());
-            } else if (value != INT_ABSENT) {
+                                    name.c_str(), value->c_str());
+            } else if (number != INT_ABSENT) {
                 if (target != nullptr) {
-                    *static_cast<int*>(target) = value;
+                    *static_cast<int*>(target) = number;
                 }
                 present = true;
             }
         }
         break;
     case PARAMETER_TYPE_BOOL:
-        if (found) {
+        if (value != nullptr) {
             if (target != nullptr) {
-                *static_cast<bool*>(target) = readBool(it->second);
+                *static_cast<bool*>(target) = readBool(*value);
             }
             present = true;
         }
         break;
     case PARAMETER_TYPE_DOUBLE:
-        if (found) {
-            const double value = readDouble(it->second);
-            if (!(value == DOUBLE_ABSENT)) {
+        if (value != nullptr) {
+            const double number = readDouble(*value);
+            if (!(number == DOUBLE_ABSENT)) {
                 if (target != nullptr) {
-                    *static_cast<double*>(target) = value;
+                    *static_cast<double*>(target) = number;
                 }
                 present = true;
             }

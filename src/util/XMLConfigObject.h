@@ -112,6 +112,11 @@ private:
     // parseParameter with the debug logger already asked for (null: debug off).
     void parseParameterWith(vemo::logger::Logger* debugLogger, const std::string& name, const parameter_type_t& type,
                             void* target, bool* isSet);
+    // One binding against its attribute's value (null: absent).
+    void evaluateBinding(vemo::logger::Logger* debugLogger, const std::string& name, parameter_type_t type,
+                         void* target, bool* isSet, const std::string* value);
+    // Up to this many attributes are matched by a walk, larger maps by lookups.
+    static const size_t SMALL_MAP = 8;
 
     std::string m_tagName;
     unsigned int m_tagId;

@@ -56,8 +56,8 @@ void traceConversion(vemo::logger::Logger* debugLogger) {
 
 XMLConfigSAXHandler::XMLConfigSAXHandler(XMLConfig& reader)
     : m_reader(reader), m_idAttributeName(ATTRIBUTE_NAME_ID != nullptr ? ATTRIBUTE_NAME_ID : ""),
-      m_idrefAttributeName(ATTRIBUTE_NAME_IDREF != nullptr ? ATTRIBUTE_NAME_IDREF : ""), m_textSeen(false),
-      m_openElements(0) {
+      m_idrefAttributeName(ATTRIBUTE_NAME_IDREF != nullptr ? ATTRIBUTE_NAME_IDREF : ""), m_texts(1),
+      m_textSeen(1, false), m_depth(0) {
     clearNames();
 }
 
@@ -86,9 +86,9 @@ void XMLConfigSAXHandler::flushCharacters() {
             --last;
         }
         m_pendingCharacters.resize(last + 1);
-        PrintXMLUtil::appendInternalString(m_text, m_pendingCharacters.c_str() + first, last + 1 - first);
+        PrintXMLUtil::appendInternalString(m_texts[m_depth], m_pendingCharacters.c_str() + first, last + 1 - first);
         traceConversion(VEMOPRINT_DEBUG_LOGGER());
-        m_textSeen = true;
+        m_textSeen[m_depth] = true;
     }
     m_pendingCharacters.clear();
 }
@@ -109,10 +109,14 @@ void XMLConfigSAXHandler::clearNames() {
     }
 }
 
-const XMLConfigSAXHandler::CachedName* XMLConfigSAXHandler::lookupName(const XMLCh* text) {
-    RecentName& recent = m_recentNames[(reinterpret_cast<uintptr_t>(text) >> 3) & 63];
+XMLConfigSAXHandler::CachedName* XMLConfigSAXHandler::lookupName(const XMLCh* text) {
+    size_t key = reinterpret_cast<uintptr_t>(text) >> 3;
+    if (text[0] != 0) {
+        key ^= static_cast<size_t>(text[0]) * 31u ^ static_cast<size_t>(text[1]) * 977u;
+    }
+    RecentName& recent = m_recentNames[(key ^ (key >> 7)) & (RECENT_NAMES - 1)];
     if (recent.text == text && recent.index >= 0) {
-        const CachedName& entry = m_names[static_cast<size_t>(recent.index)];
+        CachedName& entry = m_names[static_cast<size_t>(recent.index)];
         const size_t length = entry.text.size();
         const XMLCh* known = entry.text.data();
         size_t i = 0;
@@ -123,7 +127,7 @@ const XMLConfigSAXHandler::CachedName* XMLConfigSAXHandler::lookupName(const XML
             return &entry;
         }
     }
-    const CachedName* found = findName(text);
+    CachedName* found = findName(text);
     if (found != nullptr) {
         recent.text = text;
         recent.index = static_cast<int>(found - m_names.data());
@@ -131,7 +135,7 @@ const XMLConfigSAXHandler::CachedName* XMLConfigSAXHandler::lookupName(const XML
     return found;
 }
 
-const XMLConfigSAXHandler::CachedName* XMLConfigSAXHandler::findName(const XMLCh* text) {
+XMLConfigSAXHandler::CachedName* XMLConfigSAXHandler::findName(const XMLCh* text) {
     size_t hash = 14695981039346656037ULL;
     size_t length = 0;
     for (; text[length] != 0; ++length) {
@@ -152,11 +156,12 @@ const XMLConfigSAXHandler::CachedName* XMLConfigSAXHandler::findName(const XMLCh
             entry.text.assign(text, length);
             PrintXMLUtil::appendInternalString(entry.name, text, length);
             entry.kind = kindOf(entry.name);
+            entry.tag = nullptr;
             m_nameSlots[slot] = static_cast<int>(m_names.size());
             m_names.push_back(std::move(entry));
             return &m_names.back();
         }
-        const CachedName& entry = m_names[static_cast<size_t>(index)];
+        CachedName& entry = m_names[static_cast<size_t>(index)];
         if (entry.hash == hash && entry.text.size() == length && entry.text.compare(0, length, text, length) == 0) {
             return &entry;
         }
@@ -168,26 +173,30 @@ void XMLConfigSAXHandler::startElement(const XMLCh* const /*uri*/, const XMLCh* 
     vemo::logger::Logger* debugLogger = VEMOPRINT_DEBUG_LOGGER();
     VEMOPRINT_TRACE_ENTER_WITH(debugLogger, "XMLConfigSAXHandler::startElement");
     flushCharacters();
-    if (m_openElements == m_savedTexts.size()) {
-        m_savedTexts.emplace_back();
-        m_savedFlags.push_back(false);
+    ++m_depth;
+    if (m_depth == m_texts.size()) {
+        m_texts.emplace_back();
+        m_textSeen.push_back(false);
     }
-    m_savedTexts[m_openElements].swap(m_text);
-    m_savedFlags[m_openElements] = m_textSeen;
-    ++m_openElements;
-    m_text.clear();
-    m_textSeen = false;
+    m_texts[m_depth].clear();
+    m_textSeen[m_depth] = false;
 
-    const CachedName* element = lookupName(qname);
+    CachedName* element = lookupName(qname);
     if (element != nullptr) {
         m_tagName = element->name;
         traceConversion(debugLogger);
+        if (element->tag == nullptr) {
+            element->tag = m_reader.findRegistration(m_tagName);
+        }
     } else {
         m_tagName = PrintXMLUtil::XercesCHToInternalString(qname);
     }
     VEMOPRINT_LOG_DEBUG_WITH(debugLogger, 1024, "Element erhalten: %s", m_tagName.c_str());
 
-    XMLConfig::object_ptr_t object = m_reader.pushNewObjectForTag(m_tagName);
+    // The top of the reader's open objects: nothing is pushed or popped
+    // before this element's attributes are set.
+    XMLConfig::object_ptr_t& object =
+        m_reader.pushNewObjectForTag(m_tagName, element != nullptr ? element->tag : m_reader.findRegistration(m_tagName));
 
     XMLConfigObject::parameter_map_t parameters;
     const XMLSize_t count = attributes.getLength();
@@ -213,7 +222,12 @@ void XMLConfigSAXHandler::startElement(const XMLCh* const /*uri*/, const XMLCh* 
             m_reader.registerObjectForID(value, object);
             object->setId(value);
         } else if (cached != nullptr) {
-            parameters.emplace(cached->name, std::move(value));
+            // Attributes mostly come in name order: then the new one goes last.
+            if (!parameters.empty() && parameters.rbegin()->first < cached->name) {
+                parameters.emplace_hint(parameters.end(), cached->name, std::move(value));
+            } else {
+                parameters.emplace(cached->name, std::move(value));
+            }
         } else {
             parameters.emplace(std::move(uncachedName), std::move(value));
         }
@@ -228,21 +242,19 @@ void XMLConfigSAXHandler::endElement(const XMLCh* const /*uri*/, const XMLCh* co
     VEMOPRINT_TRACE_ENTER_WITH(debugLogger, "XMLConfigSAXHandler::endElement");
     flushCharacters();
     XMLConfigObject* top = m_reader.getTopObject();
-    if (top && m_textSeen) {
-        top->setText(m_text);
+    if (top && m_textSeen[m_depth]) {
+        top->setText(m_texts[m_depth]);
     }
     XMLConfig::object_ptr_t popped = m_reader.popTopObject();
     XMLConfigObject* parent = m_reader.getTopObject();
     if (parent && popped) {
         parent->addChild(popped);
     }
-    if (m_openElements > 0) {
-        --m_openElements;
-        m_text.swap(m_savedTexts[m_openElements]);
-        m_textSeen = m_savedFlags[m_openElements];
+    if (m_depth > 0) {
+        --m_depth;
     } else {
-        m_text.clear();
-        m_textSeen = false;
+        m_texts[0].clear();
+        m_textSeen[0] = false;
     }
     VEMOPRINT_TRACE_LEAVE_WITH(debugLogger, "XMLConfigSAXHandler::endElement");
 }

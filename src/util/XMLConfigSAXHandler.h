@@ -12,6 +12,7 @@
 #pragma once
 
 #include "util/Export.h"
+#include "util/XMLConfig.h"
 
 #include <xercesc/sax2/DefaultHandler.hpp>
 
@@ -51,36 +52,39 @@ private:
         std::u16string text;
         std::string name;
         NameKind kind;
+        // As an element name: its tag's registration once found (registrations are never removed).
+        const XMLConfig::TagRegistration* tag;
     };
 
     // Trims the pending run of character data and adds it to the text.
     void flushCharacters();
     // The converted name (with its kind as an attribute name); null when the
     // cache is full (the caller converts itself).
-    const CachedName* lookupName(const XMLCh* text);
-    const CachedName* findName(const XMLCh* text);
+    CachedName* lookupName(const XMLCh* text);
+    CachedName* findName(const XMLCh* text);
     NameKind kindOf(const std::string& name) const;
     void clearNames();
 
     XMLConfig& m_reader;
     std::string m_idAttributeName;
     std::string m_idrefAttributeName;
-    std::string m_text;
-    bool m_textSeen;
-    // Texts and flags of the open elements around the current one; the slots
-    // stay allocated after their element ends, so their buffers are reused.
-    std::vector<std::string> m_savedTexts;
-    std::vector<bool> m_savedFlags;
-    size_t m_openElements;
+    // Text and seen-flag per open element (index 0: outside every element,
+    // then one per level); the slots stay allocated after their element
+    // ends, so their buffers are reused.
+    std::vector<std::string> m_texts;
+    std::vector<char> m_textSeen;
+    size_t m_depth;
     std::u16string m_pendingCharacters;
     std::string m_tagName;
     std::vector<CachedName> m_names;
     std::vector<int> m_nameSlots; // open addressing into m_names, -1 free
-    // The entry last found for a text address (the reader hands out the same
-    // addresses again), checked against the text before use.
+    // The entry last found for a text address and its first characters (the
+    // reader hands out the same addresses again, also for other names),
+    // checked against the text before use.
     struct RecentName {
         const XMLCh* text;
         int index;
     };
-    RecentName m_recentNames[64];
+    static const size_t RECENT_NAMES = 128;
+    RecentName m_recentNames[RECENT_NAMES];
 };

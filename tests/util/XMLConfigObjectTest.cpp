@@ -7,7 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstring>
+#include <locale.h>
+#include <random>
 #include <sstream>
+#include <stdlib.h>
+#include <vector>
 
 namespace {
 
@@ -244,6 +249,37 @@ TEST(XMLConfigObjectTest, DoublesIgnoreTheNumericLocale) {
     object.setParameters({{"d", "1,5"}});
     EXPECT_EQ(1.0, object.d);
     EXPECT_EQ(0.5, object.getParameterAsDouble("x", 0.5));
+}
+
+// Every text reads as strtod reads it in the "C" locale, to the bit: short
+// plain decimals take a shorter way there.
+TEST(XMLConfigObjectTest, DoublesReadAsStrtodReads) {
+    std::vector<std::string> texts = {"0", "-0", "+7", "5.", ".5", "0.1", "0.3", "-2.675", "3.141592653589793",
+                                      "123456789012345", "1234567890123456", "9007199254740993",
+                                      "0.000000000000001", "0.0000000000000001", "1e3", "0x10", " 1.5", "1.5 ",
+                                      "1.5.2", "--1", "inf", "12abc", "."};
+    std::mt19937 random(12345);
+    for (int n = 0; n < 20000; ++n) {
+        std::string text = n % 2 == 0 ? "" : "-";
+        const int digits = 1 + static_cast<int>(random() % 17);
+        const int point = static_cast<int>(random() % static_cast<unsigned>(digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point) {
+                text += '.';
+            }
+            text += static_cast<char>('0' + random() % 10);
+        }
+        texts.push_back(text);
+    }
+    const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    ASSERT_NE(static_cast<locale_t>(0), cLocale);
+    for (const std::string& text : texts) {
+        Bound object;
+        object.setParameters({{"d", text}});
+        const double expected = strtod_l(text.c_str(), nullptr, cLocale);
+        EXPECT_EQ(0, std::memcmp(&expected, &object.d, sizeof(double))) << text;
+    }
+    freelocale(cLocale);
 }
 
 } // namespace
