@@ -16,7 +16,9 @@
 //   IllegalStateException "Unsupported parameter type: <n>".
 // - Releasing an object releases its subtree without recursion.
 // - Objects created during a parse share its memory (XMLConfigObjectArena):
-//   it is given back when the last of them is released.
+//   it is given back when the last of them is released. So do the nodes of
+//   their parameter maps: parameter_map_t is a std::map from string to string
+//   with that allocator (copy it into a plain std::map where one is wanted).
 // - References (IDREF targets) do not own: they are kept as weak pointers;
 //   getReferences hands out the targets still alive.
 // - Child searches return non-owning pointers valid while the tree lives.
@@ -50,7 +52,10 @@ public:
     // Its nodes live in the memory of the parse too.
     typedef std::list<xmlconfig_object_ptr_t, XMLConfigObjectArena::Allocator<xmlconfig_object_ptr_t> >
         xmlconfig_object_list_t;
-    typedef std::map<std::string, std::string> parameter_map_t;
+    // Its nodes live in the memory of the parse too.
+    typedef std::map<std::string, std::string, std::less<std::string>,
+                     XMLConfigObjectArena::Allocator<std::pair<const std::string, std::string> > >
+        parameter_map_t;
 
     explicit XMLConfigObject(std::string tagName);
     ~XMLConfigObject() override;

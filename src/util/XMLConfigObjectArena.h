@@ -1,6 +1,7 @@
-// Memory of the objects (and their shared-pointer counts) that one XMLConfig
-// parse creates: handed out in order from a few large blocks instead of one
-// heap allocation each, and given back as a whole.
+// Memory of the objects that one XMLConfig parse creates (with their
+// shared-pointer counts, child-list nodes and parameter-map nodes): handed out
+// in order from a few large blocks instead of one heap allocation each, and
+// given back as a whole.
 //
 // Contract:
 // - create() returns an arena with one hold, owned by the caller, who drops
@@ -40,7 +41,7 @@ public:
         XMLConfigObjectArena* m_previous;
     };
 
-    // Allocator for the counts of boost::shared_ptr (allocate / deallocate above).
+    // Allocator for containers and shared-pointer counts (allocate / deallocate above).
     template <class T>
     struct Allocator {
         typedef T value_type;

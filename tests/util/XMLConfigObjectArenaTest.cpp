@@ -69,6 +69,25 @@ TEST(XMLConfigObjectArenaTest, PartsOfATreeOutliveTheRestAndTheReader) {
     EXPECT_EQ(0, g_live);
 }
 
+// A parameter map taken out of its tree keeps the parse's memory alive, and
+// nodes added after the parse (from the heap) mix with it.
+TEST(XMLConfigObjectArenaTest, ParameterMapsOutliveTheirTree) {
+    XMLConfigObject::parameter_map_t taken;
+    {
+        XMLConfig::object_ptr_t root = parse(manyChildren(3000));
+        Item* last = child(root, 2999);
+        ASSERT_NE(nullptr, last);
+        last->getParameters()["spaeter"] = std::string(100, 'x');
+        taken = std::move(last->getParameters());
+    }
+    EXPECT_EQ(0, g_live);
+    ASSERT_EQ(2u, taken.size());
+    EXPECT_EQ("n2999", taken["name"]);
+    EXPECT_EQ(std::string(100, 'x'), taken["spaeter"]);
+    taken.erase("name");
+    EXPECT_EQ(1u, taken.size());
+}
+
 TEST(XMLConfigObjectArenaTest, EarlierTreeReleasedFirstAndObjectsMadeOutsideAParse) {
     XMLConfig::object_ptr_t first = parse(manyChildren(2000));
     XMLConfig::object_ptr_t second = parse(manyChildren(10));

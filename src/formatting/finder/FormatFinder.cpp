@@ -151,7 +151,9 @@ BaseIntrusivePtr<FormatAssignmentEvaluation> FormatFinder::createFormatAssignmen
                                 className.c_str());
             continue;
         }
-        predicate->setParameters(condition->getParameters());
+        // Conditions take a plain map; the element's lives in the memory of its parse.
+        const XMLConfigObject::parameter_map_t& attributes = condition->getParameters();
+        predicate->setParameters(std::map<std::string, std::string>(attributes.begin(), attributes.end()));
         evaluation->addConditionalAssignment(predicate, formats.front());
     }
     VEMOPRINT_TRACE_LEAVE("FormatFinder::createFormatAssignmentEvalFor");

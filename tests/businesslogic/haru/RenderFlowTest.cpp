@@ -248,7 +248,7 @@ TEST(BoxRenderFlow, CreatedByClassNameWithTheirTagNames) {
                                          ? "HaruDruckUStBearbeitungshinweis"
                                          : "HaruDruckZeile";
         EXPECT_EQ(erwartet, tag->getTagname());
-        std::map<std::string, std::string> parameter = {{"xpos", "0"}, {"titel", "T"}, {"breitevermerk", "40"}};
+        XMLConfigObject::parameter_map_t parameter = {{"xpos", "0"}, {"titel", "T"}, {"breitevermerk", "40"}};
         tag->setParameters(parameter);
         outputtest::PdfRendering leer("");
         DruckZeile ziel(DruckPosInfo(false), DruckPosition());

@@ -86,7 +86,7 @@ TEST(KStGenericIteratorAttendant, WithoutLocalScopeOrFieldNothingIsSet) {
 // A multiple entry whose template has children with these attributes.
 class Mehrfachangabe {
 public:
-    typedef std::map<std::string, std::string> attribute_t;
+    typedef XMLConfigObject::parameter_map_t attribute_t;
     explicit Mehrfachangabe(const std::vector<attribute_t>& kinder) : element(new XDBase("mehrfachangabe")) {
         gruppe = new FormatTemplateGroup(element.get());
         for (const attribute_t& attribute : kinder) {
