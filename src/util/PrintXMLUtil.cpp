@@ -39,15 +39,6 @@ std::string toLatin9(const XMLCh* text) {
     return result;
 }
 
-bool allSameInLatin9(const XMLCh* text, size_t length) {
-    for (size_t i = 0; i < length; ++i) {
-        if (text[i] >= 0x80 && !sameInLatin9(text[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 std::string PrintXMLUtil::XercesCHToInternalString(const XMLCh* text) {
@@ -59,19 +50,18 @@ std::string PrintXMLUtil::XercesCHToInternalString(const XMLCh* text) {
 }
 
 void PrintXMLUtil::appendInternalString(std::string& out, const XMLCh* text, size_t length) {
-    if (!allSameInLatin9(text, length)) {
-        out += vemo::xml::StrX(text).toLatin9();
-        return;
-    }
-    // Through a small buffer: appending it costs less than filling the string first.
-    char buffer[256];
-    while (length > 0) {
-        const size_t piece = length < sizeof(buffer) ? length : sizeof(buffer);
-        for (size_t i = 0; i < piece; ++i) {
-            buffer[i] = static_cast<char>(text[i]);
+    // One pass: narrowed straight into the string, undone for a character
+    // that Latin-9 holds elsewhere (then the converter takes the whole text).
+    const size_t start = out.size();
+    out.resize(start + length);
+    char* target = &out[0] + start;
+    for (size_t i = 0; i < length; ++i) {
+        const XMLCh c = text[i];
+        if (c >= 0x80 && !sameInLatin9(c)) {
+            out.resize(start);
+            out += vemo::xml::StrX(text).toLatin9();
+            return;
         }
-        out.append(buffer, piece);
-        text += piece;
-        length -= piece;
+        target[i] = static_cast<char>(c);
     }
 }

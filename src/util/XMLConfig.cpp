@@ -1,5 +1,6 @@
 #include "util/XMLConfig.h"
 
+#include "util/DebugLevelSnapshot.h"
 #include "util/IllegalStateException.h"
 #include "util/IncorrectXMLException.h"
 #include "util/PrintLog.h"
@@ -165,6 +166,8 @@ XMLConfig::object_ptr_t XMLConfig::parseSource(xercesc::InputSource& source, siz
     std::unique_ptr<XMLConfigObjectArena, void (*)(XMLConfigObjectArena*)> arena(
         XMLConfigObjectArena::create(), [](XMLConfigObjectArena* held) { held->release(); });
     XMLConfigObjectArena::Scope arenaScope(arena.get());
+    // Every element asks for the debug level several times: once is enough.
+    const DebugLevelSnapshot debugLevel;
     try {
         // The reader is declared after the handler, so it goes first.
         boost::shared_ptr<xercesc::DefaultHandler> handler = createDefaultHandler();
