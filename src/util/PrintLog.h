@@ -82,23 +82,23 @@ inline ::vemo::logger::Logger* vemoprintDebugLogger_() {
     do {                                                                                               \
         ::vemo::logger::Logger* vemoprintLogger_ = vemoprintDebugLogger_();                            \
         if (vemoprintLogger_ != nullptr) {                                                             \
-            vemoprintLogger_->traceFn(what);                                                           \
+            traceFn(vemoprintLogger_, what);                                                           \
         }                                                                                              \
     } while (0)
 
-#define VEMOPRINT_TRACE_ENTER(what) VEMOPRINT_TRACE_IMPL_(methodEnter, what)
-#define VEMOPRINT_TRACE_LEAVE(what) VEMOPRINT_TRACE_IMPL_(methodLeave, what)
+#define VEMOPRINT_TRACE_ENTER(what) VEMOPRINT_TRACE_IMPL_(PrintUtil_traceEnter, what)
+#define VEMOPRINT_TRACE_LEAVE(what) VEMOPRINT_TRACE_IMPL_(PrintUtil_traceLeave, what)
 
 #define VEMOPRINT_TRACE_ENTER_WITH(debugLogger, what)                                                  \
     do {                                                                                               \
         if ((debugLogger) != nullptr) {                                                                \
-            (debugLogger)->methodEnter(what);                                                          \
+            PrintUtil_traceEnter((debugLogger), what);                                                 \
         }                                                                                              \
     } while (0)
 #define VEMOPRINT_TRACE_LEAVE_WITH(debugLogger, what)                                                  \
     do {                                                                                               \
         if ((debugLogger) != nullptr) {                                                                \
-            (debugLogger)->methodLeave(what);                                                          \
+            PrintUtil_traceLeave((debugLogger), what);                                                 \
         }                                                                                              \
     } while (0)
 #define VEMOPRINT_LOG_DEBUG_WITH(debugLogger, bound, ...)                                              \

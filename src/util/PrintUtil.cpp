@@ -20,6 +20,14 @@ vemo::logger::Logger* PrintUtil_getLogger() {
     return logger;
 }
 
+void PrintUtil_traceEnter(vemo::logger::Logger* logger, const char* what) { logger->methodEnter(what); }
+
+void PrintUtil_traceEnter(vemo::logger::Logger* logger, const std::string& what) { logger->methodEnter(what); }
+
+void PrintUtil_traceLeave(vemo::logger::Logger* logger, const char* what) { logger->methodLeave(what); }
+
+void PrintUtil_traceLeave(vemo::logger::Logger* logger, const std::string& what) { logger->methodLeave(what); }
+
 vemo::logger::Logger* PrintUtil_getDebugLogger(const char* file) {
     const std::string fileName = vemo::util::getOnlyFilenameOfFullFilename(file != nullptr ? file : "");
     return vemo::logger::Logger::getInstance(

@@ -46,6 +46,13 @@ VEMOPRINT_API vemo::logger::Logger* PrintUtil_getDebugLogger(const char* file);
 std::string PrintUtil_getLogString(const char* level, const char* file, const int& line,
                                    const std::string& message);
 
+// The method traces of the PrintLog macros, out of line so that a traced
+// function builds no strings of its own.
+void PrintUtil_traceEnter(vemo::logger::Logger* logger, const char* what);
+void PrintUtil_traceEnter(vemo::logger::Logger* logger, const std::string& what);
+void PrintUtil_traceLeave(vemo::logger::Logger* logger, const char* what);
+void PrintUtil_traceLeave(vemo::logger::Logger* logger, const std::string& what);
+
 // Every character of separators separates; empty tokens are dropped, tokens
 // are not trimmed. An empty separator set yields the whole text as one token.
 void PrintUtil_splitString(const std::string& text, const std::string& separators,

@@ -50,18 +50,25 @@ std::string PrintXMLUtil::XercesCHToInternalString(const XMLCh* text) {
 }
 
 void PrintXMLUtil::appendInternalString(std::string& out, const XMLCh* text, size_t length) {
-    // One pass: narrowed straight into the string, undone for a character
-    // that Latin-9 holds elsewhere (then the converter takes the whole text).
+    // One pass through a small buffer, appended piece by piece; undone for a
+    // character that Latin-9 holds elsewhere (then the converter takes the
+    // whole text).
     const size_t start = out.size();
-    out.resize(start + length);
-    char* target = &out[0] + start;
-    for (size_t i = 0; i < length; ++i) {
-        const XMLCh c = text[i];
-        if (c >= 0x80 && !sameInLatin9(c)) {
-            out.resize(start);
-            out += vemo::xml::StrX(text).toLatin9();
-            return;
+    char buffer[256];
+    const XMLCh* next = text;
+    while (length > 0) {
+        const size_t piece = length < sizeof(buffer) ? length : sizeof(buffer);
+        for (size_t i = 0; i < piece; ++i) {
+            const XMLCh c = next[i];
+            if (c >= 0x80 && !sameInLatin9(c)) {
+                out.resize(start);
+                out += vemo::xml::StrX(text).toLatin9();
+                return;
+            }
+            buffer[i] = static_cast<char>(c);
         }
-        target[i] = static_cast<char>(c);
+        out.append(buffer, piece);
+        next += piece;
+        length -= piece;
     }
 }

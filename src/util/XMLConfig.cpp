@@ -205,13 +205,10 @@ XMLConfig::object_ptr_t XMLConfig::parseSource(xercesc::InputSource& source, siz
     return m_root;
 }
 
-void XMLConfig::countDeliveredText(size_t characters) {
-    m_textDelivered += characters;
-    if (m_textDelivered > m_textLimit) {
-        refuseDocument(vemo::util::getFormattedString(
-            512, "Text und Attributwerte der XML uebersteigen die Dokumentgroesse um mehr als %lu Zeichen - Abbruch",
-            static_cast<unsigned long>(TEXT_EXPANSION_LIMIT)));
-    }
+void XMLConfig::refuseTextExpansion() {
+    refuseDocument(vemo::util::getFormattedString(
+        512, "Text und Attributwerte der XML uebersteigen die Dokumentgroesse um mehr als %lu Zeichen - Abbruch",
+        static_cast<unsigned long>(TEXT_EXPANSION_LIMIT)));
 }
 
 void XMLConfig::refuseDocument(const std::string& reason) {
@@ -278,10 +275,6 @@ XMLConfig::object_ptr_t XMLConfig::popTopObject() {
     }
     VEMOPRINT_TRACE_LEAVE_WITH(debugLogger, "popTopObject");
     return top;
-}
-
-XMLConfigObject* XMLConfig::getTopObject() const {
-    return m_openObjects.empty() ? nullptr : m_openObjects.back().get();
 }
 
 void XMLConfig::registerObjectForID(std::string& id, object_ptr_t& object) {

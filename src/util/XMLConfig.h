@@ -103,13 +103,18 @@ public:
     // Removes and returns the top open object; empty when there is none.
     object_ptr_t popTopObject();
     // The top open object without removing it (not owning); null when there is none.
-    XMLConfigObject* getTopObject() const;
+    XMLConfigObject* getTopObject() const { return m_openObjects.empty() ? nullptr : m_openObjects.back().get(); }
     void registerObjectForID(std::string& id, object_ptr_t& object);
     void registerObjectForIDREF(std::string& idref, object_ptr_t& object);
     void postProcess();
     // Called by the handler for every piece of text and attribute value it
     // receives; refuses the document past the text limit.
-    void countDeliveredText(size_t characters);
+    void countDeliveredText(size_t characters) {
+        m_textDelivered += characters;
+        if (m_textDelivered > m_textLimit) {
+            refuseTextExpansion();
+        }
+    }
     // Logs the tree at info level, one line per object (depth tabs + tag name).
     void simpleDump();
 
@@ -124,6 +129,7 @@ private:
     object_ptr_t parseSource(xercesc::InputSource& source, size_t documentBytes);
     // Ends the parse for a broken limit: the reason reaches the caller as it is.
     [[noreturn]] void refuseDocument(const std::string& reason);
+    [[noreturn]] void refuseTextExpansion();
 
     std::string m_encoding;
     std::unordered_map<std::string, TagRegistration> m_tags;

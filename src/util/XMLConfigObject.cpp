@@ -44,14 +44,37 @@ bool readInt(const std::string& text, int& value) {
     return true;
 }
 
-// The one copy of a binding name. The set only grows with the names that
-// classes bind (not with documents) and is never destroyed, as objects may
-// outlive static destruction.
-const std::string* sharedName(const std::string& name) {
+// Equal texts: names are short, where a byte loop beats calling memcmp.
+inline bool sameText(const std::string& a, const std::string& b) {
+    const size_t size = a.size();
+    if (size != b.size()) {
+        return false;
+    }
+    if (size > 12) {
+        return std::memcmp(a.data(), b.data(), size) == 0;
+    }
+    const char* x = a.data();
+    const char* y = b.data();
+    for (size_t i = 0; i < size; ++i) {
+        if (x[i] != y[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The set of binding names. It only grows with the names that classes bind
+// (not with documents) and is never destroyed, as objects may outlive static
+// destruction.
+__attribute__((noinline)) const std::string* internName(const std::string& name) {
     static std::unordered_set<std::string>* const names = new std::unordered_set<std::string>();
-    // Classes bind the same few names again and again: a small cache keyed
-    // by the length and three characters, checked against the whole text,
-    // saves the set's hashing of the whole text.
+    return &*names->insert(name).first;
+}
+
+// The one copy of a binding name. Classes bind the same few names again and
+// again: a small cache keyed by the length and three characters, checked
+// against the whole text, saves hashing the whole text into the set.
+inline const std::string* sharedName(const std::string& name) {
     static const std::string* recent[256] = {};
     const size_t size = name.size();
     size_t key = size * 0x9e3779b9u;
@@ -60,10 +83,9 @@ const std::string* sharedName(const std::string& name) {
                static_cast<unsigned char>(name[size / 2]) * 31u;
     }
     const std::string*& slot = recent[(key ^ (key >> 8)) & 255];
-    if (slot != nullptr && slot->size() == size && std::memcmp(slot->data(), name.data(), size) == 0) {
-        return slot;
+    if (slot == nullptr || !sameText(*slot, name)) {
+        slot = internName(name);
     }
-    slot = &*names->insert(name).first;
     return slot;
 }
 
@@ -183,8 +205,7 @@ void XMLConfigObject::addAttributeParameter(const std::string& name, parameter_t
     if (m_bindingCount < INLINE_BINDINGS) {
         binding = &m_inlineBindings[m_bindingCount];
     } else {
-        m_moreBindings.emplace_back();
-        binding = &m_moreBindings.back();
+        binding = addMoreBinding();
     }
     binding->name = sharedName(name);
     binding->target = target;
@@ -192,6 +213,11 @@ void XMLConfigObject::addAttributeParameter(const std::string& name, parameter_t
     binding->type = type;
     ++m_bindingCount;
     VEMOPRINT_TRACE_LEAVE_WITH(debugLogger, "XMLConfigObject::addAttributeParameter");
+}
+
+XMLConfigObject::Binding* XMLConfigObject::addMoreBinding() {
+    m_moreBindings.emplace_back();
+    return &m_moreBindings.back();
 }
 
 void XMLConfigObject::addTextBody(std::string* target, bool* isSet) {
@@ -398,8 +424,7 @@ void XMLConfigObject::parseInternalParameterMap() {
             const std::string& name = *binding.name;
             const std::string* value = nullptr;
             for (size_t e = 0; e < count; ++e) {
-                const std::string& key = entries[e]->first;
-                if (key.size() == name.size() && std::memcmp(key.data(), name.data(), name.size()) == 0) {
+                if (sameText(entries[e]->first, name)) {
                     value = &entries[e]->second;
                     break;
                 }

@@ -140,6 +140,8 @@ private:
     // element allocates nothing for them; further ones go to the vector.
     static const size_t INLINE_BINDINGS = 6;
     const Binding& bindingAt(size_t index) const;
+    // A slot past the inline ones (out of line: rare).
+    __attribute__((noinline)) Binding* addMoreBinding();
     Binding m_inlineBindings[INLINE_BINDINGS];
     std::vector<Binding> m_moreBindings;
     size_t m_bindingCount;

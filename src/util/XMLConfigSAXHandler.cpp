@@ -64,9 +64,16 @@ XMLConfigSAXHandler::XMLConfigSAXHandler(XMLConfig& reader)
 XMLConfigSAXHandler::~XMLConfigSAXHandler() {}
 
 void XMLConfigSAXHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
-    // Collected until the next element event, then trimmed as one run.
+    // Collected until the next element event, then trimmed as one run; the
+    // blanks that open a run are trimmed anyway (most runs are only those).
     m_reader.countDeliveredText(length);
-    m_pendingCharacters.append(chars, length);
+    XMLSize_t first = 0;
+    if (m_pendingCharacters.empty()) {
+        while (first < length && isTrimmed(chars[first])) {
+            ++first;
+        }
+    }
+    m_pendingCharacters.append(chars + first, length - first);
 }
 
 void XMLConfigSAXHandler::flushCharacters() {
@@ -222,12 +229,8 @@ void XMLConfigSAXHandler::startElement(const XMLCh* const /*uri*/, const XMLCh* 
             m_reader.registerObjectForID(value, object);
             object->setId(value);
         } else if (cached != nullptr) {
-            // Attributes mostly come in name order: then the new one goes last.
-            if (!parameters.empty() && parameters.rbegin()->first < cached->name) {
-                parameters.emplace_hint(parameters.end(), cached->name, std::move(value));
-            } else {
-                parameters.emplace(cached->name, std::move(value));
-            }
+            // Attributes often come in name order: then the new one goes last at one comparison.
+            parameters.emplace_hint(parameters.end(), cached->name, std::move(value));
         } else {
             parameters.emplace(std::move(uncachedName), std::move(value));
         }
