@@ -29,8 +29,9 @@
 // - parseInputSource reads the whole source before parsing (the limits need
 //   the document's size); parseString parses the text in place when its XML
 //   declaration already names the encoding, else the converted text.
-// - The objects of a parse (with their counts and child lists) live in the
-//   memory of that parse (XMLConfigObjectArena).
+// - The objects of a parse (with their counts, child lists and parameter
+//   maps) live in the memory of that parse (XMLConfigObjectArena).
+// - The debug level is taken once when a parse starts (DebugLevelSnapshot).
 #pragma once
 
 #include "util/BaseObject.h"
