@@ -205,6 +205,9 @@ int PrintAPI::runRequest(const vemo::data::VEmOSteuerFallBase& steuerfall, Artef
                             type.c_str(), client.c_str());
         return RESULT_NO_OUTPUT_CHANNEL;
     }
+    if (!engine->writesOutputFormat(type)) {
+        return RESULT_NO_OUTPUT_CHANNEL;
+    }
 
     std::string outputName = steuerfall.getUnterfallart().getText();
     initial_parameters_t initialParameters;

@@ -28,6 +28,7 @@
 #include "util/ObjectFactory.h"
 #include "util/PrintLog.h"
 
+#include <vemo/util/StringUtils.h>
 #include <vemo/util/VemoTypedMap.h>
 
 #include <algorithm>
@@ -178,6 +179,20 @@ void FormatEngine::requireOutputChannel() const {
     if (m_outputChannel.isNull()) {
         throw IllegalStateException(NO_OUTPUT_CHANNEL, __FILE__, __LINE__);
     }
+}
+
+bool FormatEngine::writesOutputFormat(const std::string& outputType) const {
+    if (m_outputChannel.isNull()) {
+        return false;
+    }
+    const std::string written = m_outputChannel->getOutputFormat();
+    if (written.empty() || vemo::util::tolower(written) == vemo::util::tolower(outputType)) {
+        return true;
+    }
+    VEMOPRINT_LOG_FATAL(1024,
+                        "Ausgabekanal schreibt Ausgabeformat \"%s\", angefordert ist Ausgabeformat \"%s\" - Abbruch",
+                        written.c_str(), outputType.c_str());
+    return false;
 }
 
 FormatEngineState* FormatEngine::beginOutput(std::string& unterfallart, BaseIntrusivePtr<output_writer_t> writer,

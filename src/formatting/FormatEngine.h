@@ -17,6 +17,9 @@
 //   stages take the state as a plain pointer: the caller keeps holding it.
 // - Exceptions of the parts pass through the stages (status unchanged),
 //   except those of rendering and of the dynamic hand-over, which set 7.
+// - writesOutputFormat, asked before beginOutput: false (with a FATAL line)
+//   when the channel declares another format than the artefact's, false
+//   without channel; a channel that declares none passes.
 #pragma once
 
 #include "util/BaseIntrusivePtr.h"
@@ -69,6 +72,8 @@ public:
     virtual void setParser(BaseIntrusivePtr<XDParser>& parser);
     virtual void setTemplateRenderer(BaseIntrusivePtr<FormatAbstractTemplateRenderer>& renderer);
     virtual void setTemplateTreeFactory(BaseIntrusivePtr<FormatTemplateTreeFactory>& factory);
+
+    bool writesOutputFormat(const std::string& outputType) const;
 
     FormatEngineState* beginOutput(std::string& unterfallart, BaseIntrusivePtr<output_writer_t> writer,
                                    std::map<std::string, std::string> const& initialParameters,

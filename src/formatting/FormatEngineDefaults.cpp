@@ -13,8 +13,12 @@
 #include "formatting/templates/indexed/FormatTemplateRendererIndexed.h"
 #include "formatting/templates/indexed/FormatTemplateTreeIndexed.h"
 #include "output/OutputChannel.h"
+#include "output/dump/OutputChannelDump.h"
 #include "output/pdf/OutputChannelPDF.h"
 #include "util/PrintLog.h"
+#include "util/XMLConfigComponentConstants.h"
+
+#include <vemo/util/StringUtils.h>
 
 #include <string>
 
@@ -24,12 +28,12 @@ namespace formatting {
 
 namespace {
 
+bool isXml(const std::string& outputType) {
+    return vemo::util::tolower(outputType) == vemo::print::KOMPONENTEN_AUSGABETYP_XML;
+}
+
 template <class T>
-void fill(BaseIntrusivePtr<T>& part, BaseIntrusivePtr<T> (*create)(), const char* debugLine) {
-    if (!part.isNull()) {
-        return;
-    }
-    BaseIntrusivePtr<T> made = create();
+void fillWith(BaseIntrusivePtr<T>& part, BaseIntrusivePtr<T> made, const char* debugLine) {
     if (made.isNull()) {
         return;
     }
@@ -37,16 +41,27 @@ void fill(BaseIntrusivePtr<T>& part, BaseIntrusivePtr<T> (*create)(), const char
     part = made;
 }
 
+template <class T>
+void fill(BaseIntrusivePtr<T>& part, BaseIntrusivePtr<T> (*create)(), const char* debugLine) {
+    if (part.isNull()) {
+        fillWith(part, create(), debugLine);
+    }
+}
+
 } // namespace
 
-FormatEngineDefaults::parts_t::parts_t() {}
+FormatEngineDefaults::parts_t::parts_t() : outputChannelRefused(false) {}
 
 FormatEngineDefaults::parts_t::~parts_t() {}
 
-void FormatEngineDefaults::fillEmptyRoles(parts_t& parts) {
+void FormatEngineDefaults::fillEmptyRoles(parts_t& parts, const std::string& outputType) {
     fill(parts.inputIterator, &createInputIterator, "Konfiguration des Standard-Input-Iterators");
     fill(parts.finder, &createFinder, "Konfiguration des Standard-FormatFinders");
-    fill(parts.outputChannel, &createOutputChannel, "Konfiguration des Standard-Ausgabeformats PDF");
+    if (parts.outputChannel.isNull() && !parts.outputChannelRefused) {
+        fillWith(parts.outputChannel, createOutputChannel(outputType),
+                 isXml(outputType) ? "Konfiguration des Standard-Ausgabeformats XML"
+                                   : "Konfiguration des Standard-Ausgabeformats PDF");
+    }
     fill(parts.templateTreeFactory, &createTemplateTreeFactory, "Konfiguration der Standard-Template-Factory");
     fill(parts.renderer, &createRenderer, "Konfiguration der Standard-Template-Renderers");
     fill(parts.dataItemSetFactory, &createDataItemSetFactory, "Konfiguration der Standard-Data-Item-Factory");
@@ -62,7 +77,11 @@ BaseIntrusivePtr<FormatAbstractFinder> FormatEngineDefaults::createFinder() {
     return BaseIntrusivePtr<FormatAbstractFinder>(new FormatFinder());
 }
 
-BaseIntrusivePtr<vemo::print::output::OutputChannel> FormatEngineDefaults::createOutputChannel() {
+BaseIntrusivePtr<vemo::print::output::OutputChannel>
+FormatEngineDefaults::createOutputChannel(const std::string& outputType) {
+    if (isXml(outputType)) {
+        return BaseIntrusivePtr<vemo::print::output::OutputChannel>(new vemo::print::output::xml::OutputChannelDump());
+    }
     return BaseIntrusivePtr<vemo::print::output::OutputChannel>(new vemo::print::output::pdf::OutputChannelPDF());
 }
 

@@ -6,9 +6,14 @@
 // would give it: name "**unbekannt**", type code 0, no parameters; each with
 // its DEBUG line. A role whose standard class is not part of the build stays
 // empty. A default renderer has no attendants. Defaults belong to the caller.
+// The default channel follows the output type: the dump channel for "xml"
+// (any case), the PDF channel otherwise. A channel role marked refused (a
+// configured channel that could not be made) stays empty.
 #pragma once
 
 #include "util/BaseIntrusivePtr.h"
+
+#include <string>
 
 class AbstractDataItemSetFactory;
 class FormatAbstractFinder;
@@ -36,16 +41,17 @@ public:
         BaseIntrusivePtr<FormatAbstractTemplateRenderer> renderer;
         BaseIntrusivePtr<AbstractDataItemSetFactory> dataItemSetFactory;
         BaseIntrusivePtr<FormatStateService> dataService;
+        bool outputChannelRefused;
 
         parts_t();
         ~parts_t();
     };
 
-    static void fillEmptyRoles(parts_t& parts);
+    static void fillEmptyRoles(parts_t& parts, const std::string& outputType);
 
     static BaseIntrusivePtr<FormatAbstractIterator> createInputIterator();
     static BaseIntrusivePtr<FormatAbstractFinder> createFinder();
-    static BaseIntrusivePtr<vemo::print::output::OutputChannel> createOutputChannel();
+    static BaseIntrusivePtr<vemo::print::output::OutputChannel> createOutputChannel(const std::string& outputType);
     static BaseIntrusivePtr<FormatTemplateTreeFactory> createTemplateTreeFactory();
     static BaseIntrusivePtr<FormatAbstractTemplateRenderer> createRenderer();
     static BaseIntrusivePtr<AbstractDataItemSetFactory> createDataItemSetFactory();

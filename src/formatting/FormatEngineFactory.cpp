@@ -236,6 +236,14 @@ void FormatEngineFactory::configureFormatEngine(BaseIntrusivePtr<FormatEngine>& 
             lookUpRole(m_componentReader, outputType, client, m_roleInputIterator, parts.inputIterator);
             lookUpRole(m_componentReader, outputType, client, m_roleFinder, parts.finder);
             lookUpRole(m_componentReader, outputType, client, m_roleOutputChannel, parts.outputChannel);
+            if (parts.outputChannel.isNull() &&
+                m_componentReader.namesComponent(outputType, client, m_roleOutputChannel)) {
+                // A configured channel that cannot be made is no reason for the default.
+                VEMOPRINT_LOG_FATAL(1024, "Ausgabekanal %s der Konfiguration %s kann nicht erstellt werden - Abbruch",
+                                    m_roleOutputChannel.c_str(),
+                                    m_componentReader.createConfigId(outputType, client).c_str());
+                parts.outputChannelRefused = true;
+            }
             lookUpRole(m_componentReader, outputType, client, m_roleTemplateTreeFactory, parts.templateTreeFactory);
             lookUpRole(m_componentReader, outputType, client, m_roleTemplateRenderer, parts.renderer);
             if (!parts.renderer.isNull()) {
@@ -258,7 +266,7 @@ void FormatEngineFactory::configureFormatEngine(BaseIntrusivePtr<FormatEngine>& 
         }
     }
 
-    FormatEngineDefaults::fillEmptyRoles(parts);
+    FormatEngineDefaults::fillEmptyRoles(parts, outputType);
 
     engine->setInputIterator(parts.inputIterator);
     VEMOPRINT_LOGTEXT_INFO(std::string("Initialisierung des FormatFinders..."));

@@ -6,6 +6,8 @@ namespace output {
 
 OutputChannel::~OutputChannel() {}
 
+std::string OutputChannel::getOutputFormat() const { return std::string(); }
+
 } // namespace output
 } // namespace print
 } // namespace vemo

@@ -7,6 +7,8 @@
 // finalizeOutput. Every result 1 means go on; any other value asks the
 // engine to stop the printout. The nodes stay the engine's; a channel that
 // keeps one takes its own reference. The writer is shared with the caller.
+// getOutputFormat names the output type the channel writes ("pdf", "xml");
+// "" for a channel that declares none.
 #pragma once
 
 #include "output/OutputWriter.h"
@@ -36,6 +38,7 @@ public:
     virtual int prepareOutput(std::string& name, BaseIntrusivePtr<OutputWriter> writer,
                               vemo::util::VemoTypedMap& parameters) = 0;
     virtual int finalizeOutput() = 0;
+    virtual std::string getOutputFormat() const;
 };
 
 } // namespace output

@@ -8,6 +8,8 @@
 #include "util/SimplyTypedMap.h"
 #include "util/XMLConfigComponentConstants.h"
 
+#include <algorithm>
+
 namespace vemo {
 namespace print {
 namespace util {
@@ -93,6 +95,7 @@ bool XMLConfigComponentReader::configureComponent(configuration_t& configuration
     const std::string name = element->getName();
     if (!element->isClassnameSetup()) {
         VEMOPRINT_LOG_ERROR(1024, "Angabe der Klasse fehlt fuer Komponente %s - wird ignoriert", name.c_str());
+        configuration.skippedComponents.push_back(name);
         return false;
     }
     const std::string className = element->getClassname();
@@ -100,6 +103,7 @@ bool XMLConfigComponentReader::configureComponent(configuration_t& configuration
     if (factory == nullptr) {
         VEMOPRINT_LOG_FATAL(1024, "Kann die Klasse %s der Komponenten %s nicht finden - wird ignoriert",
                             className.c_str(), name.c_str());
+        configuration.skippedComponents.push_back(name);
         return false;
     }
     // Held at once, so that an object of the wrong class is released.
@@ -107,6 +111,7 @@ bool XMLConfigComponentReader::configureComponent(configuration_t& configuration
     if (object.isNull()) {
         VEMOPRINT_LOG_FATAL(1024, "Kann die Klasse %s der Komponenten %s nicht finden - wird ignoriert",
                             className.c_str(), name.c_str());
+        configuration.skippedComponents.push_back(name);
         return false;
     }
     BaseIntrusivePtr<XMLConfigComponent> component(dynamic_cast<XMLConfigComponent*>(object.get()));
@@ -115,6 +120,7 @@ bool XMLConfigComponentReader::configureComponent(configuration_t& configuration
                             "Die Klasse %s der Komponenten %s ist nicht von XMLConfigComponent abgeleitet - wird "
                             "ignoriert",
                             className.c_str(), name.c_str());
+        configuration.skippedComponents.push_back(name);
         return false;
     }
     BaseIntrusivePtr<SimplyTypedMap> parameters(m_variableInterpreter.getVariables(element, true, false));
@@ -123,6 +129,24 @@ bool XMLConfigComponentReader::configureComponent(configuration_t& configuration
     configuration.components.push_back(component);
     VEMOPRINT_TRACE_LEAVE("XMLConfigComponentReader::configureComponent");
     return true;
+}
+
+bool XMLConfigComponentReader::namesComponent(const std::string& outputType, const std::string& client,
+                                              const std::string& name) const {
+    std::map<std::string, configuration_t>::const_iterator it =
+        m_configurations.find(createConfigId(outputType, client));
+    if (it == m_configurations.end()) {
+        return false;
+    }
+    const configuration_t& configuration = it->second;
+    for (component_list_t::const_iterator c = configuration.components.begin(); c != configuration.components.end();
+         ++c) {
+        if (!c->isNull() && (*c)->getName() == name) {
+            return true;
+        }
+    }
+    return std::find(configuration.skippedComponents.begin(), configuration.skippedComponents.end(), name) !=
+           configuration.skippedComponents.end();
 }
 
 std::string XMLConfigComponentReader::createConfigId(const std::string& outputType, const std::string& client) const {

@@ -14,6 +14,8 @@
 //   allocated object that is no XMLConfigComponent is released at once.
 // - getComponent<T> hands out the first component of that name when it is a
 //   T. Lookups are exact and case-sensitive.
+// - A named "komponente" that is skipped (no class name, no such object, no
+//   component) is recorded by name in its configuration (namesComponent).
 // - Used by one thread at a time.
 #pragma once
 
@@ -44,6 +46,8 @@ public:
         std::string outputType;
         std::string clients;
         component_list_t components;
+        // Names of the "komponente" elements that were skipped, in document order.
+        std::list<std::string> skippedComponents;
     };
 
     XMLConfigComponentReader();
@@ -59,6 +63,8 @@ public:
                                               component_list_t& out);
     // Creates one component and appends it; false when the element is skipped.
     virtual bool configureComponent(configuration_t& configuration, XDKomponente* element, ObjectFactory* factory);
+    // Whether the configuration holds a "komponente" of that name, made or skipped.
+    bool namesComponent(const std::string& outputType, const std::string& client, const std::string& name) const;
 
     // outputType + "@@" + client, unchanged.
     std::string createConfigId(const std::string& outputType, const std::string& client) const;

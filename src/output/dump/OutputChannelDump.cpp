@@ -9,6 +9,7 @@
 #include "util/OutputChannelException.h"
 #include "util/PrintLog.h"
 #include "util/SimplyTypedMap.h"
+#include "util/XMLConfigComponentConstants.h"
 
 #include <vemo/exception/VemoException.h>
 #include <vemo/util/StringUtils.h>
@@ -303,6 +304,8 @@ int OutputChannelDump::addDynamicOutput(OutputNode* node) {
     VEMOPRINT_TRACE_LEAVE("OutputChannelDump::addDynamicOutput");
     return 1;
 }
+
+std::string OutputChannelDump::getOutputFormat() const { return vemo::print::KOMPONENTEN_AUSGABETYP_XML; }
 
 int OutputChannelDump::finalizeOutput() {
     VEMOPRINT_TRACE_ENTER("OutputChannelDump::finalizeOutput");

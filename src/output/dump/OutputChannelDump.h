@@ -52,6 +52,7 @@ public:
     int prepareOutput(std::string& outputType, BaseIntrusivePtr<OutputWriter> writer,
                       vemo::util::VemoTypedMap& parameters) override;
     int finalizeOutput() override;
+    std::string getOutputFormat() const override; // "xml"
 
     virtual void declContext(OutputContext* context);
     virtual void declOpeningTag(const std::string& name);

@@ -10,6 +10,7 @@
 #include "util/OutOfMemoryException.h"
 #include "util/OutputChannelException.h"
 #include "util/PrintLog.h"
+#include "util/XMLConfigComponentConstants.h"
 
 #include <new>
 
@@ -129,6 +130,8 @@ void OutputChannelPDF::renderComplexNode(OutputNode* node) {
     }
     VEMOPRINT_TRACE_LEAVE("OutputChannelPDF::renderComplexNode");
 }
+
+std::string OutputChannelPDF::getOutputFormat() const { return vemo::print::KOMPONENTEN_AUSGABETYP_PDF; }
 
 int OutputChannelPDF::finalizeOutput() {
     VEMOPRINT_TRACE_ENTER("OutputChannelPDF::finalizeOutput");

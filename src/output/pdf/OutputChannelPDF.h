@@ -53,6 +53,7 @@ public:
     int prepareOutput(std::string& name, BaseIntrusivePtr<OutputWriter> writer,
                       vemo::util::VemoTypedMap& parameters) override;
     int finalizeOutput() override;
+    std::string getOutputFormat() const override; // "pdf"
 
     virtual int createNewDocument(std::string& name);
     virtual void renderComplexNode(OutputNode* node);

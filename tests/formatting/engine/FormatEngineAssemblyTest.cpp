@@ -15,6 +15,7 @@
 #include "formatting/iterator/FormatDataItemSetVEmODataIterator.h"
 #include "formatting/templates/indexed/FormatTemplateRendererIndexed.h"
 #include "formatting/templates/indexed/FormatTemplateTreeIndexed.h"
+#include "output/dump/OutputChannelDump.h"
 #include "output/pdf/OutputChannelPDF.h"
 #include "util/IllegalArgumentException.h"
 
@@ -106,16 +107,28 @@ void expectAvailableDefaults(const BaseIntrusivePtr<FormatEngine>& engine) {
 } // namespace
 
 TEST_F(FormatEngineAssembly, WithoutConfigurationEveryOutputTypeGetsTheDefaults) {
-    for (const char* type : {"pdf", "xml"}) {
+    // The default channel writes the output type's format.
+    struct Case {
+        const char* type;
+        bool dump;
+        const char* line;
+        const char* otherLine;
+    } cases[] = {{"pdf", false, "Konfiguration des Standard-Ausgabeformats PDF", "Standard-Ausgabeformats XML"},
+                 {"xml", true, "Konfiguration des Standard-Ausgabeformats XML", "Standard-Ausgabeformats PDF"}};
+    for (const Case& c : cases) {
+        const char* type = c.type;
         ScopedLogCapture capture(Level::Debug);
         BaseIntrusivePtr<FormatEngine> engine = create(NO_CONFIGURATION, type, "server");
         SCOPED_TRACE(type);
         expectAvailableDefaults(engine);
         BaseIntrusivePtr<vemo::print::output::OutputChannel> channel;
         ASSERT_TRUE(engine->getOutputChannel(channel));
-        EXPECT_NE(nullptr, dynamic_cast<vemo::print::output::pdf::OutputChannelPDF*>(channel.get()));
+        EXPECT_EQ(!c.dump, dynamic_cast<vemo::print::output::pdf::OutputChannelPDF*>(channel.get()) != nullptr);
+        EXPECT_EQ(c.dump, dynamic_cast<vemo::print::output::xml::OutputChannelDump*>(channel.get()) != nullptr);
+        EXPECT_EQ(std::string(type), channel->getOutputFormat());
         EXPECT_EQ("**unbekannt**", channel->getName());
-        EXPECT_EQ(1u, capture.sink().count(Level::Debug, "Konfiguration des Standard-Ausgabeformats PDF"));
+        EXPECT_EQ(1u, capture.sink().count(Level::Debug, c.line));
+        EXPECT_FALSE(capture.sink().contains(Level::Debug, c.otherLine));
         EXPECT_TRUE(capture.sink().contains(
             Level::Info, "Keine Komponentenkonfiguration in Seitenbeschreibung vorhanden - benutze Standardeinstellungen"));
         for (const char* line : {"Konfiguration des Standard-Input-Iterators", "Konfiguration des Standard-FormatFinders",
@@ -284,4 +297,38 @@ TEST_F(FormatEngineAssembly, PageDescriptionWithoutRootGetsNoParts) {
     EXPECT_TRUE(hasNoParts(engine));
     EXPECT_TRUE(capture.sink().contains(Level::Error,
                                         "Kann Wurzelelement aus Seitenbeschreibung nicht entnehmen - Abbruch"));
+}
+
+TEST_F(FormatEngineAssembly, AConfiguredChannelThatCannotBeMadeLeavesTheRoleEmpty) {
+    struct Case {
+        const char* what;
+        const char* klassenname;
+        const char* readerLine;
+    } cases[] = {
+        {"no class", "", "Angabe der Klasse fehlt fuer Komponente FormatOutputChannel - wird ignoriert"},
+        {"no component", "FormatTemplateUpdateStrategySet",
+         "Die Klasse FormatTemplateUpdateStrategySet der Komponenten FormatOutputChannel ist nicht von "
+         "XMLConfigComponent abgeleitet - wird ignoriert"},
+        {"no channel", "FormatFinder",
+         "Die Komponente FormatOutputChannel der Konfiguration xml@@server ist nicht vom erwarteten Typ - wird "
+         "ignoriert"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedLogCapture capture(Level::Debug);
+        const std::string xml = std::string("<vemoprint><formatvorlagen><vorlage ID=\"kopf\"/></formatvorlagen>"
+                                            "<konfigurationen><konfiguration typ=\"xml\" klienten=\"server\">"
+                                            "<komponente name=\"FormatOutputChannel\" klassenname=\"") +
+                                c.klassenname + "\"/></konfiguration></konfigurationen></vemoprint>";
+        BaseIntrusivePtr<FormatEngine> engine = create(xml, "xml", "server");
+        BaseIntrusivePtr<vemo::print::output::OutputChannel> channel;
+        EXPECT_FALSE(engine->getOutputChannel(channel));
+        EXPECT_TRUE(capture.sink().contains(Level::Error, c.readerLine) ||
+                    capture.sink().contains(Level::Fatal, c.readerLine));
+        EXPECT_TRUE(capture.sink().contains(
+            Level::Fatal, "Ausgabekanal FormatOutputChannel der Konfiguration xml@@server kann nicht erstellt werden - "
+                          "Abbruch"));
+        EXPECT_FALSE(capture.sink().contains(Level::Debug, "Konfiguration des Standard-Ausgabeformats"));
+        expectAvailableDefaults(engine); // the other roles keep their defaults
+    }
 }
