@@ -137,17 +137,48 @@ TEST(FormatTemplateDataAssign, AnItemThatCannotBePlacedStopsItsWalk) {
     EXPECT_EQ(0u, keyCount(copies));
 }
 
-TEST(FormatTemplateDataAssign, DataForAFieldOfAGroupLeftOutStaysSafe) {
+TEST(FormatTemplateDataAssign, DataForAFieldOfAGroupLeftOutNeverReachesIt) {
+    // A plain block, an indexed one and one nested in a block, each left out
+    // for the faulty element inside.
+    for (const char* group : {"<block ID=\"kaputt\"><feld ID=\"f1\"/><index wert=\"1\"/></block>",
+                              "<vordruck ID=\"kaputt\"><feld ID=\"f1\"/><index wert=\"1\"/></vordruck>",
+                              "<block ID=\"kaputt\"><mzi ID=\"zeilen\"><feld ID=\"f1\"/><index wert=\"1\"/>"
+                              "</mzi></block>"}) {
+        SCOPED_TRACE(group);
+        FormattingFactoryScope factory;
+        AssignedTree tree(document(std::string(group) + "<feld ID=\"f2\"/>"));
+        ScopedLogCapture capture(Level::Info);
+        tree.assign({ItemBuilder("f1").withUnsigned("property.feld.vordruck", 1).withInt("property.feld.mzi", 1).build(),
+                     item("f2")});
+        EXPECT_EQ(1u, capture.sink().count(
+                          Level::Warn, "Kann Template-Instanz fuer Nutzdatenfeld mit ID=\"f1\" nicht erstellen - wird ignoriert"));
+        EXPECT_FALSE(capture.sink().contains(Level::Info, "f1"));
+        BaseIntrusivePtr<indexed::FormatTemplateContext> context = tree.run.context();
+        EXPECT_EQ(1u, context->getInstances().size()); // the root's instance alone
+        ASSERT_TRUE(tree.render());
+        EXPECT_EQ("COMPLEX wurzel [-]\n  COMPLEX f2 [-]\n", printTree(tree.run.rootNode.get()));
+    }
+}
+
+TEST(FormatTemplateDataAssign, AnItemWhoseFieldIsTakenGetsOneInfoLine) {
     FormattingFactoryScope factory;
-    AssignedTree tree(document("<block ID=\"kaputt\"><feld ID=\"f1\"/><index wert=\"1\"/></block><feld ID=\"f2\"/>"));
-    tree.assign({item("f1"), item("f2")});
-    BaseIntrusivePtr<indexed::FormatTemplateContext> context = tree.run.context();
-    // The item walks its left-out group, which is not part of the rendered tree.
-    FormatTemplateInstanceMap* kaputt = as<FormatTemplateInstanceMap>(context->getInstances().at("kaputt"));
-    ASSERT_NE(nullptr, kaputt);
-    EXPECT_TRUE(as<FormatTemplateInstanceField>(child(kaputt, "f1")));
-    ASSERT_TRUE(tree.render());
-    EXPECT_EQ("COMPLEX wurzel [-]\n  COMPLEX f2 [-]\n", printTree(tree.run.rootNode.get()));
+    AssignedTree tree(document(FORM));
+    CsvSet csv(CSV);
+    ScopedLogCapture capture(Level::Info);
+    tree.assign(csv.items());
+    // "Kopf doppelt" of form copy 2: the main part's field keeps "Kopf".
+    const auto& lines = capture.sink().records();
+    size_t count = 0;
+    for (const auto& record : lines) {
+        ++count;
+        EXPECT_EQ(Level::Info, record.level) << record.line;
+        EXPECT_NE(std::string::npos,
+                  record.line.find("Nutzdatenfeld mit ID=\"0100001\" und Vordrucknummer 2 wird von keinem Template "
+                                   "aufgenommen - wird ignoriert"))
+            << record.line;
+        EXPECT_EQ(std::string::npos, record.line.find("Kopf doppelt")); // no case value
+    }
+    EXPECT_EQ(1u, count);
 }
 
 TEST(FormatTemplateDataAssign, StrategiesThatTakeNoDataEndThePass) {

@@ -1,9 +1,11 @@
 #include "formatting/templates/indexed/FormatTemplateTreeIndexedDataAssign.h"
 
 #include "data/AbstractDataItem.h"
+#include "data/vemodata/DataItemSetVEmOData.h"
 #include "formatting/FormatEngineState.h"
 #include "formatting/templates/indexed/FormatTemplateDataItemIdText.h"
 #include "formatting/templates/indexed/FormatTemplateGroup.h"
+#include "formatting/templates/indexed/FormatTemplateInstanceField.h"
 #include "formatting/templates/indexed/FormatTemplateInstanceGroupAbstract.h"
 #include "formatting/templates/indexed/FormatTemplateUpdateStrategy.h"
 #include "util/IllegalStateException.h"
@@ -14,6 +16,15 @@ namespace print {
 namespace formatting {
 namespace templates {
 namespace indexed {
+
+namespace {
+
+void logNotPlaced(const BaseIntrusivePtr<AbstractDataItem>& item) {
+    VEMOPRINT_LOG_WARN(1024, "Kann Template-Instanz fuer Nutzdatenfeld mit ID=\"%s\" nicht erstellen - wird ignoriert",
+                       FormatTemplate_getDataItemIdText(item.get()).c_str());
+}
+
+} // namespace
 
 const std::string& FormatTemplateTreeIndexedDataAssign::getContextAttachmentKey() {
     static const std::string key =
@@ -48,6 +59,11 @@ bool FormatTemplateTreeIndexedDataAssign::assignDataItem(BaseIntrusivePtr<Abstra
     }
     template_path_t path;
     getTemplatePath(found->second, path);
+    if (path.empty() || path.front() != rootTemplate) {
+        // The path climbs to a group that the tree left out.
+        logNotPlaced(item);
+        return false;
+    }
     updateTemplatePath(path, item);
     VEMOPRINT_TRACE_LEAVE("FormatTemplateTreeIndexedDataAssign::assignDataItem");
     return true;
@@ -73,6 +89,24 @@ void FormatTemplateTreeIndexedDataAssign::getTemplatePath(BaseIntrusivePtr<Forma
 void FormatTemplateTreeIndexedDataAssign::updateTemplatePath(template_path_t& path,
                                                              BaseIntrusivePtr<AbstractDataItem> item) {
     VEMOPRINT_TRACE_ENTER("FormatTemplateTreeIndexedDataAssign::updateTemplatePath");
+    BaseIntrusivePtr<FormatTemplateInstanceAbstract> last = walkTemplatePath(path, item);
+    FormatTemplateInstanceField* field = dynamic_cast<FormatTemplateInstanceField*>(last.get());
+    if (field != nullptr && field->getDataItem().get() != item.get()) {
+        // The field's instance keeps the first item of its id.
+        std::string vordruck = "-";
+        if (item) {
+            item->getPropertyAsString(DataItemSetVEmOData::PROPERTY_LFDNR_VORDRUCK, vordruck);
+        }
+        VEMOPRINT_LOG_INFO(1024,
+                           "Nutzdatenfeld mit ID=\"%s\" und Vordrucknummer %s wird von keinem Template aufgenommen - "
+                           "wird ignoriert",
+                           FormatTemplate_getDataItemIdText(item.get()).c_str(), vordruck.c_str());
+    }
+    VEMOPRINT_TRACE_LEAVE("FormatTemplateTreeIndexedDataAssign::updateTemplatePath");
+}
+
+BaseIntrusivePtr<FormatTemplateInstanceAbstract>
+FormatTemplateTreeIndexedDataAssign::walkTemplatePath(template_path_t& path, BaseIntrusivePtr<AbstractDataItem> item) {
     BaseIntrusivePtr<FormatTemplateInstanceAbstract> current;
     for (template_path_t::iterator it = path.begin(); it != path.end(); ++it) {
         BaseIntrusivePtr<FormatTemplateUpdateStrategy> strategy = (*it)->getUpdateStrategy();
@@ -96,19 +130,17 @@ void FormatTemplateTreeIndexedDataAssign::updateTemplatePath(template_path_t& pa
                                     "Gruppen-Template erwartet, jedoch fuer Template mit ID=\"%s\" nicht zutreffend - "
                                     "wird ignoriert",
                                     current->getId().c_str());
-                return;
+                return BaseIntrusivePtr<FormatTemplateInstanceAbstract>();
             }
             resolved = strategy->getInstance(context, group, item, current);
         }
         if (!resolved) {
             // The rest of the path cannot be placed below this level.
-            VEMOPRINT_LOG_WARN(1024,
-                               "Kann Template-Instanz fuer Nutzdatenfeld mit ID=\"%s\" nicht erstellen - wird ignoriert",
-                               FormatTemplate_getDataItemIdText(item.get()).c_str());
-            return;
+            logNotPlaced(item);
+            return BaseIntrusivePtr<FormatTemplateInstanceAbstract>();
         }
     }
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateTreeIndexedDataAssign::updateTemplatePath");
+    return current;
 }
 
 bool FormatTemplateTreeIndexedDataAssign::getFormatTemplateContext(BaseIntrusivePtr<FormatEngineState> runState,

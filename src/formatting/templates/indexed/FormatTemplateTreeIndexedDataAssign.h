@@ -6,9 +6,12 @@
 // attached to the state under the attachment key); then assignDataItem per
 // item; finalizeDataAssignment does nothing. The map of templates by id
 // belongs to the tree component, which outlives this object. An item whose
-// id names no template, whose path meets a non-group instance, or whose level
-// a strategy cannot resolve is logged and skipped from there on; exceptions
-// of the strategies pass. The context outlives this object on the state.
+// id names no template, whose path does not start at the root template (a
+// left-out group), whose path meets a non-group instance, or whose level a
+// strategy cannot resolve is logged and skipped from there on; an item whose
+// field instance already holds another item gets an INFO line. One line per
+// item. Exceptions of the strategies pass. The context outlives this object
+// on the state.
 #pragma once
 
 #include "formatting/templates/indexed/FormatTemplateAbstract.h"
@@ -56,6 +59,10 @@ public:
     BaseIntrusivePtr<FormatTemplateContext> getContext() const { return context; }
 
 private:
+    // The instance the walk ended at; empty when it stopped early.
+    BaseIntrusivePtr<FormatTemplateInstanceAbstract> walkTemplatePath(template_path_t& path,
+                                                                      BaseIntrusivePtr<AbstractDataItem> item);
+
     BaseIntrusivePtr<FormatTemplateAbstract> rootTemplate;
     const template_map_t* templatesById;
     BaseIntrusivePtr<FormatTemplateContext> context;
