@@ -20,7 +20,7 @@ bool Bedingung_hatKennzahl_istErstesFeld::evaluate(FormatState* state, std::map<
         return false;
     }
     int nummer = 0;
-    result = vars->getIntVariable(CONTEXT_KEY_FELDMITKZ_NUMMER, nummer) && nummer == 1 && hatKennzahl(field);
+    result = vars->findIntVariable(CONTEXT_KEY_FELDMITKZ_NUMMER, nummer) && nummer == 1 && hatKennzahl(field);
     VEMOPRINT_TRACE_LEAVE("Bedingung_hatKennzahl_istErstesFeld::evaluate");
     return result;
 }

@@ -1,6 +1,7 @@
 #include "businesslogic/FormatStateVariables.h"
 
 #include "formatting/FormatContext.h"
+#include "util/PrintLog.h"
 
 FormatStateVariables::FormatStateVariables(BaseIntrusivePtr<FormatContext> viewed) : context(viewed) {}
 
@@ -28,6 +29,18 @@ bool FormatStateVariables::getStringVariable(std::string name, std::string& out)
 
 bool FormatStateVariables::getIntVariable(std::string name, int& out) {
     return context && context->variables->getIntVariable(name, out);
+}
+
+bool FormatStateVariables::findIntVariable(const std::string& name, int& out) {
+    SimplyTypedMap::entry_info_t info;
+    if (!context || !context->variables->getEntryInfo(name, info)) {
+        return false;
+    }
+    if (info.second != SimplyTypedMap::ENTRY_TYPE_INT) {
+        VEMOPRINT_LOG_ERROR(1024, "Variable %s ist nicht vom Typ int - wird als nicht gesetzt behandelt", name.c_str());
+        return false;
+    }
+    return context->variables->getIntVariable(name, out);
 }
 
 BaseIntrusivePtr<SimplyTypedMap> FormatStateVariables::getVariableMap() const {

@@ -35,6 +35,9 @@ public:
     bool getStringVariable(std::string name, std::string& out);
     // The same for an int entry.
     bool getIntVariable(std::string name, int& out);
+    // Like getIntVariable, but an entry of another type counts as missing
+    // (one ERROR line naming the variable) instead of throwing.
+    bool findIntVariable(const std::string& name, int& out);
     // The viewed context's own variable map.
     BaseIntrusivePtr<SimplyTypedMap> getVariableMap() const;
 

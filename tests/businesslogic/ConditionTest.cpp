@@ -13,6 +13,7 @@
 #include "businesslogic/est/expressions/Bedingung_hatHilfsspalte.h"
 #include "businesslogic/est/expressions/Bedingung_hatUSB.h"
 #include "businesslogic/est/expressions/Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel.h"
+#include "util/IllegalArgumentException.h"
 
 #include <vemo/data/VEmOErklSteuerFall.h>
 
@@ -210,6 +211,25 @@ TEST(FieldConditions, KennzahlMziAndSachbereich) {
             EXPECT_EQ(r.expected[i], eval(*conditions[i], run.state())) << r.what << " #" << i;
         }
     }
+}
+
+TEST(FieldConditions, FirstFieldWithACounterOfAnotherTypeIsFalse) {
+    vemo::data::VEmOErklSteuerFall fall;
+    CaseRun run(&fall);
+    FieldSpec spec;
+    spec.kennung = "0100";
+    spec.kennzahl = "42";
+    run.setCurrent(makeField(spec));
+    run.setGlobal("context.feldmitkz.nummer", "1");
+    Bedingung_hatKennzahl_istErstesFeld condition;
+    ScopedLogCapture capture(Level::Debug);
+    EXPECT_FALSE(eval(condition, run.state()));
+    EXPECT_EQ(1u, capture.sink().count(Level::Error, ""));
+    EXPECT_TRUE(hasLine(capture.sink(), Level::Error,
+                        "Variable context.feldmitkz.nummer ist nicht vom Typ int - wird als nicht gesetzt behandelt"));
+    // The typed getter keeps its exception.
+    int nummer = 0;
+    EXPECT_THROW(run.global()->getIntVariable("context.feldmitkz.nummer", nummer), IllegalArgumentException);
 }
 
 TEST(FieldConditions, NoCurrentFieldIsFalse) {

@@ -54,6 +54,21 @@ TEST(UStGenericIteratorAttendant, CounterGoesOnFromAnEarlierValueAndIsSharedByAt
     EXPECT_EQ(43, bereiche.globalInt(ZAEHLER));
 }
 
+TEST(UStGenericIteratorAttendant, ACounterOfAnotherTypeCountsAsNoneWithOneErrorLine) {
+    AttendantLauf bereiche;
+    bereiche.setGlobal(ZAEHLER, "Text aus der Seitenbeschreibung");
+    BaseIntrusivePtr<UStGenericIteratorAttendant> attendant(new UStGenericIteratorAttendant());
+    BaseIntrusivePtr<DataField> mitKz = stringFeld("3000102", "b", "81");
+    ScopedLogCapture capture(Level::Debug);
+    attendant->beginField(bereiche.state(), nullptr, mitKz.get());
+    attendant->beginField(bereiche.state(), nullptr, mitKz.get());
+    EXPECT_EQ(2, bereiche.globalInt(ZAEHLER)); // counted from none, then as an int
+    EXPECT_EQ(1u, findertest::countLines(capture.sink(), Level::Error));
+    EXPECT_EQ(1u, countExact(capture.sink(), Level::Error,
+                             "Variable context.feldmitkz.nummer ist nicht vom Typ int - wird als nicht gesetzt "
+                             "behandelt"));
+}
+
 TEST(UStGenericIteratorAttendant, WithoutGlobalScopeOnlyTheFatalLine) {
     AttendantLauf bereiche(false);
     BaseIntrusivePtr<UStGenericIteratorAttendant> attendant(new UStGenericIteratorAttendant());

@@ -24,7 +24,7 @@ void UStGenericIteratorAttendant::beginField(FormatState* state, field_instance_
     BasicIteratorAttendant::beginField(state, instance, field);
     if (field->hasKennzahl()) {
         int nummer = 0;
-        global->getIntVariable(CONTEXT_KEY_FELDMITKZ_NUMMER, nummer);
+        global->findIntVariable(CONTEXT_KEY_FELDMITKZ_NUMMER, nummer);
         VEMOPRINT_LOG_DEBUG_WITH(debugLogger, 512, "Setze %s auf: %d", CONTEXT_KEY_FELDMITKZ_NUMMER.c_str(),
                                  nummer + 1);
         global->getVariableMap()->setIntVariable(CONTEXT_KEY_FELDMITKZ_NUMMER, nummer + 1);
