@@ -6,6 +6,7 @@
 #include <vemo/data/Unterfallart.h>
 #include <vemo/data/VEmOUfaVzDatenService.h>
 #include <vemo/data/Veranlagungszeitraum.h>
+#include <vemo/vemobasis/FeldFormatString.h>
 #include <vemo/vemobasis/FeldFormatZahl.h>
 
 #include <cstdlib>
@@ -147,12 +148,13 @@ bool CaseFileReader::readField(const std::string& value, vemo::data::VEmOErklSte
     const std::map<std::string, long>::const_iterator zahl = nachkommastellen_.find(parts[0]);
     if (zahl != nachkommastellen_.end()) {
         format.reset(new vemo::vemobasis::FeldFormatZahl(-1, "", zahl->second, zahl->second, -1, 1, 0, 'Z'));
+    } else {
+        format.reset(new vemo::vemobasis::FeldFormatString(-1, "", 'S'));
     }
-    if (!parts[3].empty() || !parts[4].empty() || format) {
-        vemo::data::registerKennzahlMetaInformation(
-            steuerfall.getUnterfallart(), steuerfall.getVeranlagungszeitraum(), parts[0],
-            vemo::data::KennzahlMetaInformation(parts[3], parts[4], "", format, false));
-    }
+    vemo::data::registerKennzahlMetaInformation(steuerfall.getUnterfallart(), steuerfall.getVeranlagungszeitraum(),
+                                                parts[0],
+                                                vemo::data::KennzahlMetaInformation(parts[3], parts[4], "", format,
+                                                                                    false));
     return true;
 }
 

@@ -11,7 +11,8 @@
 //   feld = <Feldkennung>;<LfdNrVordruck>;<Mzi>;<Kennzahl>;<Sachbereich>;<value>
 //   zahlformat = <Feldkennung>;<Nachkommastellen>  (before that field's lines)
 // The value is the rest of the line (it may hold ";"). A field with a number
-// format is printed in German form ("9870.00" with 2 decimals: "9.870,00").
+// format is printed in German form ("9870.00" with 2 decimals: "9.870,00");
+// every other field is a text field (a string format without length limit).
 #pragma once
 
 #include <vemo/data/VEmOErklSteuerFall.h>

@@ -50,4 +50,19 @@ mkdir -p "$work/out2"
 "$work/example-pc" "$src/examples/sample/seitenbeschreibungen" "$src/examples/sample/est2023_musterfall.txt" \
   "$work/out2" > "$work/run2.txt" || { cat "$work/run2.txt"; fail "example run with arguments"; }
 cmp -s "$dump" "$work/out2/est2023_musterfall.dump.xml" || fail "dumps of the two builds differ"
+
+# The README's first command logs no ERROR line: the run at ERROR level
+# leaves the log empty, while the same run at INFO level does log.
+mkdir -p "$work/out3"
+for level in ERROR INFO; do
+  VEMO_LOG_LEVEL=$level VEMO_LOG_FILE="$work/$level.log" "$work/example/vemoprint_example" \
+    "$src/examples/sample/seitenbeschreibungen" "$src/examples/sample/est2023_musterfall.txt" "$work/out3" \
+    > /dev/null || fail "example run at $level level"
+done
+if [ -s "$work/ERROR.log" ]; then
+  head -5 "$work/ERROR.log" >&2
+  fail "the sample logs at ERROR level"
+fi
+grep -aq "Initialisierung beendet!" "$work/INFO.log" || fail "no log at INFO level"
+! grep -aqE "^(ERROR|FATAL) " "$work/INFO.log" || fail "ERROR or FATAL line at INFO level"
 echo "example host: PDF and dump checked"
