@@ -40,6 +40,13 @@ const int ABSENT = -100;
 
 bool eval(Basic_Bedingung& condition, FormatState* state) { return condition.evaluate(state, nullptr); }
 
+BaseIntrusivePtr<DataField> fieldWithKennzahl(const char* kennzahl) {
+    FieldSpec spec;
+    spec.kennung = "0100";
+    spec.kennzahl = kennzahl;
+    return makeField(spec);
+}
+
 TEST(DestinationConditions, TruthTable) {
     const struct {
         const char* modus; // nullptr: absent
@@ -216,10 +223,7 @@ TEST(FieldConditions, KennzahlMziAndSachbereich) {
 TEST(FieldConditions, FirstFieldWithACounterOfAnotherTypeIsFalse) {
     vemo::data::VEmOErklSteuerFall fall;
     CaseRun run(&fall);
-    FieldSpec spec;
-    spec.kennung = "0100";
-    spec.kennzahl = "42";
-    run.setCurrent(makeField(spec));
+    run.setCurrent(fieldWithKennzahl("42"));
     run.setGlobal("context.feldmitkz.nummer", "1");
     Bedingung_hatKennzahl_istErstesFeld condition;
     ScopedLogCapture capture(Level::Debug);
