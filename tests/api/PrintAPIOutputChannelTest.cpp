@@ -98,5 +98,6 @@ TEST_F(ApiTest, TheArtefactGetsTheFormatItAskedForOrFailsWith610501008) {
         } else {
             EXPECT_FALSE(logged(Level::Fatal, ""));
         }
+        artefact.setPuffer(&buffer);
     }
 }
