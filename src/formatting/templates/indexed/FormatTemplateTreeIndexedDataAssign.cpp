@@ -8,6 +8,7 @@
 #include "formatting/templates/indexed/FormatTemplateUpdateStrategy.h"
 #include "util/IllegalStateException.h"
 #include "util/PrintLog.h"
+#include "util/PrintTraceScope.h"
 
 namespace vemo {
 namespace print {
@@ -34,7 +35,7 @@ void FormatTemplateTreeIndexedDataAssign::prepareDataAssignment(BaseIntrusivePtr
 }
 
 bool FormatTemplateTreeIndexedDataAssign::assignDataItem(BaseIntrusivePtr<AbstractDataItem> item) {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateTreeIndexedDataAssign::assignDataItem");
+    PrintTraceScope trace("FormatTemplateTreeIndexedDataAssign::assignDataItem");
     const std::string idText = FormatTemplate_getDataItemIdText(item.get());
     template_map_t::const_iterator found =
         templatesById != nullptr ? templatesById->find(idText) : template_map_t::const_iterator();
@@ -49,7 +50,6 @@ bool FormatTemplateTreeIndexedDataAssign::assignDataItem(BaseIntrusivePtr<Abstra
     template_path_t path;
     getTemplatePath(found->second, path);
     updateTemplatePath(path, item);
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateTreeIndexedDataAssign::assignDataItem");
     return true;
 }
 
@@ -57,7 +57,7 @@ void FormatTemplateTreeIndexedDataAssign::finalizeDataAssignment() {}
 
 void FormatTemplateTreeIndexedDataAssign::getTemplatePath(BaseIntrusivePtr<FormatTemplateAbstract> templ,
                                                           template_path_t& path) {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateTreeIndexedDataAssign::getParentList");
+    PrintTraceScope trace("FormatTemplateTreeIndexedDataAssign::getParentList");
     if (!templ) {
         return;
     }
@@ -67,12 +67,11 @@ void FormatTemplateTreeIndexedDataAssign::getTemplatePath(BaseIntrusivePtr<Forma
         path.push_front(BaseIntrusivePtr<FormatTemplateAbstract>(current));
     }
     path.push_back(templ);
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateTreeIndexedDataAssign::getParentList");
 }
 
 void FormatTemplateTreeIndexedDataAssign::updateTemplatePath(template_path_t& path,
                                                              BaseIntrusivePtr<AbstractDataItem> item) {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateTreeIndexedDataAssign::updateTemplatePath");
+    PrintTraceScope trace("FormatTemplateTreeIndexedDataAssign::updateTemplatePath");
     BaseIntrusivePtr<FormatTemplateInstanceAbstract> current;
     for (template_path_t::iterator it = path.begin(); it != path.end(); ++it) {
         BaseIntrusivePtr<FormatTemplateUpdateStrategy> strategy = (*it)->getUpdateStrategy();
@@ -108,12 +107,11 @@ void FormatTemplateTreeIndexedDataAssign::updateTemplatePath(template_path_t& pa
             return;
         }
     }
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateTreeIndexedDataAssign::updateTemplatePath");
 }
 
 bool FormatTemplateTreeIndexedDataAssign::getFormatTemplateContext(BaseIntrusivePtr<FormatEngineState> runState,
                                                                    BaseIntrusivePtr<FormatTemplateContext>& out) {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateTreeIndexedDataAssign::getFormatContext");
+    PrintTraceScope trace("FormatTemplateTreeIndexedDataAssign::getFormatContext");
     if (!runState) {
         return false;
     }
