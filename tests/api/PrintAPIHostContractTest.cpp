@@ -132,7 +132,7 @@ TEST_F(ApiTest, StartUpAndShutDownFromTheObserverAreRefused) {
         EXPECT_FALSE(logged(Level::Info, "Initialisierung der ObjectFactory..."));
         EXPECT_FALSE(logged(Level::Info, "Abbau der ObjectFactory"));
     }
-    // Outside a request both run again.
+    // Outside a request start-up runs again.
     std::unique_ptr<IPrintAPI> again(init_vemoprint());
     EXPECT_NE(nullptr, again.get());
 }
