@@ -10,11 +10,17 @@
 //   observer and the page-description source for the call; it never deletes
 //   them and keeps nothing of them afterwards. A count-0 source comes back
 //   with count 0.
+// - While a request runs, its observer must not delete the API nor call
+//   init_vemoprint / finalize_vemoprint. A host that does so anyway gets no
+//   crash: the request ends with what it holds; createArtefacts starts no
+//   further artefact (FATAL line, 99); init_vemoprint answers null and
+//   finalize_vemoprint does nothing, each with a FATAL line.
 // - Results: 0 success; 1 no data; 2 page description not loadable; 3
 //   finalizing failed; 99 other failure; 610501007 not started;
-//   610501008 no output channel (or unknown format / client); 610501009 begin
-//   failed; 610501010 content or output buffer failed; 610501011 the engine
-//   could not be built for the case. No exception leaves a request.
+//   610501008 no output channel (or unknown format / client: an ERROR and
+//   a FATAL line); 610501009 begin failed; 610501010 content or output
+//   buffer failed; 610501011 the engine could not be built for the case. No
+//   exception leaves a request.
 #pragma once
 
 #include "description/PageDescFactory.h"

@@ -1,6 +1,7 @@
 #include "PrintAPI.h"
 
 #include "PrintAPIConstants.h"
+#include "PrintRequestScope.h"
 #include "data/AbstractDataItemIdFactory.h"
 #include "data/AbstractDataItemSet.h"
 #include "data/AbstractDataItemSetFactory.h"
@@ -27,6 +28,7 @@
 #include <vemo/print/DruckStatusBeobachter.h>
 
 #include <exception>
+#include <iterator>
 
 using vemo::print::Artefact;
 using vemo::print::DruckStatusBeobachter;
@@ -76,16 +78,18 @@ private:
 } // namespace
 
 PrintAPI::PrintAPI(BaseIntrusivePtr<vemo::print::formatting::FormatEngineFactory>& engineFactory)
-    : m_engineFactory(engineFactory), m_observable(new PrintStateObservable()) {}
+    : m_parts(new PrintAPIParts(engineFactory)) {}
 
-PrintAPI::~PrintAPI() {}
+PrintAPI::~PrintAPI() { m_parts->apiAlive = false; }
 
 ObjectFactory* PrintAPI::getObjectFactory() { return objectFactory; }
 
-bool PrintAPI::addPrintStateListener(listener_ptr_t& listener) { return m_observable->addPrintStateListener(listener); }
+bool PrintAPI::addPrintStateListener(listener_ptr_t& listener) {
+    return m_parts->observable->addPrintStateListener(listener);
+}
 
 bool PrintAPI::removePrintStateListener(listener_ptr_t& listener) {
-    return m_observable->removePrintStateListener(listener);
+    return m_parts->observable->removePrintStateListener(listener);
 }
 
 int PrintAPI::createArtefacts(const vemo::data::VEmOSteuerFallBase& steuerfall, std::list<Artefact>& artefacts,
@@ -93,10 +97,20 @@ int PrintAPI::createArtefacts(const vemo::data::VEmOSteuerFallBase& steuerfall, 
     VEMOPRINT_TRACE_ENTER("createArtefacts");
     int result = 0;
     try {
+        // Held for the call: the host may delete this object from its observer.
+        BaseIntrusivePtr<PrintAPIParts> parts(m_parts);
         BorrowedSource held(source, steuerfall);
         for (std::list<Artefact>::iterator it = artefacts.begin(); it != artefacts.end(); ++it) {
             result = createArtefact(steuerfall, *it, held.get(), beobachter);
             if (result != 0) {
+                break;
+            }
+            if (!parts->apiAlive) {
+                if (std::next(it) != artefacts.end()) {
+                    VEMOPRINT_LOGTEXT_FATAL(std::string(
+                        "Print API waehrend des Druckvorgangs geloescht - weitere Artefakte werden nicht erstellt"));
+                    result = RESULT_FAILURE;
+                }
                 break;
             }
         }
@@ -126,17 +140,21 @@ int PrintAPI::createArtefact(const vemo::data::VEmOSteuerFallBase& steuerfall, A
         return RESULT_NO_OBJECT_FACTORY;
     }
 
+    // Held for the call: the host may delete this object from its observer.
+    BaseIntrusivePtr<PrintAPIParts> parts(m_parts);
+    PrintStateObservable& observable = *parts->observable;
+    PrintRequestScope running;
     int result = RESULT_OK;
     listener_ptr_t listener;
     bool registered = false;
     try {
         if (beobachter != nullptr) {
             listener = new PrintStateListenerImpl(beobachter);
-            registered = m_observable->addPrintStateListener(listener);
+            registered = observable.addPrintStateListener(listener);
         }
-        m_observable->firePrintStateChanged(DruckStatusBeobachter::DRUCKPHASE_LESEN_DER_DATEN, "Lesen der Daten", 10);
-        m_observable->firePrintStateChanged(DruckStatusBeobachter::DRUCKPHASE_INITIALISIERUNG, "Initialisierung", 20);
-        result = runRequest(steuerfall, artefact, source);
+        observable.firePrintStateChanged(DruckStatusBeobachter::DRUCKPHASE_LESEN_DER_DATEN, "Lesen der Daten", 10);
+        observable.firePrintStateChanged(DruckStatusBeobachter::DRUCKPHASE_INITIALISIERUNG, "Initialisierung", 20);
+        result = runRequest(*parts, steuerfall, artefact, source);
     } catch (const UnloadablePrintXmlException& e) {
         VEMOPRINT_LOG_FATAL(4096, "Ausnahmefehler beim Laden der Druckvorlage. Fehlerbeschreibung: %s", e.what());
         result = RESULT_UNLOADABLE_PAGE_DESCRIPTION;
@@ -161,7 +179,7 @@ int PrintAPI::createArtefact(const vemo::data::VEmOSteuerFallBase& steuerfall, A
 
     if (registered) {
         try {
-            m_observable->removePrintStateListener(listener);
+            observable.removePrintStateListener(listener);
         } catch (const std::exception& e) {
             VEMOPRINT_LOG_FATAL(4096, "Ausnahmefehler beim Abbau der DruckBeobachter - Abbruch. Fehlerbeschreibung: %s",
                                 e.what());
@@ -179,13 +197,15 @@ int PrintAPI::createArtefact(const vemo::data::VEmOSteuerFallBase& steuerfall, A
     return result;
 }
 
-int PrintAPI::runRequest(const vemo::data::VEmOSteuerFallBase& steuerfall, Artefact& artefact,
+int PrintAPI::runRequest(PrintAPIParts& parts, const vemo::data::VEmOSteuerFallBase& steuerfall, Artefact& artefact,
                          BaseIntrusivePtr<PageDescFactory>& source) {
     VEMOPRINT_LOGTEXT_INFO(std::string("Ermittlung der Seitenbeschreibung..."));
     std::string type;
     std::string client;
     if (!getOutputTypeAndClient(artefact, type, client)) {
         // Nothing is configured for an unknown format or client.
+        VEMOPRINT_LOG_FATAL(256, "Kein Ausgabemedium fuer Ausgabeformat %u und Ausgabeklient %u - Abbruch",
+                            artefact.getAusgabeformat(), artefact.getKlient());
         return RESULT_NO_OUTPUT_CHANNEL;
     }
 
@@ -195,7 +215,7 @@ int PrintAPI::runRequest(const vemo::data::VEmOSteuerFallBase& steuerfall, Artef
 
     VEMOPRINT_LOGTEXT_DEBUG(std::string("Initialisierung der FormatEngine..."));
     BaseIntrusivePtr<FormatEngine> engine;
-    m_engineFactory->createFormatEngine(engine, dataItemSetId, source, type, client);
+    parts.engineFactory->createFormatEngine(engine, dataItemSetId, source, type, client);
 
     BaseIntrusivePtr<vemo::print::output::OutputWriter> writer(
         new vemo::print::output::OutputWriterVEmOBuffer(artefact.getPuffer()));
@@ -215,7 +235,7 @@ int PrintAPI::runRequest(const vemo::data::VEmOSteuerFallBase& steuerfall, Artef
     fillInitialParameterMapWithArtefactInfo(initialParameters, artefact);
 
     BaseIntrusivePtr<FormatEngineState> state;
-    state.adopt(engine->beginOutput(outputName, writer, initialParameters, m_typedMap));
+    state.adopt(engine->beginOutput(outputName, writer, initialParameters, parts.typedMap));
     if (state.isNull() || state->status != STATUS_PREPARED) {
         VEMOPRINT_LOG_FATAL(196,
                             "Die Initialisierung der FormatEngine schlug fehl! Ausdruck wird im Zustand mit Fehlercode "
@@ -238,8 +258,8 @@ int PrintAPI::runRequest(const vemo::data::VEmOSteuerFallBase& steuerfall, Artef
         return RESULT_NO_DATA;
     }
     state->setDataItemSet(dataItemSet);
-    m_observable->firePrintStateChanged(DruckStatusBeobachter::DRUCKPHASE_ERZEUGUNG_DER_AUSGABE,
-                                        "Erzeugung der Ausgabe", 70);
+    parts.observable->firePrintStateChanged(DruckStatusBeobachter::DRUCKPHASE_ERZEUGUNG_DER_AUSGABE,
+                                            "Erzeugung der Ausgabe", 70);
 
     VEMOPRINT_LOGTEXT_INFO(std::string("Ausgabe der statischen Inhalte beginnt..."));
     engine->renderStaticContent(state.get());
@@ -267,8 +287,8 @@ int PrintAPI::runRequest(const vemo::data::VEmOSteuerFallBase& steuerfall, Artef
         state->contextStack.pop_front();
     }
     const int result = state->status == STATUS_FINALIZED ? RESULT_OK : RESULT_FINALIZE_FAILED;
-    m_observable->firePrintStateChanged(DruckStatusBeobachter::DRUCKPHASE_ABGESCHLOSSEN,
-                                        "Druckvorgang abgeschlossen!", 100);
+    parts.observable->firePrintStateChanged(DruckStatusBeobachter::DRUCKPHASE_ABGESCHLOSSEN,
+                                            "Druckvorgang abgeschlossen!", 100);
     return result;
 }
 

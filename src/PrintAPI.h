@@ -10,9 +10,13 @@
 //   before anything else; the data layer and the business logic only read it.
 // - Listeners added with addPrintStateListener receive the events of every
 //   later request until removed. No lock: one host thread at a time.
+// - The engine factory, the observable and the typed map live in parts that
+//   each request holds for its call (PrintAPIParts): after an observer call a
+//   request touches nothing of the object itself.
 #pragma once
 
 #include "IPrintAPI.h"
+#include "PrintAPIParts.h"
 #include "util/BaseIntrusivePtr.h"
 #include "util/BaseObject.h"
 #include "util/Export.h"
@@ -74,24 +78,23 @@ public:
     // Output type ("pdf"/"xml") and client ("swhersteller"/"server"); false
     // with an ERROR line for an unknown format (nothing set) or client (only
     // the type set).
-    bool getOutputTypeAndClient(const vemo::print::Artefact& artefact, std::string& type, std::string& client);
+    static bool getOutputTypeAndClient(const vemo::print::Artefact& artefact, std::string& type, std::string& client);
     // The string parameters of source into target; others are skipped with a WARN line.
-    void convertVEmOTypedMapToInitialParameterMap(const vemo::util::VemoTypedMap& source,
+    static void convertVEmOTypedMapToInitialParameterMap(const vemo::util::VemoTypedMap& source,
                                                   initial_parameters_t& target);
     // The running mode of the artefact's client kind under "vemo.betriebsmodus":
     // "1" server, "2" software maker, "3" otherwise.
-    void fillInitialParameterMapWithArtefactInfo(initial_parameters_t& target, const vemo::print::Artefact& artefact);
+    static void fillInitialParameterMapWithArtefactInfo(initial_parameters_t& target, const vemo::print::Artefact& artefact);
     // The case's data item set through the engine's configured factory: 0,
     // 3 (factory, id factory or set id missing) or 1 (no set); failures set
     // the state to 7.
-    int getDataItemSet(const vemo::data::VEmOSteuerFallBase& steuerfall, BaseIntrusivePtr<FormatEngine>& engine,
-                       BaseIntrusivePtr<FormatEngineState>& state, BaseIntrusivePtr<AbstractDataItemSet>& dataItemSet);
+    static int getDataItemSet(const vemo::data::VEmOSteuerFallBase& steuerfall, BaseIntrusivePtr<FormatEngine>& engine,
+                              BaseIntrusivePtr<FormatEngineState>& state,
+                              BaseIntrusivePtr<AbstractDataItemSet>& dataItemSet);
 
 private:
-    int runRequest(const vemo::data::VEmOSteuerFallBase& steuerfall, vemo::print::Artefact& artefact,
-                   BaseIntrusivePtr<PageDescFactory>& source);
+    static int runRequest(PrintAPIParts& parts, const vemo::data::VEmOSteuerFallBase& steuerfall,
+                          vemo::print::Artefact& artefact, BaseIntrusivePtr<PageDescFactory>& source);
 
-    BaseIntrusivePtr<vemo::print::formatting::FormatEngineFactory> m_engineFactory;
-    BaseIntrusivePtr<vemo::print::reporting::observable::PrintStateObservable> m_observable;
-    vemo::util::VemoTypedMap m_typedMap;
+    BaseIntrusivePtr<PrintAPIParts> m_parts;
 };

@@ -1,6 +1,7 @@
 #include "PrintInit.h"
 
 #include "PrintAPI.h"
+#include "PrintRequestScope.h"
 #include "businesslogic/BusinessLogicRegistration.h"
 #include "data/VemoDataInit.h"
 #include "formatting/FormatEngineFactory.h"
@@ -98,6 +99,11 @@ char* copyVersion(char* buffer, const char* text) {
 
 extern "C" IPrintAPI* init_vemoprint() {
     VEMOPRINT_TRACE_ENTER("init_vemoprint");
+    if (PrintRequestScope::isRunning()) {
+        VEMOPRINT_LOGTEXT_FATAL(std::string(
+            "init_vemoprint() waehrend eines Druckvorgangs aufgerufen - keine Initialisierung, keine Print API"));
+        return nullptr;
+    }
     IPrintAPI* api = nullptr;
     try {
         api = startUp();
@@ -114,6 +120,11 @@ extern "C" IPrintAPI* init_vemoprint() {
 
 extern "C" void finalize_vemoprint() {
     VEMOPRINT_TRACE_ENTER("finalize_vemoprint");
+    if (PrintRequestScope::isRunning()) {
+        VEMOPRINT_LOGTEXT_FATAL(
+            std::string("finalize_vemoprint() waehrend eines Druckvorgangs aufgerufen - wird ignoriert"));
+        return;
+    }
     VEMOPRINT_LOGTEXT_INFO(std::string("Finalisiere VEmOPrint"));
     try {
         finalizeChannels();

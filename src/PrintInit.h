@@ -12,7 +12,9 @@
 // - getVemoSharedLibProductversion / getVemoSharedLibFileversion(buffer):
 //   copy "a, b, c, d" with its NUL (at most 16 bytes) into buffer and return
 //   it; a null buffer gives null.
-// Called from one thread, never while a request runs.
+// Called from one thread, never while a request runs: called from inside a
+// request (an observer), init_vemoprint writes a FATAL line and returns null,
+// finalize_vemoprint writes a FATAL line and does nothing.
 #pragma once
 
 #include "IPrintAPI.h"

@@ -150,7 +150,8 @@ void BaseFixation::evaluate(FormatState* state, std::list<std::string>, SimplyTy
 
     exportIstSigniert(vars, fall);
     exportTestfall(service, out);
-    const vemo::data::Unterfallart unterfallart = fall->getUnterfallart();
+    // The kind stored in the case's identity, not the accessor's answer.
+    const vemo::data::Unterfallart unterfallart = fall->getSteuerFallId().getUnterfallart();
     put(out, EXPORT_meta_unterfallart,
         unterfallart.getText().empty() && unterfallart.isGesetzt() ? vemo::util::int2String(unterfallart.getCode())
                                                                    : unterfallart.getText());

@@ -8,7 +8,8 @@
 // - VEMOPRINT_LOGTEXT_<LEVEL>(text): the same with a finished std::string.
 // - VEMOPRINT_TRACE_ENTER(what) / VEMOPRINT_TRACE_LEAVE(what): methodEnter /
 //   methodLeave with "Class::operation" at debug level. Write the leave trace
-//   only at the normal end (not on early returns or exceptions).
+//   only at the normal end (not on early returns or exceptions); an
+//   operation that traces every exit holds a PrintTraceScope instead.
 // - The *_WITH forms take a logger from VEMOPRINT_DEBUG_LOGGER() (null when
 //   debug is off), so a hot function asks for the level only once. While a
 //   DebugLevelSnapshot lives, VEMOPRINT_DEBUG_LOGGER() answers the level taken

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <list>
 #include <string>
 #include <vector>
@@ -134,11 +139,27 @@ TEST_F(ApiTest, CountZeroSourceComesBackWithCountZero) {
 }
 
 TEST_F(ApiTest, WithoutSourceTheHostDataServiceIsAskedOnce) {
-    std::list<Artefact> artefacts(2, Artefact(Artefact::AUSGABEFORMAT_PDF, Artefact::KLIENT_SERVER, 2, &buffer));
+    // Without the page description the first artefact fails and the others never start.
+    std::list<Artefact> artefacts(3, Artefact(Artefact::AUSGABEFORMAT_PDF, Artefact::KLIENT_SERVER, 2, &buffer));
     vemo::data::setUfaVzDatenServiceDirectory("/nonexistent-vemo-dir");
     EXPECT_EQ(2, api->createArtefacts(steuerfall, artefacts, &beobachter, nullptr));
-    vemo::data::setUfaVzDatenServiceDirectory("");
     EXPECT_EQ((std::vector<int>{1, 2}), beobachter.phases);
+
+    // The case's page description (2023, code 3) in a folder of its own: one load for all three.
+    const std::string folder = ::testing::TempDir() + "vemo-datenservice-" + std::to_string(::getpid());
+    ASSERT_EQ(0, ::mkdir(folder.c_str(), 0700));
+    const std::string file = folder + "/2023_3.xml";
+    std::ofstream(file, std::ios::binary) << PROBE;
+    vemo::data::setUfaVzDatenServiceDirectory(folder);
+    beobachter.phases.clear();
+    capture->sink().clear();
+    EXPECT_EQ(0, api->createArtefacts(steuerfall, artefacts, &beobachter, nullptr));
+    vemo::data::setUfaVzDatenServiceDirectory("");
+    std::remove(file.c_str());
+    ::rmdir(folder.c_str());
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4}), beobachter.phases);
+    EXPECT_EQ(1u, capture->sink().count(Level::Info, "Lade Seitenbeschreibung fuer UFA >ESt< und VZ >2023< ueber "
+                                                     "VEmOUfaVzDatenService..."));
 }
 
 TEST_F(ApiTest, ObserverOfAFailedRequestIsNeverCalledAgain) {

@@ -2,6 +2,7 @@
 #include "PrintAPIConstants.h"
 #include "PrintInit.h"
 #include "businesslogic/BusinessLogicClassTable.h"
+#include "doubles/MemoryPageDescFactory.h"
 #include "businesslogic/PropertyPublisherAttendant.h"
 #include "data/DataSetServiceVEmODataImpl.h"
 #include "data/vemodata/DataItemSetFactoryVEmOData.h"
@@ -22,6 +23,7 @@
 #include "formatting/templates/indexed/FormatTemplateUpdateStrategyField.h"
 #include "formatting/templates/indexed/FormatTemplateUpdateStrategyIndexed.h"
 #include "formatting/templates/indexed/FormatTemplateUpdateStrategySet.h"
+#include "output/dump/AllocatorOutputChannelDump.h"
 #include "output/dump/OutputChannelDump.h"
 #include "output/pdf/OutputChannelPDF.h"
 #include "output/pdf/XMLHaruDruckFliesstextBox.h"
@@ -40,7 +42,12 @@
 #include "output/pdf/XMLHaruTabellenZeile.h"
 #include "util/ObjectFactory.h"
 
+#include <vemo/data/Unterfallart.h>
+#include <vemo/data/VEmOErklSteuerFall.h>
+#include <vemo/data/Veranlagungszeitraum.h>
 #include <vemo/logger/Logger.h>
+#include <vemo/print/Artefact.h>
+#include <vemo/util/VEmOBuffer.h>
 
 #include <gtest/gtest.h>
 
@@ -180,14 +187,26 @@ TEST_F(PrintInitTest, StartUpAndShutDownWriteTheirLinesInOrder) {
 
 TEST_F(PrintInitTest, SecondStartUpBuildsANewRegistryThatTheFirstApiUses) {
     std::unique_ptr<IPrintAPI> first(init_vemoprint());
-    ObjectFactory* firstRegistry = objectFactory;
+    ASSERT_TRUE(first != nullptr);
     std::unique_ptr<IPrintAPI> second(init_vemoprint());
-    ASSERT_TRUE(first && second);
+    ASSERT_TRUE(second != nullptr);
     EXPECT_NE(first.get(), second.get());
-    EXPECT_NE(nullptr, objectFactory);
-    EXPECT_NE(nullptr, firstRegistry);
-    BaseIntrusivePtr<BaseObject> made(objectFactory->allocateObjectForClassname("OutputChannelDump"));
-    EXPECT_FALSE(made.isNull());
+    // A channel class that only the second registry knows.
+    objectFactory->registerAllocator("AllocatorZweiterKanal", new vemo::print::output::xml::AllocatorOutputChannelDump());
+
+    const std::string page = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><vemoprint><konfigurationen>"
+                             "<konfiguration name=\"x\" typ=\"xml\" klienten=\"swhersteller\">"
+                             "<komponente name=\"FormatOutputChannel\" klassenname=\"ZweiterKanal\"/>"
+                             "</konfiguration></konfigurationen><laufdaten ID=\"wurzel\"/></vemoprint>";
+    BaseIntrusivePtr<PageDescFactory> source(new enginedoubles::MemoryPageDescFactory("zweiter", page));
+    vemo::data::VEmOErklSteuerFall steuerfall;
+    steuerfall.setUnterfallart(vemo::data::Unterfallart(3, "ESt"));
+    steuerfall.setVeranlagungszeitraum(vemo::data::Veranlagungszeitraum(2023));
+    vemo::util::VEmOBuffer buffer;
+    vemo::print::Artefact artefact(vemo::print::Artefact::AUSGABEFORMAT_XML,
+                                   vemo::print::Artefact::KLIENT_SOFTWAREHERSTELLER, 2, &buffer);
+    EXPECT_EQ(0, first->createArtefact(steuerfall, artefact, source, nullptr));
+    EXPECT_NE(std::string::npos, buffer.toString().find("<dynamicOutput>")) << buffer.toString();
 }
 
 TEST_F(PrintInitTest, ShutDownBeforeStartUpAndTwiceOnlyLogs) {

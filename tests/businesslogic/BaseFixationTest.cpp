@@ -284,7 +284,7 @@ TEST_F(BaseFixationTest, DebugFieldsOnlyInDebugModeAndOnlyUpToTheFirstGap) {
 
 TEST_F(BaseFixationTest, CommonExportsOfAPlainCase) {
     fall.setTransferTicket("");
-    fall.setAccessorUnterfallart(vemo::data::Unterfallart(12, "Zw\366lf"));
+    fall.setUnterfallart(vemo::data::Unterfallart(12, "Zw\366lf"));
     PrintAPI::isErsteSeiteDruck = false;
     f.evaluate();
     EXPECT_EQ(UNSET, f.exported("export.hashcode"));
@@ -296,7 +296,7 @@ TEST_F(BaseFixationTest, CommonExportsOfAPlainCase) {
 
     fall.setTransferTicket("ticket-1");
     fall.setUebermittlungsZeitpunkt(vemo::util::VemoDate(2013, 3, 5, 7, 8, 9));
-    fall.setAccessorUnterfallart(vemo::data::Unterfallart(47));
+    fall.setUnterfallart(vemo::data::Unterfallart(47));
     PrintAPI::isErsteSeiteDruck = true;
     f.evaluate();
     PrintAPI::isErsteSeiteDruck = false;
@@ -309,6 +309,22 @@ TEST_F(BaseFixationTest, CommonExportsOfAPlainCase) {
     BaseIntrusivePtr<SimplyTypedMap> before(new SimplyTypedMap(*f.out));
     f.fixation.finalize(f.run.state());
     EXPECT_EQ(before->getSize(), f.out->getSize());
+}
+
+TEST_F(BaseFixationTest, SubCaseKindIsTheOneStoredInTheIdentity) {
+    const struct {
+        vemo::data::Unterfallart stored;
+        vemo::data::Unterfallart accessor;
+        const char* exported;
+    } cases[] = {{vemo::data::Unterfallart(12, "Zw\366lf"), vemo::data::Unterfallart(47), "Zw\366lf"},
+                 {vemo::data::Unterfallart(47), vemo::data::Unterfallart(12, "Zw\366lf"), "47"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exported);
+        fall.setUnterfallart(c.stored);
+        fall.setAccessorUnterfallart(c.accessor);
+        f.evaluate();
+        EXPECT_EQ(c.exported, f.exported("export.meta.unterfallart"));
+    }
 }
 
 TEST(BaseFixationPreconditions, MissingServiceCaseOrGlobalsThrowBeforeAnyExport) {

@@ -3,12 +3,14 @@
 #include "druck/haru/HaruSeitenInfo.h"
 
 #include "druck/support/HaruUmgebung.h"
+#include "druck/support/PdfPruefung.h"
 
 #include <vemo/logger/Logger.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace vemo::test;
@@ -271,4 +273,27 @@ TEST(HaruDokument, BookmarkRecordsTakeTheFirstDrawing) {
     AufzeichnendesAtom a(umgebung.haru.get(), gebunden("1"), 10);
     EXPECT_FALSE(umgebung.haru->lesezeichenInfo(nullptr, nullptr, 0));
     EXPECT_FALSE(umgebung.haru->lesezeichenInfo(&a.element, nullptr, 0)); // no bookmark for it
+
+    // A frame on pages 2 to 4, drawn once per page, with two bookmarks: both
+    // point at its first drawing (page 2), none at a later one.
+    DruckRechteck* rahmen = new DruckRechteck(gebunden("2-4", DruckPosInfo::SEITE, 0, 100), pt(50), pt(20));
+    umgebung.dokument.add(rahmen, true);
+    umgebung.dokument.addLesezeichen("Erstes", rahmen);
+    umgebung.dokument.addLesezeichen("Zweites", rahmen);
+    ASSERT_TRUE(umgebung.haru->ausgabe());
+    ASSERT_EQ(4, umgebung.haru->getAnzahlSeiten());
+    EXPECT_FALSE(umgebung.haru->lesezeichenInfo(rahmen, umgebung.haru->getSeite(4)->seite, 0)); // already taken
+    const std::string json = qpdfJson(schreibeDatei("lesezeichen.pdf", umgebung.pdf()));
+    // qpdf writes an entry's keys in name order: its destination before its title.
+    const std::string::size_type gliederung = json.find("\n  \"outlines\": ["); // the document's, not a page's
+    ASSERT_NE(std::string::npos, gliederung);
+    for (const char* titel : {"\"title\": \"Erstes\"", "\"title\": \"Zweites\""}) {
+        const std::string::size_type eintrag = json.find(titel, gliederung);
+        ASSERT_NE(std::string::npos, eintrag) << titel;
+        const std::string::size_type seite = json.rfind("\"destpageposfrom1\": ", eintrag);
+        ASSERT_NE(std::string::npos, seite);
+        EXPECT_EQ("2,", json.substr(seite + 20, 2)) << titel;
+        const std::string::size_type oben = json.rfind("741.89", eintrag); // 100 points below the top
+        EXPECT_TRUE(oben != std::string::npos && oben > json.rfind("\"dest\": [", eintrag)) << titel;
+    }
 }

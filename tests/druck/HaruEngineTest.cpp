@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,39 @@ TEST_F(PdfAusgabe, RendersToAnImage) {
     std::string groesse;
     ASSERT_EQ(0, fuehreAus("stat -c %s bild-1.png", groesse));
     EXPECT_GT(std::atoi(groesse.c_str()), 500);
+
+    // The text matrix turns by 45 degrees about the text's start, 50 mm from the left edge.
+    std::string inhalt;
+    ASSERT_EQ(0, fuehreAus("qpdf --qdf --object-streams=disable '" + pfad + "' - 2>&1", inhalt));
+    std::smatch matrix;
+    ASSERT_TRUE(std::regex_search(inhalt, matrix, std::regex("(\\S+) (\\S+) (\\S+) (\\S+) (\\S+) (\\S+) Tm")));
+    const double halb = std::sqrt(0.5);
+    const double erwartet[] = {halb, halb, -halb, halb, 50 / 25.4 * 72};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(erwartet[i], std::stod(matrix[i + 1]), 1e-3) << i;
+    }
+    // The page's y axis points down: the baseline lies 100 mm plus the font's ascent below the top.
+    const double x0 = erwartet[4];
+    const double grundlinie = -std::stod(matrix[6]);
+    EXPECT_GT(grundlinie, 100 / 25.4 * 72);
+    EXPECT_LT(grundlinie, 100 / 25.4 * 72 + 24);
+
+    // On the page the word climbs to the right from there: its pieces read from the bottom up give
+    // the word, the lowest starts at the baseline, the highest lies up and to the right.
+    std::vector<PdfWort> worte = pdfWorte(pfad);
+    ASSERT_FALSE(worte.empty());
+    std::sort(worte.begin(), worte.end(), [](const PdfWort& a, const PdfWort& b) { return a.yMax > b.yMax; });
+    std::string gelesen;
+    for (const PdfWort& w : worte) {
+        EXPECT_EQ(1, w.seite);
+        gelesen += w.text;
+    }
+    EXPECT_EQ("gedreht", gelesen);
+    EXPECT_NEAR(grundlinie, worte.front().yMax, 1.0);
+    EXPECT_LT(worte.front().xMin, x0);
+    EXPECT_GT(worte.front().xMax, x0);
+    EXPECT_GT(worte.back().xMin, x0 + 20);
+    EXPECT_LT(worte.back().yMin, grundlinie - 40);
 }
 
 TEST_F(PdfAusgabe, BookmarkOffThePageIsClampedOntoIt) {

@@ -30,6 +30,9 @@ public:
     VemoTypedMapEntry() = default;
     explicit VemoTypedMapEntry(Value value) : value_(std::move(value)) {}
 
+    // Replaces the value by a T built in place.
+    template <typename T> void set(const T& value) { value_.template emplace<T>(value); }
+
     template <typename T> bool isTypeOf() const { return std::holds_alternative<T>(value_); }
     // "int", "unsigned", "bool", "string" or "FeldFormat".
     const char* getTypeName() const;
@@ -58,7 +61,7 @@ public:
         auto it = entries_.find(name);
         if (it != entries_.end() && !overwrite)
             return false;
-        entries_[name] = VemoTypedMapEntry(VemoTypedMapEntry::Value(value));
+        entries_[name].set<T>(value);
         return true;
     }
     // A string literal is stored as a string.

@@ -16,6 +16,7 @@
 #include "util/IllegalStateException.h"
 #include "util/PrimitiveMapEntry.h"
 #include "util/PrintLog.h"
+#include "util/PrintTraceScope.h"
 
 #include <vemo/util/StringUtils.h>
 
@@ -51,7 +52,7 @@ public:
     bool evaluateGroupInstance(BaseIntrusivePtr<FormatEngineState>& state,
                                BaseIntrusivePtr<FormatTemplateContext>& context,
                                BaseIntrusivePtr<FormatTemplateInstanceAbstract>& instance) override {
-        VEMOPRINT_TRACE_ENTER("FormatTemplateRenderedIndexedEvaluation::evaluateGroupInstance");
+        PrintTraceScope trace("FormatTemplateRenderedIndexedEvaluation::evaluateGroupInstance");
         FormatTemplateAbstract* templ = instance ? instance->templ : nullptr;
         FormatTemplateGroup* group = dynamic_cast<FormatTemplateGroup*>(templ);
         if (group == nullptr) {
@@ -85,7 +86,6 @@ public:
         }
 
         renderer->createOutputModel(FormatTemplateRendererIndexed::OUTPUT_MODEL_END, state, context, instance);
-        VEMOPRINT_TRACE_LEAVE("FormatTemplateRenderedIndexedEvaluation::evaluateGroupInstance");
         return true;
     }
 
@@ -145,7 +145,7 @@ FormatTemplateRendererIndexed::~FormatTemplateRendererIndexed() {}
 bool FormatTemplateRendererIndexed::renderTemplate(BaseIntrusivePtr<template_t> root,
                                                    BaseIntrusivePtr<FormatEngineState> state,
                                                    BaseIntrusivePtr<FormatAbstractFinder> runFinder) {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateRendererIndexed::renderTemplate");
+    PrintTraceScope trace("FormatTemplateRendererIndexed::renderTemplate");
     BaseIntrusivePtr<FormatTemplateContext> context;
     if (!FormatTemplateTreeIndexedDataAssign::getFormatTemplateContext(state, context)) {
         throw IllegalStateException("Kann Template-Context nicht auslesen - Abbruch", __FILE__, __LINE__);
@@ -159,7 +159,6 @@ bool FormatTemplateRendererIndexed::renderTemplate(BaseIntrusivePtr<template_t> 
     BaseIntrusivePtr<FormatTemplateEvaluationStrategy> evaluation(new FormatTemplateRenderedIndexedEvaluation(this));
     finder = runFinder;
     strategy->evaluate(state, context, instance, evaluation);
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateRendererIndexed::renderTemplate");
     return true;
 }
 
@@ -168,7 +167,7 @@ void FormatTemplateRendererIndexed::createOutputModel(output_model_mode_t mode,
                                                       BaseIntrusivePtr<FormatTemplateContext>& context,
                                                       BaseIntrusivePtr<FormatTemplateInstanceAbstract> instance,
                                                       BaseIntrusivePtr<AbstractDataItem> item) {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateRenderedIndexedEvaluation::createOutputModel");
+    PrintTraceScope trace("FormatTemplateRenderedIndexedEvaluation::createOutputModel");
     if (mode != OUTPUT_MODEL_BEGIN_END) {
         throw IllegalArgumentException(
             vemo::util::getFormattedString(
@@ -183,14 +182,13 @@ void FormatTemplateRendererIndexed::createOutputModel(output_model_mode_t mode,
     } else {
         createOutputModel(mode, state, context, instance);
     }
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateRenderedIndexedEvaluation::createOutputModel");
 }
 
 void FormatTemplateRendererIndexed::createOutputModel(output_model_mode_t mode,
                                                       BaseIntrusivePtr<FormatEngineState>& state,
                                                       BaseIntrusivePtr<FormatTemplateContext>&,
                                                       BaseIntrusivePtr<FormatTemplateInstanceAbstract> instance) {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateRenderedIndexedEvaluation::createOutputModel");
+    PrintTraceScope trace("FormatTemplateRenderedIndexedEvaluation::createOutputModel");
     if (!instance) {
         return;
     }
@@ -238,12 +236,11 @@ void FormatTemplateRendererIndexed::createOutputModel(output_model_mode_t mode,
             nodeStack.pop_front();
         }
     }
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateRenderedIndexedEvaluation::createOutputModel");
 }
 
 void FormatTemplateRendererIndexed::iteratorAttendantsCallBegin(BaseIntrusivePtr<FormatEngineState>& state,
                                                                 BaseIntrusivePtr<FormatTemplateInstanceAbstract>& instance) {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateRendererIndexed::iteratorAttendantsCallBegin");
+    PrintTraceScope trace("FormatTemplateRendererIndexed::iteratorAttendantsCallBegin");
     BaseIntrusivePtr<FormatContext> current;
     if (!state->contextStack.empty()) {
         current = state->contextStack.front();
@@ -260,12 +257,11 @@ void FormatTemplateRendererIndexed::iteratorAttendantsCallBegin(BaseIntrusivePtr
         }
     }
     performVariableSubstitutions(current, current);
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateRendererIndexed::iteratorAttendantsCallBegin");
 }
 
 void FormatTemplateRendererIndexed::iteratorAttendantsCallEnd(BaseIntrusivePtr<FormatEngineState>& state,
                                                               BaseIntrusivePtr<FormatTemplateInstanceAbstract>& instance) {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateRendererIndexed::iteratorAttendantsCallEnd");
+    PrintTraceScope trace("FormatTemplateRendererIndexed::iteratorAttendantsCallEnd");
     if (attendants.size() == 1) {
         // Held like the copied list below, without a list node per call.
         const BaseIntrusivePtr<IteratorAttendant> only = attendants.front();
@@ -277,18 +273,16 @@ void FormatTemplateRendererIndexed::iteratorAttendantsCallEnd(BaseIntrusivePtr<F
             (*it)->endInstance(state->formatState, instance.get());
         }
     }
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateRendererIndexed::iteratorAttendantsCallEnd");
 }
 
 void FormatTemplateRendererIndexed::performVariableSubstitutions(BaseIntrusivePtr<FormatContext>& target,
                                                                  BaseIntrusivePtr<FormatContext>& source) {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateRendererIndexed::performVariableSubstitutions");
+    PrintTraceScope trace("FormatTemplateRendererIndexed::performVariableSubstitutions");
     if (target && target->variables && hasReference(*target->variables)) {
         BaseIntrusivePtr<StringFormatMap> lookup(new FormatContextAsStringFormatMap(source));
         BaseIntrusivePtr<EntryMap> entries(target->variables);
         variableSubstitution.substituteVariables(entries, lookup, false);
     }
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateRendererIndexed::performVariableSubstitutions");
 }
 
 } // namespace indexed

@@ -28,6 +28,7 @@
 #include "util/IllegalStateException.h"
 #include "util/ObjectFactory.h"
 #include "util/PrintLog.h"
+#include "util/PrintTraceScope.h"
 #include "util/PrintUtil.h"
 
 #include <vemo/util/StringUtils.h>
@@ -75,20 +76,18 @@ FormatTemplateTreeIndexed::FormatTemplateTreeIndexed() : idPrefix(DEFAULT_ID_PRE
 FormatTemplateTreeIndexed::~FormatTemplateTreeIndexed() {}
 
 void FormatTemplateTreeIndexed::setParameters(BaseIntrusivePtr<SimplyTypedMap>& parameters) {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateTreeIndexed::setParameters");
+    PrintTraceScope trace("FormatTemplateTreeIndexed::setParameters");
     FormatTemplateTreeFactory::setParameters(parameters);
     std::string prefix;
     if (parameters && parameters->getStringVariable(PARAMETER_ID_PREFIX, prefix)) {
         idPrefix = prefix;
     }
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateTreeIndexed::setParameters");
 }
 
 std::string FormatTemplateTreeIndexed::getNextTemplateId() {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateTreeIndexed::getNextTemplateId");
+    PrintTraceScope trace("FormatTemplateTreeIndexed::getNextTemplateId");
     std::string id = idPrefix + vemo::util::unsigned2String(idCounter);
     ++idCounter;
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateTreeIndexed::getNextTemplateId");
     return id;
 }
 
@@ -98,25 +97,23 @@ std::string FormatTemplateTreeIndexed::templateIdFor(XDBase* element) {
 }
 
 void FormatTemplateTreeIndexed::createTemplateTree(XDConfig* root) {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateTreeIndexed::createTemplateTree");
+    PrintTraceScope trace("FormatTemplateTreeIndexed::createTemplateTree");
     std::list<XDLaufdaten*> laufdaten;
     if (root != nullptr) {
         laufdaten = root->getChildrenByTagname<XDLaufdaten>(XD_TAG_NAME_laufdaten);
     }
     if (laufdaten.empty()) {
         VEMOPRINT_LOGTEXT_DEBUG(std::string("No page descriptions for dynamic content (laufdaten) available"));
-        VEMOPRINT_TRACE_LEAVE("FormatTemplateTreeIndexed::createTemplateTree");
         return;
     }
     rootTemplate.reset();
     BaseIntrusivePtr<FormatTemplateAbstract> noParent;
     createTemplate(laufdaten.front(), rootTemplate, noParent);
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateTreeIndexed::createTemplateTree");
 }
 
 bool FormatTemplateTreeIndexed::createTemplate(XDBase* element, BaseIntrusivePtr<FormatTemplateAbstract>& out,
                                                BaseIntrusivePtr<FormatTemplateAbstract>& parent) {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateTreeIndexed::createTemplate");
+    PrintTraceScope trace("FormatTemplateTreeIndexed::createTemplate");
     if (element == nullptr) {
         return false;
     }
@@ -213,7 +210,6 @@ bool FormatTemplateTreeIndexed::createTemplate(XDBase* element, BaseIntrusivePtr
     if (out) {
         createAndHandleVariableAssignments(element, out, true, true);
     }
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateTreeIndexed::createTemplate");
     return result;
 }
 
@@ -330,19 +326,18 @@ void FormatTemplateTreeIndexed::createFieldSet(XDBase* element, BaseIntrusivePtr
 
 bool FormatTemplateTreeIndexed::createTemplateGroup(std::vector<XDBase*>& children,
                                                     BaseIntrusivePtr<FormatTemplateGroup>& group) {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateTreeIndexed::createTemplateGroup");
+    PrintTraceScope trace("FormatTemplateTreeIndexed::createTemplateGroup");
     bool result = true;
     for (std::vector<XDBase*>::iterator it = children.begin(); it != children.end(); ++it) {
         if (!createTemplateGroupChild(*it, group)) {
             result = false;
         }
     }
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateTreeIndexed::createTemplateGroup");
     return result;
 }
 
 bool FormatTemplateTreeIndexed::createTemplateGroupChild(XDBase* element, BaseIntrusivePtr<FormatTemplateGroup>& group) {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateTreeIndexed::createTemplateGroupChild");
+    PrintTraceScope trace("FormatTemplateTreeIndexed::createTemplateGroupChild");
     BaseIntrusivePtr<FormatTemplateAbstract> templ;
     BaseIntrusivePtr<FormatTemplateAbstract> parent(group);
     const bool result = createTemplate(element, templ, parent);
@@ -353,19 +348,17 @@ bool FormatTemplateTreeIndexed::createTemplateGroupChild(XDBase* element, BaseIn
         // Left out, yet the fields below keep it as their parent.
         discardedGroups.push_back(templ);
     }
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateTreeIndexed::createTemplateGroupChild");
     return result;
 }
 
 void FormatTemplateTreeIndexed::createAndHandleVariableAssignments(XDBase* element,
                                                                    BaseIntrusivePtr<FormatTemplateAbstract> templ,
                                                                    bool withAttributes, bool quiet) {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateTreeIndexed::createAndHandleVariableAssignments");
+    PrintTraceScope trace("FormatTemplateTreeIndexed::createAndHandleVariableAssignments");
     if (templ && element != nullptr) {
         BaseIntrusivePtr<SimplyTypedMap> variables(variableInterpreter.getVariables(element, withAttributes, quiet));
         templ->addVariableAssignments(variables);
     }
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateTreeIndexed::createAndHandleVariableAssignments");
 }
 
 void FormatTemplateTreeIndexed::registerTemplate(std::string id, BaseIntrusivePtr<FormatTemplateAbstract> templ) {
@@ -380,7 +373,7 @@ void FormatTemplateTreeIndexed::registerTemplate(std::string id, BaseIntrusivePt
 }
 
 bool FormatTemplateTreeIndexed::createIndexFeature(XDBase* element, BaseIntrusivePtr<FormatTemplateIndexFeature>& feature) {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateTreeIndexed::createIndexFeature");
+    PrintTraceScope trace("FormatTemplateTreeIndexed::createIndexFeature");
     if (element == nullptr || element->getTagId() != TAG_ID_INDEXIERTERBLOCK) {
         VEMOPRINT_LOG_FATAL(1024, "Unbekanntes Element >%s< fuer Indexerstellung - Indexerstellung wird abgebrochen",
                             element != nullptr ? element->getTagname().c_str() : "");
@@ -395,7 +388,6 @@ bool FormatTemplateTreeIndexed::createIndexFeature(XDBase* element, BaseIntrusiv
     vemo_print_basic_type_id_t type = VEMO_PRINT_BASIC_TYPE_INVALID;
     PrintUtil_extractVemoPrintType(block->getIndexSize(), name, type, "{", "}");
     feature = new FormatTemplateIndexFeature(name, type);
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateTreeIndexed::createIndexFeature");
     return true;
 }
 
@@ -417,7 +409,7 @@ bool FormatTemplateTreeIndexed::getTemplateForId(BaseIntrusivePtr<DataItemId> id
 }
 
 void FormatTemplateTreeIndexed::prepareDataAssignment(BaseIntrusivePtr<FormatEngineState> state) {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateTreeIndexed::prepareDataAssignment");
+    PrintTraceScope trace("FormatTemplateTreeIndexed::prepareDataAssignment");
     BaseIntrusivePtr<template_t> root;
     if (!getRootTemplate(root)) {
         throw IllegalStateException("Inkonsistenter Zustand - Template-Baum nicht vorhanden - Abbruch", __FILE__,
@@ -425,28 +417,25 @@ void FormatTemplateTreeIndexed::prepareDataAssignment(BaseIntrusivePtr<FormatEng
     }
     dataAssign = new FormatTemplateTreeIndexedDataAssign(root, &templatesById);
     dataAssign->prepareDataAssignment(state);
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateTreeIndexed::prepareDataAssignment");
 }
 
 void FormatTemplateTreeIndexed::assignDataItem(BaseIntrusivePtr<AbstractDataItem> item) {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateTreeIndexed::assignDataItem");
+    PrintTraceScope trace("FormatTemplateTreeIndexed::assignDataItem");
     if (!dataAssign) {
         throw IllegalStateException(
             "Inkonsistenter Zustand - Instanz zur Datenzuordnung nicht initialisiert - Abbruch", __FILE__, __LINE__);
     }
     dataAssign->assignDataItem(item);
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateTreeIndexed::assignDataItem");
 }
 
 void FormatTemplateTreeIndexed::finalizeDataAssignment() {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateTreeIndexed::finalizeDataAssignment");
+    PrintTraceScope trace("FormatTemplateTreeIndexed::finalizeDataAssignment");
     if (!dataAssign) {
         throw IllegalStateException(
             "Inkonsistenter Zustand - Instanz zur Datenzuordnung nicht initialisiert - Abbruch", __FILE__, __LINE__);
     }
     dataAssign->finalizeDataAssignment();
     dataAssign.reset();
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateTreeIndexed::finalizeDataAssignment");
 }
 
 } // namespace indexed

@@ -10,6 +10,7 @@
 #include "formatting/templates/indexed/FormatTemplateUpdateStrategy.h"
 #include "util/IllegalStateException.h"
 #include "util/PrintLog.h"
+#include "util/PrintTraceScope.h"
 
 namespace vemo {
 namespace print {
@@ -45,7 +46,7 @@ void FormatTemplateTreeIndexedDataAssign::prepareDataAssignment(BaseIntrusivePtr
 }
 
 bool FormatTemplateTreeIndexedDataAssign::assignDataItem(BaseIntrusivePtr<AbstractDataItem> item) {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateTreeIndexedDataAssign::assignDataItem");
+    PrintTraceScope trace("FormatTemplateTreeIndexedDataAssign::assignDataItem");
     const std::string idText = FormatTemplate_getDataItemIdText(item.get());
     template_map_t::const_iterator found =
         templatesById != nullptr ? templatesById->find(idText) : template_map_t::const_iterator();
@@ -65,7 +66,6 @@ bool FormatTemplateTreeIndexedDataAssign::assignDataItem(BaseIntrusivePtr<Abstra
         return false;
     }
     updateTemplatePath(path, item);
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateTreeIndexedDataAssign::assignDataItem");
     return true;
 }
 
@@ -73,7 +73,7 @@ void FormatTemplateTreeIndexedDataAssign::finalizeDataAssignment() {}
 
 void FormatTemplateTreeIndexedDataAssign::getTemplatePath(BaseIntrusivePtr<FormatTemplateAbstract> templ,
                                                           template_path_t& path) {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateTreeIndexedDataAssign::getParentList");
+    PrintTraceScope trace("FormatTemplateTreeIndexedDataAssign::getParentList");
     if (!templ) {
         return;
     }
@@ -83,12 +83,11 @@ void FormatTemplateTreeIndexedDataAssign::getTemplatePath(BaseIntrusivePtr<Forma
         path.push_front(BaseIntrusivePtr<FormatTemplateAbstract>(current));
     }
     path.push_back(templ);
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateTreeIndexedDataAssign::getParentList");
 }
 
 void FormatTemplateTreeIndexedDataAssign::updateTemplatePath(template_path_t& path,
                                                              BaseIntrusivePtr<AbstractDataItem> item) {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateTreeIndexedDataAssign::updateTemplatePath");
+    PrintTraceScope trace("FormatTemplateTreeIndexedDataAssign::updateTemplatePath");
     BaseIntrusivePtr<FormatTemplateInstanceAbstract> last = walkTemplatePath(path, item);
     FormatTemplateInstanceField* field = dynamic_cast<FormatTemplateInstanceField*>(last.get());
     if (field != nullptr && field->getDataItem().get() != item.get()) {
@@ -102,7 +101,6 @@ void FormatTemplateTreeIndexedDataAssign::updateTemplatePath(template_path_t& pa
                            "wird ignoriert",
                            FormatTemplate_getDataItemIdText(item.get()).c_str(), vordruck.c_str());
     }
-    VEMOPRINT_TRACE_LEAVE("FormatTemplateTreeIndexedDataAssign::updateTemplatePath");
 }
 
 BaseIntrusivePtr<FormatTemplateInstanceAbstract>
@@ -145,7 +143,7 @@ FormatTemplateTreeIndexedDataAssign::walkTemplatePath(template_path_t& path, Bas
 
 bool FormatTemplateTreeIndexedDataAssign::getFormatTemplateContext(BaseIntrusivePtr<FormatEngineState> runState,
                                                                    BaseIntrusivePtr<FormatTemplateContext>& out) {
-    VEMOPRINT_TRACE_ENTER("FormatTemplateTreeIndexedDataAssign::getFormatContext");
+    PrintTraceScope trace("FormatTemplateTreeIndexedDataAssign::getFormatContext");
     if (!runState) {
         return false;
     }
