@@ -5,6 +5,7 @@
 #include "druck/DruckPosInfoSeite.h"
 #include "druck/DruckPosZwangsbedingung.h"
 #include "druck/DruckPosition.h"
+#include "druck/haru/HaruDokument.h"
 #include "output/pdf/OutputChannelPDF.h"
 #include "util/PrintLog.h"
 
@@ -12,6 +13,7 @@
 
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace vemo {
 namespace print {
@@ -31,7 +33,8 @@ const char* const ALLE_SEITEN = "1-";
 XMLHaruBasePlaceable::XMLHaruBasePlaceable(const std::string& tagName)
     : XMLHaruBaseXMLConfigObject(tagName), XDBasePlaceable(this), m_druckbereichSet(false), m_druckAbsolut(false),
       m_istStatischeAusgabe(false), m_platzDavorSet(false), m_platzDanachSet(false), m_nichtVorSeite(0),
-      m_nichtVorSeiteSet(false), m_neueSeite(false), m_zusammenMit(0), m_zusammenMitSet(false) {
+      m_nichtVorSeiteSet(false), m_neueSeite(false), m_zusammenMit(0), m_zusammenMitSet(false),
+      m_breiteAbgelehnt(false) {
     addAttributeParameter("istStatischeAusgabe", PARAMETER_TYPE_BOOL, &m_istStatischeAusgabe, nullptr);
     addAttributeParameter("druckbereich", PARAMETER_TYPE_STRING, &m_druckbereich, &m_druckbereichSet);
     addAttributeParameter("druckAbsolut", PARAMETER_TYPE_BOOL, &m_druckAbsolut, nullptr);
@@ -43,6 +46,22 @@ XMLHaruBasePlaceable::XMLHaruBasePlaceable(const std::string& tagName)
 }
 
 XMLHaruBasePlaceable::~XMLHaruBasePlaceable() {}
+
+void XMLHaruBasePlaceable::setParameters(parameter_map_t parameters) {
+    XMLHaruBaseXMLConfigObject::setParameters(std::move(parameters));
+    m_breiteAbgelehnt = lehneNegativAb("breite", m_breite, m_breiteSet);
+    lehneNegativAb("hoehe", m_hoehe, m_hoeheSet);
+}
+
+bool XMLHaruBasePlaceable::lehneNegativAb(const char* name, int& wert, bool& gesetzt) {
+    if (!gesetzt || wert >= 0) {
+        return false;
+    }
+    logUnzulaessigerWert(name, "Angabe wird ignoriert");
+    wert = 0;
+    gesetzt = false;
+    return true;
+}
 
 bool XMLHaruBasePlaceable::getPrintCoordinates(OutputChannelPDF* channel, DruckContainer*, OutputNode* node,
                                                DruckPosInfo& out) {
@@ -63,6 +82,10 @@ bool XMLHaruBasePlaceable::ermittlePosition(const char* was, OutputChannelPDF* c
 }
 
 bool XMLHaruBasePlaceable::getFlowCoordinates(OutputChannelPDF* channel, DruckPosInfo& out) {
+    if (m_nichtVorSeiteSet && m_nichtVorSeite > HaruDokument::MAX_SEITEN) {
+        logUnzulaessigerWert("nichtVorSeite", "Ausgabe wird ignoriert");
+        return false;
+    }
     if (m_xposSet) {
         out = DruckPosInfo(DruckPosZwangsbedingung(), DruckPosition(m_xpos, DruckPosition::MM));
     } else {

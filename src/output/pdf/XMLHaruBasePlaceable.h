@@ -8,7 +8,10 @@
 // and the node's context (never change the tag). A negative "zusammenMit"
 // is refused with an error line and counts as not given. ermittlePosition
 // is getPrintCoordinates for a container that may be null, with an error line
-// naming what was to be printed when it answers false.
+// naming what was to be printed when it answers false. A negative "breite"
+// or "hoehe" is refused when the attributes are set (error line naming tag,
+// attribute and value; the attribute counts as not given), a "nichtVorSeite"
+// beyond the page limit of the drawing leaves the element out.
 #pragma once
 
 #include "description/xml/XDBasePlaceable.h"
@@ -30,6 +33,8 @@ public:
     explicit XMLHaruBasePlaceable(const std::string& tagName);
     ~XMLHaruBasePlaceable() override;
 
+    // Binds the attributes, then refuses negative sizes.
+    void setParameters(parameter_map_t parameters) override;
     virtual bool getPrintCoordinates(OutputChannelPDF* channel, DruckContainer* container, OutputNode* node,
                                      DruckPosInfo& out);
     virtual void getAbstaende(OutputChannelPDF* channel, DruckContainer* container, OutputNode* node,
@@ -54,8 +59,12 @@ protected:
     bool m_neueSeite;
     int32_t m_zusammenMit;
     bool m_zusammenMitSet;
+    // "breite" was given, but refused.
+    bool m_breiteAbgelehnt;
 
 private:
+    // Clears a negative size after its error line; answers whether it did.
+    bool lehneNegativAb(const char* name, int& wert, bool& gesetzt);
     bool getFlowCoordinates(OutputChannelPDF* channel, DruckPosInfo& out);
     bool getPageCoordinates(OutputNode* node, DruckPosInfo& out);
     // The spacing text: the context variable, else the attribute when set.

@@ -91,5 +91,7 @@ private:
     bool m_seitenText;
     bool m_cacheGueltig;
     bool m_schriftGemeldet;
+    // False while the laid-out text holds a value that is not finite.
+    bool m_endlich;
     HaruTextCacheInfo m_cache;
 };
