@@ -437,10 +437,10 @@ void XMLConfigObject::setXMLConfigInstance(BaseObject* reader) {
 
 void XMLConfigObject::logUnzulaessigerWert(const std::string& name, const char* folge) {
     const parameter_map_t::const_iterator it = m_parameters.find(name);
-    const std::string& text = it != m_parameters.end() ? it->second : m_tagName;
-    const char* wert = it != m_parameters.end() ? text.c_str() : "";
+    const std::string text = it != m_parameters.end() ? it->second : std::string();
     VEMOPRINT_LOG_ERROR(m_tagName.size() + name.size() + text.size() + std::strlen(folge) + 64,
-                        "Unzulaessiger Wert in <%s>: %s=\"%s\" - %s", m_tagName.c_str(), name.c_str(), wert, folge);
+                        "Unzulaessiger Wert in <%s>: %s=\"%s\" - %s", m_tagName.c_str(), name.c_str(), text.c_str(),
+                        folge);
 }
 
 void XMLConfigObject::parseInternalParameterMap() {

@@ -48,6 +48,7 @@ TEST(XMLHaruWertpruefung, EveryRefusedValueIsNamed) {
         {"<linie laenge=\"nan\" xpos=\"0\"/>", {keineZahl("laenge", "nan"), "no length specified"}, false},
         {"<linie laenge=\"inf\" xpos=\"0\"/>", {ausserhalb("laenge", "inf"), "no length specified"}, false},
         {"<linie laenge=\"-inf\" xpos=\"0\"/>", {ausserhalb("laenge", "-inf"), "no length specified"}, false},
+        {"<linie laenge=\"-0.5\" xpos=\"0\"/>", {unzulaessig("HaruDruckLinie", "laenge", "-0.5", AUSGABE)}, false},
         {"<linie laenge=\"1e400\" xpos=\"0\"/>", {ausserhalb("laenge", "1e400"), "no length specified"}, false},
         {"<linie laenge=\"" + VIERHUNDERT_ZIFFERN + "\" xpos=\"0\"/>",
          {ausserhalb("laenge", VIERHUNDERT_ZIFFERN), "no length specified"}, false},
