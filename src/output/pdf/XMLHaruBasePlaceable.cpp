@@ -11,6 +11,7 @@
 
 #include <vemo/util/StringUtils.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -151,20 +152,27 @@ bool XMLHaruBasePlaceable::getAbstandText(OutputNode* node, const std::string& v
     return false;
 }
 
+bool XMLHaruBasePlaceable::leseAbstand(const std::string& text, DruckPosition& out) {
+    out = DruckPosition();
+    out.parse(text.c_str()); // a malformed text keeps what was read
+    if (std::isfinite(out.getFloat(0, DruckPosition::PT))) {
+        return true;
+    }
+    VEMOPRINT_LOG_ERROR(text.size() + 96, "Abstand >%s< ist zu gross - Angabe wird ignoriert", text.c_str());
+    return false;
+}
+
 void XMLHaruBasePlaceable::getAbstaende(OutputChannelPDF*, DruckContainer*, OutputNode* node, DruckElement* element) {
     VEMOPRINT_TRACE_ENTER("XMLHaruBasePlaceable::getAbstaende");
     if (element == nullptr) {
         return;
     }
     std::string text;
-    if (getAbstandText(node, VAR_PLATZ_DAVOR, m_platzDavorSet, m_platzDavor, text)) {
-        DruckPosition abstand;
-        abstand.parse(text.c_str()); // a malformed text keeps what was read
+    DruckPosition abstand;
+    if (getAbstandText(node, VAR_PLATZ_DAVOR, m_platzDavorSet, m_platzDavor, text) && leseAbstand(text, abstand)) {
         element->setAbstandDavor(abstand);
     }
-    if (getAbstandText(node, VAR_PLATZ_DANACH, m_platzDanachSet, m_platzDanach, text)) {
-        DruckPosition abstand;
-        abstand.parse(text.c_str());
+    if (getAbstandText(node, VAR_PLATZ_DANACH, m_platzDanachSet, m_platzDanach, text) && leseAbstand(text, abstand)) {
         element->setAbstandDanach(abstand);
     }
     VEMOPRINT_TRACE_LEAVE("XMLHaruBasePlaceable::getAbstaende");

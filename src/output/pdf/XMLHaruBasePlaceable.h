@@ -11,7 +11,8 @@
 // naming what was to be printed when it answers false. A negative "breite"
 // or "hoehe" is refused when the attributes are set (error line naming tag,
 // attribute and value; the attribute counts as not given), a "nichtVorSeite"
-// beyond the page limit of the drawing leaves the element out.
+// beyond the page limit of the drawing leaves the element out, a spacing
+// too large to be drawn is logged and not set.
 #pragma once
 
 #include "description/xml/XDBasePlaceable.h"
@@ -22,6 +23,7 @@
 
 class DruckElement;
 class DruckPosInfo;
+class DruckPosition;
 
 namespace vemo {
 namespace print {
@@ -68,6 +70,9 @@ private:
     bool getFlowCoordinates(OutputChannelPDF* channel, DruckPosInfo& out);
     bool getPageCoordinates(OutputNode* node, DruckPosInfo& out);
     // The spacing text: the context variable, else the attribute when set.
+    // A spacing text as a position; false after an error line when it is
+    // too large to be drawn.
+    static bool leseAbstand(const std::string& text, DruckPosition& out);
     static bool getAbstandText(OutputNode* node, const std::string& variable, bool attributeSet,
                                const std::string& attribute, std::string& out);
 };

@@ -155,7 +155,8 @@ TEST(XMLHaruWertpruefung, FaultyNumbersLeaveASoundPdf) {
         elemente += "<textfrei inhalt=\"frei\" winkel=\"" + zahl + "\" breite=\"10\" xpos=\"100\" ypos=\"100\"/>";
         elemente += "<text inhalt=\"gerahmt\" breite=\"40\" rahmen=\"" + zahl + "\"/>";
         elemente += "<box breite=\"80\" rahmen=\"" + zahl + "\"><text inhalt=\"inbox\" breite=\"40\"/></box>";
-        elemente += "<text inhalt=\"abstand\" breite=\"40\" platzDavor=\"" + zahl + "\"/>";
+        elemente += "<zeile xpos=\"0\" platzDavor=\"" + zahl + "\" platzDanach=\"" + zahl +
+                    "\"><text inhalt=\"abstand\" breite=\"40\" xpos=\"0\"/></zeile>";
     }
     elemente += "<text inhalt=\"w\" breite=\"40\" rand=\"2147483646\" textumbruch=\"true\"/>"
                 "<text inhalt=\"w\" breite=\"-40\"/><rechteck breite=\"-30\" hoehe=\"10\" xpos=\"5\" ypos=\"5\"/>"
@@ -186,6 +187,7 @@ TEST(XMLHaruWertpruefung, FaultyNumbersLeaveASoundPdf) {
     const std::string text = vemo::test::seitenText(vemo::test::pdfWorte(pfad), 1);
     EXPECT_EQ(0u, text.find("Davor")) << text.substr(0, 80);
     EXPECT_NE(std::string::npos, text.find("Danach")) << text;
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "Abstand >" + std::string(300, '9') + "< ist zu gross"));
     for (const char* zeile : {"Nicht endlicher Wert inf fuer Linie", "Nicht endlicher Wert inf fuer Text",
                               "Nicht endlicher Wert inf fuer Rahmen"}) {
         EXPECT_TRUE(capture.sink().contains(Level::Error, zeile)) << zeile;
