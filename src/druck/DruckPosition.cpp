@@ -1,5 +1,9 @@
 #include "druck/DruckPosition.h"
 
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
 bool DruckPosition::parse(const char* text) {
     if (text == nullptr) {
         return false;
@@ -28,6 +32,9 @@ bool DruckPosition::parse(const char* text) {
             faktor *= 0.1;
             ++p;
         }
+    }
+    if (!std::isfinite(wert)) {
+        return false; // more digits than a double holds: the value stays 0
     }
     m_wert = negativ ? -wert : wert;
     switch (*p) {
@@ -74,4 +81,14 @@ double DruckPosition::get(double referenz, PosEinheit einheit) const {
     default: // PT
         return nach == MM ? v * 25.4 / 72.0 : v * 2.54 / 72.0;
     }
+}
+
+float DruckPosition::alsFloat(double wert) {
+    if (wert > FLT_MAX) {
+        return std::numeric_limits<float>::infinity();
+    }
+    if (wert < -FLT_MAX) {
+        return -std::numeric_limits<float>::infinity();
+    }
+    return static_cast<float>(wert);
 }

@@ -3,9 +3,11 @@
 //
 // Contract: a default position is 0 millimetres. parse reads a text (number,
 // optional unit letter) independently of the process locale; a wrong unit
-// letter or a malformed number answers false and keeps what was read so far.
+// letter or a malformed number answers false and keeps what was read so far;
+// digits beyond the double range answer false with the value 0.
 // get converts into a target unit; percentages refer to the reference, given
-// in the other unit of the conversion. Copied by value.
+// in the other unit of the conversion; getFloat answers an infinite value
+// where the float range ends. Copied by value.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,10 @@ public:
     bool parse(const char* text);
     // The value in the target unit; reference = 100 percent.
     double get(double referenz, PosEinheit einheit) const;
+    // get as a float; values beyond the float range become infinite.
+    float getFloat(double referenz, PosEinheit einheit) const { return alsFloat(get(referenz, einheit)); }
+    // A double as a float, infinite beyond the float range (never undefined).
+    static float alsFloat(double wert);
 
     double getWert() const { return m_wert; }
     PosEinheit getEinheit() const { return m_einheit; }

@@ -6,6 +6,7 @@
 #include <vemo/util/StringUtils.h>
 
 #include <cfloat>
+#include <cmath>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -20,10 +21,11 @@ namespace {
 const int INT_ABSENT = INT_MAX;
 const double DOUBLE_ABSENT = DBL_MAX;
 
+enum class IntLesung { GUELTIG, AUSSERHALB, KEINE_ZIFFER };
+
 // atoi's reading (blanks, a sign, the digits up to the first other
-// character; none give 0) with the range checked: false when the digits
-// lie outside the int range.
-bool readInt(const std::string& text, int& value) {
+// character) with the range checked and a text without digits told apart.
+IntLesung readInt(const std::string& text, int& value) {
     const char* p = text.c_str();
     while (*p == ' ' || (*p >= '\t' && *p <= '\r')) {
         ++p;
@@ -32,16 +34,36 @@ bool readInt(const std::string& text, int& value) {
     if (*p == '-' || *p == '+') {
         ++p;
     }
+    if (*p < '0' || *p > '9') {
+        return IntLesung::KEINE_ZIFFER;
+    }
     const long long bound = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
     long long magnitude = 0;
     for (; *p >= '0' && *p <= '9'; ++p) {
         magnitude = magnitude * 10 + (*p - '0');
         if (magnitude > bound) {
-            return false;
+            return IntLesung::AUSSERHALB;
         }
     }
     value = static_cast<int>(negative ? -magnitude : magnitude);
-    return true;
+    return IntLesung::GUELTIG;
+}
+
+// An int text, or false after an error line naming the attribute and the text.
+bool readCheckedInt(const std::string& name, const std::string& text, int& value) {
+    switch (readInt(text, value)) {
+    case IntLesung::GUELTIG:
+        return true;
+    case IntLesung::AUSSERHALB:
+        VEMOPRINT_LOG_ERROR(name.size() + text.size() + 96,
+                            "Zahlenwert ausserhalb des Wertebereichs: %s=\"%s\" - wird ignoriert", name.c_str(),
+                            text.c_str());
+        return false;
+    default:
+        VEMOPRINT_LOG_ERROR(name.size() + text.size() + 96, "Keine Zahl: %s=\"%s\" - wird ignoriert", name.c_str(),
+                            text.c_str());
+        return false;
+    }
 }
 
 // Equal texts: names are short, where a byte loop beats calling memcmp.
@@ -167,6 +189,20 @@ double readDouble(const std::string& text) {
         return std::atof(text.c_str());
     }
     return strtod_l(text.c_str(), nullptr, cLocale);
+}
+
+// A double text, or false after an error line naming the attribute and the
+// text when it reads as no finite number (nan, inf, beyond the double range).
+bool readCheckedDouble(const std::string& name, const std::string& text, double& value) {
+    value = readDouble(text);
+    if (std::isfinite(value)) {
+        return true;
+    }
+    VEMOPRINT_LOG_ERROR(name.size() + text.size() + 96,
+                        std::isnan(value) ? "Keine Zahl: %s=\"%s\" - wird ignoriert"
+                                          : "Zahlenwert ausserhalb des Wertebereichs: %s=\"%s\" - wird ignoriert",
+                        name.c_str(), text.c_str());
+    return false;
 }
 
 } // namespace
@@ -319,12 +355,7 @@ int XMLConfigObject::getParameterAsInt(const std::string& name, int defaultValue
         return defaultValue;
     }
     int value = 0;
-    if (!readInt(it->second, value)) {
-        VEMOPRINT_LOG_ERROR(1024, "Zahlenwert ausserhalb des Wertebereichs: %s=\"%s\" - wird ignoriert", name.c_str(),
-                            it->second.c_str());
-        return defaultValue;
-    }
-    return value;
+    return readCheckedInt(name, it->second, value) ? value : defaultValue;
 }
 
 bool XMLConfigObject::getParameterAsBool(const std::string& name, bool& found) {
@@ -341,7 +372,8 @@ double XMLConfigObject::getParameterAsDouble(const std::string& name, double def
     if (it == m_parameters.end()) {
         return defaultValue;
     }
-    return readDouble(it->second);
+    double value = 0;
+    return readCheckedDouble(name, it->second, value) ? value : defaultValue;
 }
 
 XMLConfigObject::xmlconfig_object_list_t XMLConfigObject::getReferences() {
@@ -401,6 +433,14 @@ BaseObject* XMLConfigObject::getXMLConfigInstance() {
 
 void XMLConfigObject::setXMLConfigInstance(BaseObject* reader) {
     m_reader = reader;
+}
+
+void XMLConfigObject::logUnzulaessigerWert(const std::string& name, const char* folge) {
+    const parameter_map_t::const_iterator it = m_parameters.find(name);
+    const std::string text = it != m_parameters.end() ? it->second : std::string();
+    VEMOPRINT_LOG_ERROR(m_tagName.size() + name.size() + text.size() + std::strlen(folge) + 64,
+                        "Unzulaessiger Wert in <%s>: %s=\"%s\" - %s", m_tagName.c_str(), name.c_str(), text.c_str(),
+                        folge);
 }
 
 void XMLConfigObject::parseInternalParameterMap() {
@@ -464,10 +504,7 @@ void XMLConfigObject::evaluateBinding(vemo::logger::Logger* debugLogger, const s
     case PARAMETER_TYPE_INT:
         if (value != nullptr) {
             int number = 0;
-            if (!readInt(*value, number)) {
-                VEMOPRINT_LOG_ERROR(1024, "Zahlenwert ausserhalb des Wertebereichs: %s=\"%s\" - wird ignoriert",
-                                    name.c_str(), value->c_str());
-            } else if (number != INT_ABSENT) {
+            if (readCheckedInt(name, *value, number) && number != INT_ABSENT) {
                 if (target != nullptr) {
                     *static_cast<int*>(target) = number;
                 }
@@ -485,8 +522,8 @@ void XMLConfigObject::evaluateBinding(vemo::logger::Logger* debugLogger, const s
         break;
     case PARAMETER_TYPE_DOUBLE:
         if (value != nullptr) {
-            const double number = readDouble(*value);
-            if (!(number == DOUBLE_ABSENT)) {
+            double number = 0;
+            if (readCheckedDouble(name, *value, number) && number != DOUBLE_ABSENT) {
                 if (target != nullptr) {
                     *static_cast<double*>(target) = number;
                 }

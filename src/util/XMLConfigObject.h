@@ -10,9 +10,11 @@
 //   binding: present values are converted into the member and the is-set flag
 //   becomes true, absent ones leave the member and clear the flag. Absent:
 //   string "", int 0x7fffffff, bool not present, double DBL_MAX. An int whose
-//   digits lie outside the int range counts as absent (after an error line
-//   naming attribute and value). Doubles are read with the decimal point ".",
-//   whatever the process's locale. An unknown binding type throws
+//   digits lie outside the int range or whose text holds no digit, and a
+//   double that reads as no finite number (nan, inf, beyond the double range)
+//   count as absent, after an error line naming attribute and value; so do
+//   the getParameterAs* getters (they answer the default). Doubles are read
+//   with the decimal point ".", whatever the process's locale. An unknown binding type throws
 //   IllegalStateException "Unsupported parameter type: <n>".
 // - Releasing an object releases its subtree without recursion.
 // - Objects created during a parse share its memory (XMLConfigObjectArena):
@@ -94,6 +96,10 @@ public:
     virtual void setText(const std::string& text);
     virtual BaseObject* getXMLConfigInstance();
     virtual void setXMLConfigInstance(BaseObject* reader);
+
+    // Logs an error line naming the tag, the attribute and its text as the
+    // document wrote it, ending in folge ("Angabe wird ignoriert", ...).
+    void logUnzulaessigerWert(const std::string& name, const char* folge);
 
     void parseInternalParameterMap();
     void parseParameter(const std::string& name, const parameter_type_t& type, void* target, bool* isSet);

@@ -63,6 +63,21 @@ TEST(DruckPosition, LoneMinusIsNegativeZeroAndNullIsRefused) {
     EXPECT_EQ(3.0, unchanged.getWert());
 }
 
+// More digits than a double holds read as 0, not as infinity; values beyond
+// the float range convert to an infinite float, never to an undefined one.
+TEST(DruckPosition, HugeValuesStayDefined) {
+    DruckPosition p(5.0, DruckPosition::PT);
+    EXPECT_FALSE(p.parse(("-" + std::string(400, '9') + "mm").c_str()));
+    EXPECT_EQ(0.0, p.getWert());
+    EXPECT_EQ(DruckPosition::PT, p.getEinheit());
+    EXPECT_TRUE(p.parse(std::string(300, '9').c_str()));
+    EXPECT_TRUE(std::isfinite(p.getWert()));
+    EXPECT_EQ(INFINITY, p.getFloat(0, DruckPosition::MM));
+    EXPECT_EQ(-INFINITY, DruckPosition::alsFloat(-1e39));
+    EXPECT_EQ(3.5f, DruckPosition::alsFloat(3.5));
+    EXPECT_TRUE(std::isnan(DruckPosition::alsFloat(NAN)));
+}
+
 TEST(DruckPosition, ParsingIgnoresAGermanNumericLocale) {
     const std::string name = vemo::test::commaDecimalLocale();
     ASSERT_FALSE(name.empty());

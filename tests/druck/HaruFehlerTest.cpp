@@ -1,8 +1,11 @@
 // Faulty values and failing targets: each gives a valid PDF or a clean failure.
 #include "druck/DruckDokument.h"
 #include "druck/DruckFile.h"
+#include "druck/DruckLinieSenkrecht.h"
 #include "druck/DruckLinieWaagrecht.h"
+#include "druck/DruckRechteck.h"
 #include "druck/DruckText.h"
+#include "druck/DruckTextFrei.h"
 #include "druck/DruckZeile.h"
 #include "druck/haru/HaruEngine.h"
 #include "output/OutputWriterVEmOBuffer.h"
@@ -19,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 using namespace vemo::test;
@@ -56,6 +60,21 @@ public:
 private:
     bool m_werfen;
 };
+
+const double NAN_WERT = std::numeric_limits<double>::quiet_NaN();
+const double INF_WERT = std::numeric_limits<double>::infinity();
+
+DruckText* gedreht(float winkel) {
+    return new DruckTextFrei(DruckPosInfo(false), "gedreht", 10.0f, DruckText::SERIFENLOS, false, false, false,
+                             winkel);
+}
+
+DruckText* gerahmt(double dicke) {
+    DruckText* t = text("gerahmt");
+    t->setRahmen(static_cast<DruckAttribute::RahmenArt>(0x2F));
+    t->setRahmenDicke(mm(dicke));
+    return t;
+}
 
 struct FehlerZeile {
     const char* name;
@@ -98,6 +117,31 @@ TEST(HaruFehler, FaultyElementsAreSkippedAndThePdfStaysValid) {
              seiten.parse("3-20000");
              d.add(new DruckText(DruckPosInfo(seiten, DruckPosInfo::SEITE, mm(10), mm(10)), "viele", VPE_4), true);
          }, "Element benoetigt Seite 20000", nullptr},
+        {"length-nan", [](DruckDokument& d) {
+             d.add(new DruckLinieWaagrecht(DruckPosInfo(false), mm(NAN_WERT), mm(1), DruckLinie::DURCHGEZOGEN), true);
+         }, "Nicht endlicher Wert nan fuer Linie", nullptr},
+        {"length-1e308", [](DruckDokument& d) {
+             d.add(new DruckLinieSenkrecht(DruckPosInfo(false), 1e308, 1, DruckLinie::DURCHGEZOGEN), true);
+         }, "Nicht endlicher Wert inf fuer Linie", nullptr},
+        {"thickness-inf", [](DruckDokument& d) {
+             d.add(new DruckLinieWaagrecht(DruckPosInfo(false), mm(50), mm(INF_WERT), DruckLinie::DURCHGEZOGEN), true);
+         }, "Nicht endlicher Wert inf fuer Linie", nullptr},
+        {"rectangle-1e300", [](DruckDokument& d) {
+             d.add(new DruckRechteck(DruckPosInfo(false), mm(1e300), mm(10)), true);
+         }, "Nicht endlicher Wert inf fuer Rechteck", nullptr},
+        {"angle-nan", [](DruckDokument& d) { d.add(gedreht(std::numeric_limits<float>::quiet_NaN()), true); },
+         "Nicht endlicher Wert nan fuer Text", nullptr},
+        {"angle-inf", [](DruckDokument& d) { d.add(gedreht(std::numeric_limits<float>::infinity()), true); },
+         "Nicht endlicher Wert inf fuer Text", nullptr},
+        {"frame-1e300", [](DruckDokument& d) { d.add(gerahmt(1e300), true); }, "Nicht endlicher Wert inf fuer Rahmen",
+         nullptr},
+        {"frame-nan", [](DruckDokument& d) { d.add(gerahmt(NAN_WERT), true); }, "Nicht endlicher Wert nan fuer Rahmen",
+         nullptr},
+        {"spacing-inf", [](DruckDokument& d) {
+             DruckText* t = text("weit");
+             t->setAbstandDavor(mm(INF_WERT));
+             d.add(t, true);
+         }, "Nicht endliche Abmessung fuer Text >weit<", nullptr},
     };
     for (const FehlerZeile& zeile : zeilen) {
         ScopedLogCapture capture(Level::Error);
@@ -162,4 +206,17 @@ TEST(HaruFehler, WriterWithoutBufferOrWithoutWriter) {
     BaseIntrusivePtr<OutputWriter> ohnePuffer(new OutputWriterVEmOBuffer(nullptr));
     EXPECT_THROW(engine.ausgabe(file, ohnePuffer), IllegalStateException);
     EXPECT_THROW(engine.ausgabe(file, BaseIntrusivePtr<OutputWriter>()), PrintException);
+}
+
+// An angle is drawn modulo 360: 450 degrees gives the bytes of 90 degrees.
+TEST(HaruFehler, AnglesAreReducedModulo360) {
+    std::string pdf[2];
+    const float winkel[2] = {90.0f, 450.0f};
+    for (int i = 0; i < 2; ++i) {
+        DruckFile file;
+        neuesDokument(file)->add(gedreht(winkel[i]), true);
+        pdf[i] = erzeugePdf(file);
+    }
+    EXPECT_EQ(pdf[0], pdf[1]);
+    EXPECT_TRUE(qpdfCheck(schreibeDatei("winkel450.pdf", pdf[1])));
 }

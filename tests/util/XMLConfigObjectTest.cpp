@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <cstring>
 #include <locale.h>
 #include <random>
@@ -50,7 +51,7 @@ TEST(XMLConfigObjectTest, BindingConvertsPresentValues) {
     } const cases[] = {
         {{}, "default", false, -1, false, false, false, -1.0, false},
         {{{"s", "text"}, {"i", "12abc"}, {"b", "ja"}, {"d", "2.5"}}, "text", true, 12, true, true, true, 2.5, true},
-        {{{"s", ""}, {"i", "abc"}, {"b", "nein"}, {"d", "1,5"}}, "default", false, 0, true, false, true, 1.0, true},
+        {{{"s", ""}, {"i", "abc"}, {"b", "nein"}, {"d", "1,5"}}, "default", false, -1, false, false, true, 1.0, true},
         {{{"i", "2147483647"}, {"d", "1.7976931348623157e308"}}, "default", false, -1, false, false, false, -1.0,
          false},
         {{{"i", " -7"}, {"d", "x"}}, "default", false, -7, true, false, false, 0.0, true},
@@ -197,28 +198,37 @@ TEST(XMLConfigObjectTest, ReferencesDoNotOwn) {
     EXPECT_TRUE(holder->getReferences().empty());
 }
 
-// Digits outside the int range are refused (error line, default kept); what
-// stored page descriptions rely on reads as atoi reads it.
+const char* const AUSSERHALB = "Zahlenwert ausserhalb des Wertebereichs";
+const char* const KEINE_ZAHL = "Keine Zahl";
+
+// Digits outside the int range and texts without a digit are refused (error
+// line, default kept); what stored page descriptions rely on reads as atoi
+// reads it.
 TEST(XMLConfigObjectTest, IntAttributesAreRangeChecked) {
     struct Case {
         const char* text;
         int value;
         bool set;
-        bool refused;
+        const char* refusal;
     } const cases[] = {
-        {"99999999999999999999", -1, false, true},
-        {"4294967297", -1, false, true},
-        {"2147483648", -1, false, true},
-        {"-2147483649", -1, false, true},
-        {"-99999999999999999999x", -1, false, true},
-        {"-2147483648", -2147483647 - 1, true, false},
-        {"2147483646", 2147483646, true, false},
-        {"2147483647", -1, false, false}, // the absent value itself
-        {"00000000000000000000042", 42, true, false},
-        {" \t+12 Punkte", 12, true, false},
-        {"-0", 0, true, false},
-        {"-", 0, true, false},
-        {"zwoelf", 0, true, false},
+        {"99999999999999999999", -1, false, AUSSERHALB},
+        {"4294967297", -1, false, AUSSERHALB},
+        {"2147483648", -1, false, AUSSERHALB},
+        {"-2147483649", -1, false, AUSSERHALB},
+        {"-99999999999999999999x", -1, false, AUSSERHALB},
+        {"-2147483648", -2147483647 - 1, true, nullptr},
+        {"2147483646", 2147483646, true, nullptr},
+        {"2147483647", -1, false, nullptr}, // the absent value itself
+        {"00000000000000000000042", 42, true, nullptr},
+        {" \t+12 Punkte", 12, true, nullptr},
+        {"-0", 0, true, nullptr},
+        {"-", -1, false, KEINE_ZAHL},
+        {"zwoelf", -1, false, KEINE_ZAHL},
+        {"abc", -1, false, KEINE_ZAHL},
+        {"", -1, false, KEINE_ZAHL},
+        {"  ", -1, false, KEINE_ZAHL},
+        {"+-1", -1, false, KEINE_ZAHL},
+        {"x12", -1, false, KEINE_ZAHL},
     };
     for (const Case& c : cases) {
         vemo::logger::ScopedLogCapture capture(vemo::logger::Level::Error);
@@ -226,11 +236,48 @@ TEST(XMLConfigObjectTest, IntAttributesAreRangeChecked) {
         object.setParameters({{"i", c.text}});
         EXPECT_EQ(c.value, object.i) << c.text;
         EXPECT_EQ(c.set, object.iSet) << c.text;
-        const std::string line = std::string("Zahlenwert ausserhalb des Wertebereichs: i=\"") + c.text +
-                                 "\" - wird ignoriert";
-        EXPECT_EQ(c.refused ? 1u : 0u, capture.sink().count(vemo::logger::Level::Error, line)) << c.text;
-        if (c.refused || c.set) {
-            EXPECT_EQ(c.refused ? 7 : c.value, object.getParameterAsInt("i", 7)) << c.text;
+        const std::string line =
+            c.refusal != nullptr ? std::string(c.refusal) + ": i=\"" + c.text + "\" - wird ignoriert" : "";
+        EXPECT_EQ(c.refusal != nullptr ? 1u : 0u, capture.sink().count(vemo::logger::Level::Error, ""))
+            << c.text;
+        if (c.refusal != nullptr) {
+            EXPECT_EQ(1u, capture.sink().count(vemo::logger::Level::Error, line)) << c.text;
+        }
+        if (c.refusal != nullptr || c.set) {
+            EXPECT_EQ(c.refusal != nullptr ? 7 : c.value, object.getParameterAsInt("i", 7)) << c.text;
+        }
+    }
+}
+
+// A double that reads as no finite number is refused like an int out of
+// range; finite extremes and underflow still read as strtod reads them.
+TEST(XMLConfigObjectTest, DoubleAttributesMustBeFinite) {
+    const std::string vierhundert = "1" + std::string(399, '0');
+    struct Case {
+        std::string text;
+        const char* refusal;
+    } const cases[] = {
+        {"nan", KEINE_ZAHL},        {"-NaN", KEINE_ZAHL},        {"nan(0x1)", KEINE_ZAHL},
+        {"inf", AUSSERHALB},        {"-inf", AUSSERHALB},        {"Infinity", AUSSERHALB},
+        {"1e309", AUSSERHALB},      {"-1e400", AUSSERHALB},      {vierhundert, AUSSERHALB},
+        {"0x1p1024", AUSSERHALB},   {"1e308", nullptr},          {"-1e308", nullptr},
+        {"1e-400", nullptr},        {"abc", nullptr},            {"2.5mm", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        vemo::logger::ScopedLogCapture capture(vemo::logger::Level::Error);
+        Bound object;
+        object.setParameters({{"d", c.text}});
+        if (c.refusal != nullptr) {
+            EXPECT_FALSE(object.dSet);
+            EXPECT_EQ(-1.0, object.d);
+            const std::string line = std::string(c.refusal) + ": d=\"" + c.text + "\" - wird ignoriert";
+            EXPECT_EQ(1u, capture.sink().count(vemo::logger::Level::Error, line));
+            EXPECT_EQ(0.5, object.getParameterAsDouble("d", 0.5));
+        } else {
+            EXPECT_TRUE(object.dSet);
+            EXPECT_TRUE(std::isfinite(object.d));
+            EXPECT_EQ(0u, capture.sink().count(vemo::logger::Level::Error, ""));
         }
     }
 }
@@ -277,6 +324,10 @@ TEST(XMLConfigObjectTest, DoublesReadAsStrtodReads) {
         Bound object;
         object.setParameters({{"d", text}});
         const double expected = strtod_l(text.c_str(), nullptr, cLocale);
+        if (!std::isfinite(expected)) {
+            EXPECT_FALSE(object.dSet) << text; // refused, see DoubleAttributesMustBeFinite
+            continue;
+        }
         EXPECT_EQ(0, std::memcmp(&expected, &object.d, sizeof(double))) << text;
     }
     freelocale(cLocale);

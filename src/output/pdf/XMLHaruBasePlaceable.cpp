@@ -5,13 +5,16 @@
 #include "druck/DruckPosInfoSeite.h"
 #include "druck/DruckPosZwangsbedingung.h"
 #include "druck/DruckPosition.h"
+#include "druck/haru/HaruDokument.h"
 #include "output/pdf/OutputChannelPDF.h"
 #include "util/PrintLog.h"
 
 #include <vemo/util/StringUtils.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace vemo {
 namespace print {
@@ -31,7 +34,8 @@ const char* const ALLE_SEITEN = "1-";
 XMLHaruBasePlaceable::XMLHaruBasePlaceable(const std::string& tagName)
     : XMLHaruBaseXMLConfigObject(tagName), XDBasePlaceable(this), m_druckbereichSet(false), m_druckAbsolut(false),
       m_istStatischeAusgabe(false), m_platzDavorSet(false), m_platzDanachSet(false), m_nichtVorSeite(0),
-      m_nichtVorSeiteSet(false), m_neueSeite(false), m_zusammenMit(0), m_zusammenMitSet(false) {
+      m_nichtVorSeiteSet(false), m_neueSeite(false), m_zusammenMit(0), m_zusammenMitSet(false),
+      m_breiteAbgelehnt(false) {
     addAttributeParameter("istStatischeAusgabe", PARAMETER_TYPE_BOOL, &m_istStatischeAusgabe, nullptr);
     addAttributeParameter("druckbereich", PARAMETER_TYPE_STRING, &m_druckbereich, &m_druckbereichSet);
     addAttributeParameter("druckAbsolut", PARAMETER_TYPE_BOOL, &m_druckAbsolut, nullptr);
@@ -43,6 +47,22 @@ XMLHaruBasePlaceable::XMLHaruBasePlaceable(const std::string& tagName)
 }
 
 XMLHaruBasePlaceable::~XMLHaruBasePlaceable() {}
+
+void XMLHaruBasePlaceable::setParameters(parameter_map_t parameters) {
+    XMLHaruBaseXMLConfigObject::setParameters(std::move(parameters));
+    m_breiteAbgelehnt = lehneNegativAb("breite", m_breite, m_breiteSet);
+    lehneNegativAb("hoehe", m_hoehe, m_hoeheSet);
+}
+
+bool XMLHaruBasePlaceable::lehneNegativAb(const char* name, int& wert, bool& gesetzt) {
+    if (!gesetzt || wert >= 0) {
+        return false;
+    }
+    logUnzulaessigerWert(name, "Angabe wird ignoriert");
+    wert = 0;
+    gesetzt = false;
+    return true;
+}
 
 bool XMLHaruBasePlaceable::getPrintCoordinates(OutputChannelPDF* channel, DruckContainer*, OutputNode* node,
                                                DruckPosInfo& out) {
@@ -63,6 +83,10 @@ bool XMLHaruBasePlaceable::ermittlePosition(const char* was, OutputChannelPDF* c
 }
 
 bool XMLHaruBasePlaceable::getFlowCoordinates(OutputChannelPDF* channel, DruckPosInfo& out) {
+    if (m_nichtVorSeiteSet && m_nichtVorSeite > HaruDokument::MAX_SEITEN) {
+        logUnzulaessigerWert("nichtVorSeite", "Ausgabe wird ignoriert");
+        return false;
+    }
     if (m_xposSet) {
         out = DruckPosInfo(DruckPosZwangsbedingung(), DruckPosition(m_xpos, DruckPosition::MM));
     } else {
@@ -128,20 +152,27 @@ bool XMLHaruBasePlaceable::getAbstandText(OutputNode* node, const std::string& v
     return false;
 }
 
+bool XMLHaruBasePlaceable::leseAbstand(const std::string& text, DruckPosition& out) {
+    out = DruckPosition();
+    out.parse(text.c_str()); // a malformed text keeps what was read
+    if (std::isfinite(out.getFloat(0, DruckPosition::PT))) {
+        return true;
+    }
+    VEMOPRINT_LOG_ERROR(text.size() + 96, "Abstand >%s< ist zu gross - Angabe wird ignoriert", text.c_str());
+    return false;
+}
+
 void XMLHaruBasePlaceable::getAbstaende(OutputChannelPDF*, DruckContainer*, OutputNode* node, DruckElement* element) {
     VEMOPRINT_TRACE_ENTER("XMLHaruBasePlaceable::getAbstaende");
     if (element == nullptr) {
         return;
     }
     std::string text;
-    if (getAbstandText(node, VAR_PLATZ_DAVOR, m_platzDavorSet, m_platzDavor, text)) {
-        DruckPosition abstand;
-        abstand.parse(text.c_str()); // a malformed text keeps what was read
+    DruckPosition abstand;
+    if (getAbstandText(node, VAR_PLATZ_DAVOR, m_platzDavorSet, m_platzDavor, text) && leseAbstand(text, abstand)) {
         element->setAbstandDavor(abstand);
     }
-    if (getAbstandText(node, VAR_PLATZ_DANACH, m_platzDanachSet, m_platzDanach, text)) {
-        DruckPosition abstand;
-        abstand.parse(text.c_str());
+    if (getAbstandText(node, VAR_PLATZ_DANACH, m_platzDanachSet, m_platzDanach, text) && leseAbstand(text, abstand)) {
         element->setAbstandDanach(abstand);
     }
     VEMOPRINT_TRACE_LEAVE("XMLHaruBasePlaceable::getAbstaende");

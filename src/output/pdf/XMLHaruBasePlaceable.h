@@ -8,7 +8,11 @@
 // and the node's context (never change the tag). A negative "zusammenMit"
 // is refused with an error line and counts as not given. ermittlePosition
 // is getPrintCoordinates for a container that may be null, with an error line
-// naming what was to be printed when it answers false.
+// naming what was to be printed when it answers false. A negative "breite"
+// or "hoehe" is refused when the attributes are set (error line naming tag,
+// attribute and value; the attribute counts as not given), a "nichtVorSeite"
+// beyond the page limit of the drawing leaves the element out, a spacing
+// too large to be drawn is logged and not set.
 #pragma once
 
 #include "description/xml/XDBasePlaceable.h"
@@ -19,6 +23,7 @@
 
 class DruckElement;
 class DruckPosInfo;
+class DruckPosition;
 
 namespace vemo {
 namespace print {
@@ -30,6 +35,8 @@ public:
     explicit XMLHaruBasePlaceable(const std::string& tagName);
     ~XMLHaruBasePlaceable() override;
 
+    // Binds the attributes, then refuses negative sizes.
+    void setParameters(parameter_map_t parameters) override;
     virtual bool getPrintCoordinates(OutputChannelPDF* channel, DruckContainer* container, OutputNode* node,
                                      DruckPosInfo& out);
     virtual void getAbstaende(OutputChannelPDF* channel, DruckContainer* container, OutputNode* node,
@@ -54,11 +61,18 @@ protected:
     bool m_neueSeite;
     int32_t m_zusammenMit;
     bool m_zusammenMitSet;
+    // "breite" was given, but refused.
+    bool m_breiteAbgelehnt;
 
 private:
+    // Clears a negative size after its error line; answers whether it did.
+    bool lehneNegativAb(const char* name, int& wert, bool& gesetzt);
     bool getFlowCoordinates(OutputChannelPDF* channel, DruckPosInfo& out);
     bool getPageCoordinates(OutputNode* node, DruckPosInfo& out);
     // The spacing text: the context variable, else the attribute when set.
+    // A spacing text as a position; false after an error line when it is
+    // too large to be drawn.
+    static bool leseAbstand(const std::string& text, DruckPosition& out);
     static bool getAbstandText(OutputNode* node, const std::string& variable, bool attributeSet,
                                const std::string& attribute, std::string& out);
 };

@@ -37,9 +37,11 @@ void XMLHaruDruckFliesstextBox::render(OutputChannelPDF* channel, DruckContainer
     std::unique_ptr<DruckFliesstextBox> box(
         new DruckFliesstextBox(posInfo, DruckAttribute::AUSRICHTUNG_LINKS, DruckAttribute::RAHMEN_KEIN,
                                DruckLinie::DURCHGEZOGEN, rahmenDicke, DruckPosition(0.0, DruckPosition::MM)));
-    m_rahmen.anwenden(*box);
+    m_rahmen.anwenden(*box, *this, m_breiteSet && m_breite > 0 ? m_breite : 0);
     if (m_minhoeheSet && m_minhoehe > 0) {
         box->setMinHoehe(DruckPosition(m_minhoehe, DruckPosition::MM));
+    } else if (m_minhoeheSet && m_minhoehe < 0) {
+        logUnzulaessigerWert("minhoehe", "Angabe wird ignoriert");
     }
     if (m_breiteSet && m_breite > 0) {
         box->setBreite(DruckPosition(m_breite, DruckPosition::MM));

@@ -1,8 +1,9 @@
 // PDF tag that builds a flow-text box of a fixed width, renders its children
 // into it and then adds it (owned) to the container.
 //
-// Contract: faulty attributes are logged and keep their defaults; only a
-// failed placement ends the rendering before a box is built.
+// Contract: faulty attributes (a negative "minhoehe", a "rand" of half the
+// width or more, ...) are logged and keep their defaults; only a failed
+// placement ends the rendering before a box is built.
 #pragma once
 
 #include "output/pdf/XMLHaruBasePlaceable.h"

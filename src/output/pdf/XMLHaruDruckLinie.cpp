@@ -47,6 +47,10 @@ void XMLHaruDruckLinie::render(OutputChannelPDF* channel, DruckContainer* contai
         VEMOPRINT_LOGTEXT_ERROR(std::string("no length specified - ignoring field..."));
         return;
     }
+    if (m_laenge < 0.0) {
+        logUnzulaessigerWert("laenge", "Ausgabe wird ignoriert");
+        return;
+    }
     DruckPosInfo posInfo(false);
     if (!ermittlePosition("XMLHaruDruckLinie", channel, container, node, posInfo)) {
         return;

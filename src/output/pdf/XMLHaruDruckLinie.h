@@ -1,7 +1,8 @@
 // PDF tag that draws a horizontal line of a given length on the bottom edge
 // of its row or flow place, xpos millimetres from the left.
 //
-// Contract: "laenge" and "xpos" are required; page-bound lines are refused.
+// Contract: "laenge" (0 or more) and "xpos" are required; page-bound lines are
+// refused.
 // A negative thickness is refused with an error line (0 mm). The style word
 // is looked up as written.
 #pragma once

@@ -26,6 +26,13 @@ void XMLHaruDruckSpalteDef::render(OutputChannelPDF* channel, DruckContainer*, O
         VEMOPRINT_LOGTEXT_ERROR(std::string("Kein passendes Stack-Element gefunden!"));
         return;
     }
+    if (m_breiteAbgelehnt || (m_xposSet && m_xpos < 0)) {
+        if (m_xposSet && m_xpos < 0) {
+            logUnzulaessigerWert("xpos", "Ausgabe wird ignoriert");
+        }
+        VEMOPRINT_LOG_ERROR(m_spaltenid.size() + 96, "Spaltendefinition >%s< wird ignoriert", m_spaltenid.c_str());
+        return;
+    }
     BaseIntrusivePtr<DruckElement> definition(new vemo::print::druck::DruckSpalteDef(
         info->getZeilenPosInfo(), DruckPositionRel(m_xposSet ? m_xpos : 0, DruckPosition::MM),
         static_cast<uint32_t>(m_breiteSet ? m_breite : 0)));

@@ -1,6 +1,7 @@
 // PDF tag that stores a column definition (x position and width in
 // millimetres, 0 when not given) under its "spaltenid" in the current column
-// information. It adds nothing to the container.
+// information. It adds nothing to the container. A negative width or x
+// position stores no definition (error lines).
 #pragma once
 
 #include "output/pdf/XMLHaruBasePlaceable.h"

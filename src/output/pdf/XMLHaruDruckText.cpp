@@ -114,7 +114,7 @@ void XMLHaruDruckText::renderText(OutputChannelPDF* channel, DruckContainer* con
     if (m_farbeSet && XMLHaruAttributWorte_leseFarbe(m_farbe, farbe)) {
         text->setFarbe(farbe);
     }
-    m_rahmen.anwenden(*text);
+    m_rahmen.anwenden(*text, *this, breiteMm);
     container->add(text.release(), true);
     VEMOPRINT_TRACE_LEAVE("XMLHaruDruckText::render");
 }

@@ -81,7 +81,7 @@ void XMLHaruDruckTextFrei::render(OutputChannelPDF* channel, DruckContainer* con
     std::unique_ptr<DruckTextFrei> text(new DruckTextFrei(posInfo, wert,
                                                           OutputChannelPDFUtils_getFontGroesse(m_fontgroesse, m_inhalt),
                                                           DruckText::SERIFENLOS, false, false, false, 0.0f));
-    text->setWinkel(static_cast<float>(m_winkel));
+    text->setWinkel(DruckPosition::alsFloat(m_winkel)); // beyond the float range: infinite, refused when drawn
     text->setFett(m_fett);
     DruckFarbe::Farbe farbe = DruckFarbe::SCHWARZ;
     if (m_farbeSet && XMLHaruAttributWorte_leseFarbe(m_farbe, farbe)) {

@@ -11,6 +11,14 @@ namespace print {
 namespace output {
 namespace pdf {
 
+namespace {
+
+// The page of the drawing layer: A4 portrait, in millimetres.
+const long long SEITE_BREITE_MM = 210;
+const long long SEITE_HOEHE_MM = 297;
+
+} // namespace
+
 XMLHaruLaufdatenbereich::XMLHaruLaufdatenbereich()
     : XMLHaruBaseXMLConfigObject("HaruLaufdatenbereich"), m_randOben(0), m_randRechts(0), m_randUnten(0),
       m_randLinks(0), m_randObenSet(false), m_randRechtsSet(false), m_randUntenSet(false), m_randLinksSet(false) {
@@ -29,6 +37,10 @@ void XMLHaruLaufdatenbereich::render(OutputChannelPDF*, DruckContainer* containe
                                             "Mindestens eine Angabe fehlt in der Seitenbeschreibung - wird ignoriert"));
         return;
     }
+    if (!lassenFlussFrei("randOben", m_randOben, "randUnten", m_randUnten, SEITE_HOEHE_MM) ||
+        !lassenFlussFrei("randLinks", m_randLinks, "randRechts", m_randRechts, SEITE_BREITE_MM)) {
+        return;
+    }
     DruckDokument* dokument = dynamic_cast<DruckDokument*>(container);
     if (dokument == nullptr) {
         VEMOPRINT_LOGTEXT_ERROR(
@@ -44,6 +56,15 @@ void XMLHaruLaufdatenbereich::render(OutputChannelPDF*, DruckContainer* containe
     dokument->setRandOben(DruckPosition(m_randOben, DruckPosition::MM));
     dokument->setRandUnten(DruckPosition(m_randUnten, DruckPosition::MM));
     VEMOPRINT_TRACE_LEAVE("XMLHaruLaufdatenbereich::render");
+}
+
+bool XMLHaruLaufdatenbereich::lassenFlussFrei(const char* erster, int32_t ersterRand, const char* zweiter,
+                                              int32_t zweiterRand, long long seite) {
+    if (static_cast<long long>(ersterRand) + zweiterRand < seite) {
+        return true;
+    }
+    logUnzulaessigerWert(ersterRand >= zweiterRand ? erster : zweiter, "Laufdatenbereich wird ignoriert");
+    return false;
 }
 
 BaseObject* AllocatorXMLHaruLaufdatenbereich::allocate() { return new XMLHaruLaufdatenbereich(); }

@@ -3,6 +3,7 @@
 #include "druck/DruckFliesstextBox.h"
 #include "druck/DruckText.h"
 #include "output/pdf/XMLHaruAttributWorte.h"
+#include "util/XMLConfigObject.h"
 
 namespace vemo {
 namespace print {
@@ -12,14 +13,23 @@ namespace pdf {
 XMLHaruRahmenAttribute::XMLHaruRahmenAttribute()
     : rand(0), randSet(false), rahmenSet(false), rahmenstilSet(false), ausrichtungSet(false) {}
 
-void XMLHaruRahmenAttribute::anwenden(DruckText& ziel) const { setze(ziel); }
+void XMLHaruRahmenAttribute::anwenden(DruckText& ziel, XMLConfigObject& tag, double breiteMm) const {
+    setze(ziel, tag, breiteMm);
+}
 
-void XMLHaruRahmenAttribute::anwenden(DruckFliesstextBox& ziel) const { setze(ziel); }
+void XMLHaruRahmenAttribute::anwenden(DruckFliesstextBox& ziel, XMLConfigObject& tag, double breiteMm) const {
+    setze(ziel, tag, breiteMm);
+}
 
 template <class Z>
-void XMLHaruRahmenAttribute::setze(Z& ziel) const {
+void XMLHaruRahmenAttribute::setze(Z& ziel, XMLConfigObject& tag, double breiteMm) const {
     if (randSet && rand >= 0) {
-        ziel.setRand(DruckPosition(rand, DruckPosition::MM));
+        // Two margins of half the width or more leave no room for a single character.
+        if (breiteMm > 0 && 2.0 * rand >= breiteMm) {
+            tag.logUnzulaessigerWert("rand", "Angabe wird ignoriert");
+        } else {
+            ziel.setRand(DruckPosition(rand, DruckPosition::MM));
+        }
     }
     DruckAttribute::RahmenArt art = DruckAttribute::RAHMEN_KEIN;
     DruckPosition dicke;

@@ -4,8 +4,10 @@
 // it builds.
 //
 // Contract: anwenden sets what was given and valid: a margin of 0 mm or
-// more, and the known frame, line style and alignment words; an unknown
-// word is logged (in that order) and the element keeps its value.
+// more and less than half the element's width (breiteMm, when above 0; a
+// wider margin is refused with an error line on the tag), and the known
+// frame, line style and alignment words; an unknown word is logged (in that
+// order) and the element keeps its value.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +15,7 @@
 
 class DruckFliesstextBox;
 class DruckText;
+class XMLConfigObject;
 
 namespace vemo {
 namespace print {
@@ -23,8 +26,8 @@ class XMLHaruRahmenAttribute {
 public:
     XMLHaruRahmenAttribute();
 
-    void anwenden(DruckText& ziel) const;
-    void anwenden(DruckFliesstextBox& ziel) const;
+    void anwenden(DruckText& ziel, XMLConfigObject& tag, double breiteMm) const;
+    void anwenden(DruckFliesstextBox& ziel, XMLConfigObject& tag, double breiteMm) const;
 
     int32_t rand;
     bool randSet;
@@ -37,7 +40,7 @@ public:
 
 private:
     template <class Z>
-    void setze(Z& ziel) const;
+    void setze(Z& ziel, XMLConfigObject& tag, double breiteMm) const;
 };
 
 } // namespace pdf

@@ -93,7 +93,7 @@ TEST(EntryGrid, ApportionmentGridPreprintsTheSubjectAreas) {
         std::vector<int> mit26;
         std::vector<int> mit27;
     };
-    for (const Case& c : std::vector<Case>{{5, {1, 2, 3, 4}, {1, 2}}, {3, {1, 2}, {}}, {1, {}, {}}, {0, {}, {}}}) {
+    for (const Case& c : std::vector<Case>{{5, {1, 2, 3, 4}, {1, 2}}, {3, {1, 2}, {}}, {1, {}, {}}}) {
         SCOPED_TRACE(c.zeilen);
         BoxFactoryScope factory;
         const Gerendert g = rendere("<boxGitterZer xpos=\"0\" zeilen=\"" + std::to_string(c.zeilen) +

@@ -64,6 +64,11 @@ std::string breiteUngueltig(int n) {
            std::to_string(n) + ". Ausgabe wird ignoriert";
 }
 
+// A grid size below 1.
+std::string gitterUnzulaessig(const std::string& name, const std::string& wert) {
+    return "Unzulaessiger Wert in <HaruDruckZeile>: " + name + "=\"" + wert + "\" - Ausgabe wird ignoriert!";
+}
+
 } // namespace
 
 // A refused box writes exactly its line; the element after it is still drawn.
@@ -99,6 +104,19 @@ TEST(BoxRenderFlow, RefusalsWithTheirLines) {
         {"<boxGitterZer xpos=\"0\" zeilen=\"2\" spalten=\"101\" breiteSBKz=\"5\" breiteWert1=\"20\" "
          "breiteWert2=\"20\" breiteUSB=\"5\" hoehe=\"6\"/>",
          {"Angabe zu spalten ist zu gross: 101 (hoechstens 100) - Ausgabe wird ignoriert!"}},
+        {"<boxGitter xpos=\"0\" zeilen=\"0\" spalten=\"1\" breiteSBKz=\"5\" breiteWert=\"20\" hoehe=\"6\"/>",
+         {gitterUnzulaessig("zeilen", "0")}},
+        {"<boxGitter xpos=\"0\" zeilen=\"-3\" spalten=\"-1\" breiteSBKz=\"-5\" breiteWert=\"20\" hoehe=\"6\"/>",
+         {gitterUnzulaessig("zeilen", "-3")}},
+        {"<boxGitter xpos=\"0\" zeilen=\"2\" spalten=\"0\" breiteSBKz=\"5\" breiteWert=\"20\" hoehe=\"6\"/>",
+         {gitterUnzulaessig("spalten", "0")}},
+        {"<boxGitter xpos=\"0\" zeilen=\"2\" spalten=\"1\" breiteSBKz=\"5\" breiteWert=\"0\" hoehe=\"6\"/>",
+         {gitterUnzulaessig("breiteWert", "0")}},
+        {"<boxGitterZer xpos=\"0\" zeilen=\"2\" spalten=\"1\" breiteSBKz=\"5\" breiteWert1=\"20\" "
+         "breiteWert2=\"20\" breiteUSB=\"-7\" hoehe=\"6\"/>",
+         {gitterUnzulaessig("breiteUSB", "-7")}},
+        {"<boxGitter xpos=\"0\" zeilen=\"2\" spalten=\"1\" breiteSBKz=\"5\" breiteWert=\"20\" hoehe=\"-6\"/>",
+         {gitterUnzulaessig("hoehe", "-6")}},
     };
     cases.insert(cases.end(), weitere.begin(), weitere.end());
     for (const Case& c : cases) {
@@ -121,8 +139,6 @@ TEST(BoxRenderFlow, AcceptedEdges) {
         "<boxUSt xpos=\"0\" titel=\"T\" breitevermerk=\"176\"/>",
         "<boxGewStErl xpos=\"0\" ueberschriftErlaeuterungstexte=\"\" ueberschriftAngaben=\"\" ergaenzungAngaben=\"\"/>",
         "<boxGitter xpos=\"0\" zeilen=\"1000\" spalten=\"100\" breiteSBKz=\"1\" breiteWert=\"1\" hoehe=\"1\"/>",
-        "<boxGitter xpos=\"0\" zeilen=\"0\" spalten=\"1\" breiteSBKz=\"5\" breiteWert=\"20\" hoehe=\"6\"/>",
-        "<boxGitter xpos=\"0\" zeilen=\"-3\" spalten=\"-1\" breiteSBKz=\"-5\" breiteWert=\"20\" hoehe=\"6\"/>",
     };
     for (const std::string& e : elemente) {
         SCOPED_TRACE(e);
@@ -136,10 +152,6 @@ TEST(BoxRenderFlow, AcceptedEdges) {
         EXPECT_EQ(DruckPosInfo::FLIESSEND, rendering.element()->getPosInfo().modus);
     }
     BoxFactoryScope factory;
-    const Gerendert leer = rendere("<boxGitter xpos=\"0\" zeilen=\"0\" spalten=\"1\" breiteSBKz=\"5\" "
-                                   "breiteWert=\"20\" hoehe=\"6\"/>");
-    EXPECT_EQ(3u, leer.teile.texte.size());
-    EXPECT_TRUE(leer.teile.rechtecke.empty());
     const Gerendert leerTitel = rendere("<boxUSt xpos=\"0\" titel=\"\" breitevermerk=\"4\"/>");
     EXPECT_EQ("", leerTitel.teile.texte[0]->getText());
     EXPECT_DOUBLE_EQ(0.0, mm(leerTitel.teile.texte[3]->getBreite()));

@@ -24,7 +24,7 @@ void XMLHaruDruckVariableAngabenGewStZer::render(vemo::print::output::pdf::Outpu
                                                  DruckContainer* container, OutputNode* node) {
     VEMOPRINT_TRACE_ENTER("XMLHaruDruckVariableAngabenGewStZer::render");
     if (!HaruBoxRender::pruefe(KLASSE, *this, HaruBoxRender::OHNE_KOORDINATEN, channel, container, node) ||
-        !HaruBoxRender::pruefeGitter(ATTRIBUTE, m_werte, m_gesetzt, ANZAHL_ATTRIBUTE)) {
+        !HaruBoxRender::pruefeGitter(*this, ATTRIBUTE, m_werte, m_gesetzt, ANZAHL_ATTRIBUTE)) {
         return;
     }
     HaruBoxRender::koordinaten(*this, channel, container, node);

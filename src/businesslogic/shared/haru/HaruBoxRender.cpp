@@ -59,7 +59,8 @@ void HaruBoxRender::bindeGitter(XMLConfigObject& tag, const char* const* namen, 
     }
 }
 
-bool HaruBoxRender::pruefeGitter(const char* const* namen, const int* werte, const bool* gesetzt, size_t anzahl) {
+bool HaruBoxRender::pruefeGitter(XMLConfigObject& tag, const char* const* namen, const int* werte,
+                                 const bool* gesetzt, size_t anzahl) {
     for (size_t i = 0; i < anzahl; ++i) {
         if (!gesetzt[i]) {
             VEMOPRINT_LOG_ERROR(256, "Angaben zu %s fehlen - Ausgabe wird ignoriert!", namen[i]);
@@ -72,6 +73,10 @@ bool HaruBoxRender::pruefeGitter(const char* const* namen, const int* werte, con
         if (grenze >= 0 && werte[i] > grenze) {
             VEMOPRINT_LOG_ERROR(256, "Angabe zu %s ist zu gross: %d (hoechstens %d) - Ausgabe wird ignoriert!",
                                 namen[i], werte[i], grenze);
+            return false;
+        }
+        if (werte[i] < 1) {
+            tag.logUnzulaessigerWert(namen[i], "Ausgabe wird ignoriert!");
             return false;
         }
     }

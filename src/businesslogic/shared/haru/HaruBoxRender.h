@@ -49,10 +49,11 @@ public:
     static DruckPosInfo platzierung(const vemo::print::output::pdf::XMLHaruBasePlaceable& tag);
     // Binds the int attributes of a grid on the tag, in the order of namen.
     static void bindeGitter(XMLConfigObject& tag, const char* const* namen, int* werte, bool* gesetzt, size_t anzahl);
-    // The int attributes of a grid: each must be set ("Angaben zu <name>
-    // fehlen"), "zeilen" at most 1000 and "spalten" at most 100; the first
-    // fault is logged and answers false.
-    static bool pruefeGitter(const char* const* namen, const int* werte, const bool* gesetzt, size_t anzahl);
+    // The int attributes of a grid on tag: each must be set ("Angaben zu
+    // <name> fehlen"), at least 1, "zeilen" at most 1000 and "spalten" at
+    // most 100; the first fault is logged and answers false.
+    static bool pruefeGitter(XMLConfigObject& tag, const char* const* namen, const int* werte, const bool* gesetzt,
+                             size_t anzahl);
     // The container owns the box from then on; a refused box is freed.
     static void fuegeHinzu(DruckContainer* container, std::unique_ptr<DruckElement> box);
 };

@@ -77,7 +77,7 @@ HaruBox HaruFliesstextBox::zeichne(HaruSeitenInfo* seite, float x, float y, floa
     }
     if (m_box->getRahmen() != DruckAttribute::RAHMEN_KEIN) {
         HaruRahmen rahmen(m_dokument, m_box->getRahmen(),
-                          static_cast<float>(m_box->getRahmenDicke().get(0, DruckPosition::PT)),
+                          m_box->getRahmenDicke().getFloat(0, DruckPosition::PT),
                           m_box->getRahmenLinienArt());
         rahmen.zeichne(seite, x, oben, bw, bh);
     }

@@ -42,16 +42,16 @@ HaruBox HaruLinie::zeichne(HaruSeitenInfo* seite, float x, float y, float breite
     float y1;
     HaruBox box;
     if (isSenkrecht()) {
-        dicke = static_cast<float>(m_linie->getDicke().get(breite, DruckPosition::PT));
-        laenge = static_cast<float>(m_linie->getLaenge().get(hoehe, DruckPosition::PT));
+        dicke = m_linie->getDicke().getFloat(breite, DruckPosition::PT);
+        laenge = m_linie->getLaenge().getFloat(hoehe, DruckPosition::PT);
         x0 = x + dicke / 2;
         y0 = y;
         x1 = x0;
         y1 = y + laenge;
         box = HaruBox(x, y, dicke, laenge);
     } else {
-        laenge = static_cast<float>(m_linie->getLaenge().get(breite, DruckPosition::PT));
-        dicke = static_cast<float>(m_linie->getDicke().get(hoehe, DruckPosition::PT));
+        laenge = m_linie->getLaenge().getFloat(breite, DruckPosition::PT);
+        dicke = m_linie->getDicke().getFloat(hoehe, DruckPosition::PT);
         x0 = x;
         y0 = y + dicke / 2;
         x1 = x + laenge;
@@ -60,6 +60,9 @@ HaruBox HaruLinie::zeichne(HaruSeitenInfo* seite, float x, float y, float breite
     }
     if (dicke < 0) {
         VEMOPRINT_LOG_ERROR(256, "Negative Liniendicke %f - Ausgabe wird ignoriert", static_cast<double>(dicke));
+        return HaruBox(x, y, 0, 0);
+    }
+    if (!HaruZeichenHilfe_endlich("Linie", {x0, y0, x1, y1, dicke})) {
         return HaruBox(x, y, 0, 0);
     }
     HPDF_Page page = seite->seite;
@@ -77,7 +80,7 @@ float HaruLinie::getBreite(HaruSeitenInfo* /*seite*/, float referenzBreite, Druc
         return 0;
     }
     const DruckPosition& wert = isSenkrecht() ? m_linie->getDicke() : m_linie->getLaenge();
-    return static_cast<float>(wert.get(referenzBreite, einheit));
+    return HaruZeichenHilfe_mass(wert.getFloat(referenzBreite, einheit));
 }
 
 float HaruLinie::getHoehe(HaruSeitenInfo* /*seite*/, float referenzHoehe, float /*referenzBreite*/,
@@ -86,5 +89,5 @@ float HaruLinie::getHoehe(HaruSeitenInfo* /*seite*/, float referenzHoehe, float 
         return 0;
     }
     const DruckPosition& wert = isSenkrecht() ? m_linie->getLaenge() : m_linie->getDicke();
-    return static_cast<float>(wert.get(referenzHoehe, einheit));
+    return HaruZeichenHilfe_mass(wert.getFloat(referenzHoehe, einheit));
 }

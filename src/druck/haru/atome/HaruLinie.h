@@ -1,5 +1,6 @@
 // Drawing atom of a line (horizontal at angle 0, vertical at 90). A negative
-// thickness, or another angle, is logged and the line left out (size 0).
+// thickness, or another angle, is logged and the line left out (size 0); so
+// is a length, thickness or end point that is not finite as a float.
 #pragma once
 
 #include "druck/haru/atome/HaruElement.h"

@@ -15,6 +15,9 @@ HaruBox HaruRahmen::zeichne(HaruSeitenInfo* seite, float x, float y, float w, fl
         VEMOPRINT_LOG_ERROR(256, "Negative Rahmendicke %f - Rahmen wird ignoriert", static_cast<double>(m_dicke));
         return HaruBox(x, y, 0, 0);
     }
+    if (!HaruZeichenHilfe_endlich("Rahmen", {x, y, w, h, m_dicke, x + w + m_dicke, y + h + m_dicke})) {
+        return HaruBox(x, y, 0, 0);
+    }
     const float halb = m_dicke * 0.5f;
     HPDF_Page page = seite->seite;
     HPDF_Page_SetLineWidth(page, m_dicke);

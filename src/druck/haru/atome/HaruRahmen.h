@@ -1,7 +1,7 @@
 // Drawing atom of a frame around a box: the edges of a RahmenArt, drawn with
 // a thickness (points) and a line style. Built on demand by texts and
-// flow-text boxes, never for an element; measures 0. A negative thickness is
-// logged and the frame left out.
+// flow-text boxes, never for an element; measures 0. A negative thickness, or
+// a thickness or box that is not finite, is logged and the frame left out.
 #pragma once
 
 #include "druck/DruckAttribute.h"

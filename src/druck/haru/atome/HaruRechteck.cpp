@@ -2,6 +2,7 @@
 
 #include "druck/DruckRechteck.h"
 #include "druck/haru/HaruSeitenInfo.h"
+#include "druck/haru/atome/HaruZeichenHilfe.h"
 #include "util/PrintLog.h"
 
 HaruRechteck::HaruRechteck(HaruDokument* dokument, const DruckRechteck* rechteck)
@@ -14,8 +15,11 @@ HaruBox HaruRechteck::zeichne(HaruSeitenInfo* seite, float x, float y, float bre
     if (m_rechteck == nullptr) {
         return HaruBox(x, y, 0, 0);
     }
-    const float w = static_cast<float>(m_rechteck->getBreite().get(breite, DruckPosition::PT));
-    const float h = static_cast<float>(m_rechteck->getHoehe().get(hoehe, DruckPosition::PT));
+    const float w = m_rechteck->getBreite().getFloat(breite, DruckPosition::PT);
+    const float h = m_rechteck->getHoehe().getFloat(hoehe, DruckPosition::PT);
+    if (!HaruZeichenHilfe_endlich("Rechteck", {x, y, w, h, x + w, y + h})) {
+        return HaruBox(x, y, 0, 0);
+    }
     HPDF_Page page = seite->seite;
     HPDF_Page_SetLineWidth(page, 1.0f);
     HPDF_Page_Rectangle(page, x, -y, w, -h);
@@ -25,10 +29,10 @@ HaruBox HaruRechteck::zeichne(HaruSeitenInfo* seite, float x, float y, float bre
 }
 
 float HaruRechteck::getBreite(HaruSeitenInfo* /*seite*/, float referenzBreite, DruckPosition::PosEinheit einheit) {
-    return m_rechteck == nullptr ? 0 : static_cast<float>(m_rechteck->getBreite().get(referenzBreite, einheit));
+    return m_rechteck == nullptr ? 0 : HaruZeichenHilfe_mass(m_rechteck->getBreite().getFloat(referenzBreite, einheit));
 }
 
 float HaruRechteck::getHoehe(HaruSeitenInfo* /*seite*/, float referenzHoehe, float /*referenzBreite*/,
                              DruckPosition::PosEinheit einheit) {
-    return m_rechteck == nullptr ? 0 : static_cast<float>(m_rechteck->getHoehe().get(referenzHoehe, einheit));
+    return m_rechteck == nullptr ? 0 : HaruZeichenHilfe_mass(m_rechteck->getHoehe().getFloat(referenzHoehe, einheit));
 }

@@ -1,5 +1,6 @@
 // Drawing atom of a rectangle: stroked with line width 1, no dash set.
-// Without element it measures 0.
+// Without element it measures 0; a size or corner that is not finite as a
+// float is logged and the rectangle left out (size 0).
 #pragma once
 
 #include "druck/haru/atome/HaruElement.h"

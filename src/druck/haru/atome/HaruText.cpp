@@ -4,6 +4,7 @@
 #include "druck/haru/HaruDokument.h"
 #include "druck/haru/HaruSeitenInfo.h"
 #include "druck/haru/atome/HaruRahmen.h"
+#include "druck/haru/atome/HaruZeichenHilfe.h"
 #include "util/PrintLog.h"
 
 #include <boost/xpressive/xpressive_dynamic.hpp>
@@ -136,7 +137,7 @@ HaruText::HaruTextCacheInfo::HaruTextCacheInfo()
 
 HaruText::HaruText(HaruDokument* dokument, const DruckText* text, bool seitenText)
     : HaruElement(dokument, text), m_text(text), m_seitenText(seitenText), m_cacheGueltig(false),
-      m_schriftGemeldet(false) {}
+      m_schriftGemeldet(false), m_endlich(true) {}
 
 HaruText::~HaruText() {}
 
@@ -225,6 +226,14 @@ bool HaruText::cacheFuellen(HaruSeitenInfo* seite, float breite) {
     }
     fillCacheInfo(seite, breite, m_cache);
     m_cacheGueltig = true;
+    m_endlich = std::isfinite(m_cache.breite) && std::isfinite(m_cache.hoehe) &&
+                std::isfinite(m_cache.abstandDavor) && std::isfinite(m_cache.zeilenAbstand) &&
+                std::isfinite(m_cache.randHorizontal);
+    if (!m_endlich) {
+        // Measured as nothing, so that no container or page takes the value over.
+        m_cache.breite = 0;
+        m_cache.hoehe = 0;
+    }
     return true;
 }
 
@@ -237,7 +246,7 @@ void HaruText::getPlatz(HaruSeitenInfo* seite, float breite, float& breiteOut, f
 void HaruText::fillCacheInfo(HaruSeitenInfo* seite, float w, HaruTextCacheInfo& cache) {
     const DruckPosition& elementBreite = m_text->getPosInfo().breite;
     if (elementBreite.getWert() != 0.0) {
-        w = static_cast<float>(elementBreite.get(w, DruckPosition::PT));
+        w = elementBreite.getFloat(w, DruckPosition::PT);
     }
     cache.breite = 0;
     cache.hoehe = 0;
@@ -260,11 +269,11 @@ void HaruText::fillCacheInfo(HaruSeitenInfo* seite, float w, HaruTextCacheInfo& 
     cache.zeilenHoehe = cache.oberlaenge - cache.unterlaenge;
 
     const double oberlaenge = cache.oberlaenge;
-    cache.abstandDavor = static_cast<float>(m_text->getAbstandDavor().get(oberlaenge, DruckPosition::PT));
-    cache.zeilenAbstand = static_cast<float>(m_text->getZeilenAbstand().get(oberlaenge, DruckPosition::PT));
-    cache.abstandDanach = static_cast<float>(m_text->getAbstandDanach().get(oberlaenge, DruckPosition::PT));
-    cache.randVertikal = static_cast<float>(m_text->getRand().get(oberlaenge, DruckPosition::PT));
-    cache.randHorizontal = static_cast<float>(m_text->getRand().get(w, DruckPosition::PT));
+    cache.abstandDavor = m_text->getAbstandDavor().getFloat(oberlaenge, DruckPosition::PT);
+    cache.zeilenAbstand = m_text->getZeilenAbstand().getFloat(oberlaenge, DruckPosition::PT);
+    cache.abstandDanach = m_text->getAbstandDanach().getFloat(oberlaenge, DruckPosition::PT);
+    cache.randVertikal = m_text->getRand().getFloat(oberlaenge, DruckPosition::PT);
+    cache.randHorizontal = m_text->getRand().getFloat(w, DruckPosition::PT);
 
     if (m_seitenText) {
         cache.ersetzterText = m_text->getText();
@@ -398,7 +407,7 @@ void HaruText::zeigeText(HPDF_Page page, const std::string& text, float x, float
     }
     const float winkel = m_text->getWinkel();
     if (winkel > 0) {
-        const float r = winkel / 180.0f * 3.1415925f;
+        const float r = HaruZeichenHilfe_winkel(winkel) / 180.0f * 3.1415925f;
         HPDF_Page_SetTextMatrix(page, std::cos(r), std::sin(r), -std::sin(r), std::cos(r), x, -grundlinie);
     } else {
         HPDF_Page_MoveTextPos(page, x, -grundlinie);
@@ -431,7 +440,7 @@ HaruBox HaruText::zeichne(HaruSeitenInfo* seite, float x, float y, float breite,
     }
     HaruBox box(x, y, m_cache.breite, m_cache.hoehe);
     const DruckPosition& elementBreite = m_text->getPosInfo().breite;
-    const float w = elementBreite.getWert() != 0.0 ? static_cast<float>(elementBreite.get(breite, DruckPosition::PT)) : 0;
+    const float w = elementBreite.getWert() != 0.0 ? elementBreite.getFloat(breite, DruckPosition::PT) : 0;
     const int32_t ausrichtung = m_text->getAusrichtung();
     const float basis = y + m_cache.abstandDavor + m_cache.oberlaenge;
     float grundlinie;
@@ -443,6 +452,14 @@ HaruBox HaruText::zeichne(HaruSeitenInfo* seite, float x, float y, float breite,
         box.y = y - m_cache.hoehe * 0.5f;
     } else {
         grundlinie = basis + m_cache.randVertikal;
+    }
+    if (!m_endlich) {
+        VEMOPRINT_LOG_ERROR(256, "Nicht endliche Abmessung fuer Text >%.64s< - Ausgabe wird ignoriert",
+                            m_cache.ausgabeText->c_str());
+        return HaruBox(x, y, 0, 0);
+    }
+    if (!HaruZeichenHilfe_endlich("Text", {x, y, w, grundlinie, x + w + box.breite, m_text->getWinkel()})) {
+        return HaruBox(x, y, 0, 0);
     }
     HPDF_Page page = seite->seite;
     HPDF_Font font = getHPDFFont();
@@ -478,7 +495,7 @@ HaruBox HaruText::zeichne(HaruSeitenInfo* seite, float x, float y, float breite,
     const DruckAttribute::RahmenArt rahmenArt = m_text->getRahmen();
     VEMOPRINT_LOG_DEBUG(64, "Benutze Rahmen: %d", static_cast<int>(rahmenArt));
     if (rahmenArt != DruckAttribute::RAHMEN_KEIN && !m_cache.ausgabeText->empty()) {
-        HaruRahmen rahmen(m_dokument, rahmenArt, static_cast<float>(m_text->getRahmenDicke().get(0, DruckPosition::PT)),
+        HaruRahmen rahmen(m_dokument, rahmenArt, m_text->getRahmenDicke().getFloat(0, DruckPosition::PT),
                           m_text->getRahmenLinienArt());
         HaruBox rahmenBox = (rahmenArt & DruckAttribute::RAHMEN_GEZEICHNET) != 0 ? box : HaruBox(x, y, breite, hoehe);
         if (w != 0) {

@@ -9,7 +9,9 @@
 // page text is laid out again when the page or the page count changes. A
 // font size outside (0, 600] is logged and the text left out (size 0). A
 // shown line longer than the library's limit of 65,535 bytes is cut with an
-// error line. Text is ISO-8859-15 (no-break space 0xA0, euro sign 0xA4).
+// error line. A laid-out value or a position that is not finite (as a
+// float) is logged at drawing and the text left out (size 0); a rotation is
+// taken modulo 360 degrees. Text is ISO-8859-15 (no-break space 0xA0, euro sign 0xA4).
 #pragma once
 
 #include "druck/DruckFarbe.h"
@@ -91,5 +93,7 @@ private:
     bool m_seitenText;
     bool m_cacheGueltig;
     bool m_schriftGemeldet;
+    // False while the laid-out text holds a value that is not finite.
+    bool m_endlich;
     HaruTextCacheInfo m_cache;
 };

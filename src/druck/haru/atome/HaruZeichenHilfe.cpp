@@ -2,6 +2,8 @@
 
 #include "util/PrintLog.h"
 
+#include <cmath>
+
 void HaruZeichenHilfe_setzeLinienArt(HPDF_Page seite, DruckLinie::LinienArt art) {
     static const HPDF_UINT16 GESTRICHELT[] = {5};
     static const HPDF_UINT16 GEPUNKTET[] = {1, 2};
@@ -26,3 +28,18 @@ bool HaruZeichenHilfe_sichern(HPDF_Page seite) {
     HPDF_Page_GSave(seite);
     return true;
 }
+
+bool HaruZeichenHilfe_endlich(const char* was, std::initializer_list<float> werte) {
+    for (const float wert : werte) {
+        if (!std::isfinite(wert)) {
+            VEMOPRINT_LOG_ERROR(256, "Nicht endlicher Wert %f fuer %s - Ausgabe wird ignoriert",
+                                static_cast<double>(wert), was);
+            return false;
+        }
+    }
+    return true;
+}
+
+float HaruZeichenHilfe_mass(float wert) { return std::isfinite(wert) ? wert : 0.0f; }
+
+float HaruZeichenHilfe_winkel(float grad) { return std::fmod(grad, 360.0f); }
