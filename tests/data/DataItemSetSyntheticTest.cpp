@@ -227,6 +227,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadRowCase{"0100008;1 0;+8;;", "0100008", 1, 8, 0, Level::Error,
                    "Wert >1 0< der Spalte >property.feld.mzi< ist keine gueltige Ganzzahl"}));
 
+// A number cell of another column and a refused row: the lines name the
+// column and the key, values go in by their length only.
+TEST_F(SyntheticFixture, CaseValuesStayOutOfTheLogAboveDebug) {
+    const std::string marker = "9813577";
+    const std::string text = "property.feld.kennung;property.feld.mzi{I};Betrag{I};property.feld.wert\n"
+                             "0100001;1;" + marker + "x;a\n;2;3;" + marker + "\n";
+    VEmOErklSteuerFall steuerfall;
+    BaseIntrusivePtr<DataItemIdFactorySteuerfall> ids(new DataItemIdFactorySteuerfall());
+    ids->addDataItemIdFeature(P::PROPERTY_FELDKENNUNG, VEMO_PRINT_BASIC_TYPE_STRING);
+    ScopedLogCapture capture(Level::Info);
+    BaseIntrusivePtr<AbstractDataItemSet> set(
+        new DataItemSetSynthetic(new DataItemSetIdSteuerfall(&steuerfall), ids, CsvDataSource::createFromText(text)));
+    EXPECT_TRUE(capture.sink().contains(
+        Level::Error, "Wert >[8 Zeichen]< der Spalte >Betrag< ist keine gueltige Ganzzahl - wird ignoriert"));
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "property.feld.mzi=2;"));
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "property.feld.wert=[7 Zeichen]"));
+    for (const auto& record : capture.sink().records()) {
+        EXPECT_EQ(std::string::npos, record.line.find(marker)) << record.line;
+    }
+}
+
 TEST_F(SyntheticFixture, FormatCodeColumnWhateverItsHeaderType) {
     BaseIntrusivePtr<AbstractDataItemSet> set =
         fromText("property.feld.kennung;property.feld.formatzeichen{I};property.feld.feldformat\n"

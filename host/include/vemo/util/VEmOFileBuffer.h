@@ -3,7 +3,9 @@
 //
 // Contract: the constructor opens the file for writing, never following a
 // symbolic link in its last component and only when it is a regular file
-// (or made new, readable and writable by the owner only). std::ios::trunc
+// without a second hard link (EMLINK otherwise; the checks are made on the
+// opened file, before anything is truncated), or made new, readable and
+// writable by the owner only. std::ios::trunc
 // empties an existing file, std::ios::app appends; without either writing
 // starts at the beginning. A file that cannot be opened leaves the buffer in
 // STATUS_ERROR (isOpen false, getErrorNumber the errno); every write then
