@@ -130,7 +130,8 @@ void OutputChannelDump::appendEscaped(std::string& out, const std::string& text,
 }
 
 bool OutputChannelDump::isXmlName(const std::string& text) {
-    if (text.empty() || text.size() > MAX_ELEMENT_NAME_LENGTH || !isNameStartByte(static_cast<unsigned char>(text[0]))) {
+    if (text.empty() || text.size() > MAX_ELEMENT_NAME_LENGTH ||
+        !isNameStartByte(static_cast<unsigned char>(text[0]))) {
         return false;
     }
     for (size_t i = 1; i < text.size(); ++i) {

@@ -4,15 +4,17 @@
 // Contract: called like every channel (prepareOutput, addStaticOutput,
 // addDynamicOutput, finalizeOutput, once each). Every piece of text goes to
 // the writer the moment it is formed. The dump is well-formed whatever the
-// data and reads back byte for byte: names and values are escaped, control
-// bytes XML forbids are dropped, and a value of a tag variable names an
-// element only when it is a valid XML name of at most 1,000 bytes. Without
+// data, and a reader gets back every byte XML allows: names and values are
+// escaped, control bytes XML forbids are dropped, and a value of a tag
+// variable names an element only when it is a valid XML name of at most
+// 1,000 bytes. Without
 // writer (older callers) the dump goes to the file named by "filename"
 // (default "dump.xml"): a plain name in the current directory without control
 // characters, never through a link (symbolic, or a file with a second hard
 // link), only a regular file, new files owner-only; any other name or a file
-// that cannot be opened gives an error line and prepareOutput answers 2. A write the target refuses stops the dump with one
-// error line and finalizeOutput throws OutputChannelException code 6; a
+// that cannot be opened gives an error line and prepareOutput answers 2. A
+// write the target refuses stops the dump with one error line and
+// finalizeOutput throws OutputChannelException code 6; a
 // writer without target throws its IllegalStateException unchanged. The
 // channel holds the writer from prepareOutput to finalizeOutput. Every other
 // result is 1.

@@ -92,7 +92,8 @@ TEST(XMLHaruTabellen, ColumnReferencesAndTheirFaults) {
         {"refvar names a missing definition",
          "<vorlage ID=\"v\"><tabellenzeile><spaltedef spaltenid=\"a\"/><spalte spalte-refvar=\"v\"/></tabellenzeile>"
          "</vorlage>",
-         {{"v", "b"}}, 0, -1, "Keine passende Definition zu Spaltenid-Ref 'v=[1 Zeichen]' gefunden! - ignoring data..."},
+         {{"v", "b"}}, 0, -1,
+         "Keine passende Definition zu Spaltenid-Ref 'v=[1 Zeichen]' gefunden! - ignoring data..."},
         {"refvar missing",
          "<vorlage ID=\"v\"><tabellenzeile><spaltedef spaltenid=\"a\"/><spalte spalte-refvar=\"v\"/></tabellenzeile>"
          "</vorlage>",
