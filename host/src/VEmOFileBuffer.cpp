@@ -32,6 +32,9 @@ VEmOFileBuffer::VEmOFileBuffer(const std::string& fileName, std::ios_base::openm
         error = errno;
     else if (!S_ISREG(info.st_mode))
         error = EINVAL;
+    else if (info.st_nlink > 1)
+        // A second hard link would carry the writes to a file elsewhere.
+        error = EMLINK;
     if (error != 0) {
         ::close(fd);
         fail(error);

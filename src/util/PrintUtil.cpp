@@ -28,6 +28,10 @@ void PrintUtil_traceLeave(vemo::logger::Logger* logger, const char* what) { logg
 
 void PrintUtil_traceLeave(vemo::logger::Logger* logger, const std::string& what) { logger->methodLeave(what); }
 
+std::string PrintUtil_valueLengthText(const std::string& value) {
+    return "[" + std::to_string(value.size()) + " Zeichen]";
+}
+
 vemo::logger::Logger* PrintUtil_getDebugLogger(const char* file) {
     const std::string fileName = vemo::util::getOnlyFilenameOfFullFilename(file != nullptr ? file : "");
     return vemo::logger::Logger::getInstance(

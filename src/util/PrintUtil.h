@@ -53,6 +53,10 @@ void PrintUtil_traceEnter(vemo::logger::Logger* logger, const std::string& what)
 void PrintUtil_traceLeave(vemo::logger::Logger* logger, const char* what);
 void PrintUtil_traceLeave(vemo::logger::Logger* logger, const std::string& what);
 
+// What a log line above debug level writes instead of a case value: its
+// length, "[<n> Zeichen]".
+std::string PrintUtil_valueLengthText(const std::string& value);
+
 // Every character of separators separates; empty tokens are dropped, tokens
 // are not trimmed. An empty separator set yields the whole text as one token.
 void PrintUtil_splitString(const std::string& text, const std::string& separators,

@@ -173,17 +173,22 @@ struct BadRowCase {
 
 class MalformedRowTest : public ::testing::TestWithParam<BadRowCase> {};
 
+// The set over the CSV text with items keyed by the field id alone.
+BaseIntrusivePtr<AbstractDataItemSet> setKeyedByFieldId(const VEmOErklSteuerFall& steuerfall, const std::string& text) {
+    BaseIntrusivePtr<DataItemIdFactorySteuerfall> ids(new DataItemIdFactorySteuerfall());
+    ids->addDataItemIdFeature(P::PROPERTY_FELDKENNUNG, VEMO_PRINT_BASIC_TYPE_STRING);
+    return BaseIntrusivePtr<AbstractDataItemSet>(
+        new DataItemSetSynthetic(new DataItemSetIdSteuerfall(&steuerfall), ids, CsvDataSource::createFromText(text)));
+}
+
 TEST_P(MalformedRowTest, ReportsTheRowAndKeepsTheGoodOnes) {
     const BadRowCase& c = GetParam();
     const std::string text = std::string("property.feld.kennung;property.feld.mzi{I};property.feld.vordruck{U};"
                                          "property.feld.untersachbereich{U};Betrag{X}\n") +
                              "0100001;1;1;0;\n" + c.line + "\n0100009;2;2;2;\n";
     VEmOErklSteuerFall steuerfall;
-    BaseIntrusivePtr<DataItemIdFactorySteuerfall> ids(new DataItemIdFactorySteuerfall());
-    ids->addDataItemIdFeature(P::PROPERTY_FELDKENNUNG, VEMO_PRINT_BASIC_TYPE_STRING);
     ScopedLogCapture capture(Level::Warn);
-    BaseIntrusivePtr<AbstractDataItemSet> set(
-        new DataItemSetSynthetic(new DataItemSetIdSteuerfall(&steuerfall), ids, CsvDataSource::createFromText(text)));
+    BaseIntrusivePtr<AbstractDataItemSet> set = setKeyedByFieldId(steuerfall, text);
     EXPECT_TRUE(capture.sink().contains(c.level, c.message)) << c.line;
 
     AbstractDataItemSet::item_iterator_t* raw = nullptr;
@@ -226,6 +231,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "Unbekannter Parametertyp >0< kann nicht verwendet werden"},
         BadRowCase{"0100008;1 0;+8;;", "0100008", 1, 8, 0, Level::Error,
                    "Wert >1 0< der Spalte >property.feld.mzi< ist keine gueltige Ganzzahl"}));
+
+// A number cell of another column and a refused row: the lines name the
+// column and the key, values go in by their length only.
+TEST_F(SyntheticFixture, CaseValuesStayOutOfTheLogAboveDebug) {
+    const std::string marker = "9813577";
+    const std::string text = "property.feld.kennung;property.feld.mzi{I};Betrag{I};property.feld.wert\n"
+                             "0100001;1;" + marker + "x;a\n;2;3;" + marker + "\n";
+    VEmOErklSteuerFall steuerfall;
+    ScopedLogCapture capture(Level::Info);
+    setKeyedByFieldId(steuerfall, text);
+    EXPECT_TRUE(capture.sink().contains(
+        Level::Error, "Wert >[8 Zeichen]< der Spalte >Betrag< ist keine gueltige Ganzzahl - wird ignoriert"));
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "property.feld.mzi=2;"));
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "property.feld.wert=[7 Zeichen]"));
+    for (const auto& record : capture.sink().records()) {
+        EXPECT_EQ(std::string::npos, record.line.find(marker)) << record.line;
+    }
+}
 
 TEST_F(SyntheticFixture, FormatCodeColumnWhateverItsHeaderType) {
     BaseIntrusivePtr<AbstractDataItemSet> set =

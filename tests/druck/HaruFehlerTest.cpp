@@ -14,6 +14,7 @@
 #include "util/OutputChannelException.h"
 
 #include "druck/support/PdfPruefung.h"
+#include "support/LogLineSupport.h"
 
 #include <vemo/exception/VemoException.h>
 #include <vemo/logger/Logger.h>
@@ -157,6 +158,16 @@ TEST(HaruFehler, FaultyElementsAreSkippedAndThePdfStaysValid) {
         EXPECT_EQ(0u, inhalt.find("davor")) << zeile.name << ": " << inhalt.substr(0, 80);
         EXPECT_NE(std::string::npos, inhalt.find("danach")) << zeile.name;
     }
+}
+
+TEST(HaruFehler, ARefusedTextIsNamedByItsLengthOnly) {
+    const std::string marker = "Text-5c1e-Schriftgroesse";
+    ScopedLogCapture capture(Level::Info);
+    DruckFile file;
+    neuesDokument(file)->add(text(marker, 0.0f), true);
+    erzeugePdf(file);
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "fuer Text >[24 Zeichen]< - Ausgabe wird ignoriert"));
+    EXPECT_EQ(0u, countWithText(capture.sink(), marker));
 }
 
 TEST(HaruFehler, LibraryErrorEndsTheProductionCleanly) {

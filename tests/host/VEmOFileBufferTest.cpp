@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 using vemo::util::VEmOBuffer;
 using vemo::util::VEmOFileBuffer;
@@ -82,12 +83,15 @@ TEST_F(VEmOFileBufferTest, RefusesLinksDirectoriesAndFifos) {
     ASSERT_EQ(0, ::symlink(target.c_str(), path("link.xml").c_str()));
     ASSERT_EQ(0, ::mkdir(path("verzeichnis").c_str(), 0700));
     ASSERT_EQ(0, ::mkfifo(path("fifo").c_str(), 0600));
-    const char* refused[] = {"link.xml", "verzeichnis", "fifo"};
-    for (const char* name : refused) {
+    ASSERT_EQ(0, ::link(target.c_str(), path("hart.xml").c_str()));
+    const std::pair<const char*, int> refused[] = {
+        {"link.xml", ELOOP}, {"verzeichnis", EISDIR}, {"fifo", ENXIO}, {"hart.xml", EMLINK}};
+    for (const auto& c : refused) {
+        const char* name = c.first;
         SCOPED_TRACE(name);
         VEmOFileBuffer buffer(path(name), TRUNCATE);
         EXPECT_FALSE(buffer.isOpen());
-        EXPECT_NE(0, buffer.getErrorNumber());
+        EXPECT_EQ(c.second, buffer.getErrorNumber());
         EXPECT_EQ(VEmOBuffer::STATUS_ERROR, buffer.getStatus());
         EXPECT_EQ(-1, buffer.write(std::string("x")));
     }

@@ -45,5 +45,16 @@ inline size_t countLevel(const vemo::logger::MemoryLogSink& sink, vemo::logger::
     return count;
 }
 
+// Number of lines of any level that hold the text anywhere.
+inline size_t countWithText(const vemo::logger::MemoryLogSink& sink, const std::string& text) {
+    size_t count = 0;
+    for (const auto& record : sink.records()) {
+        if (record.line.find(text) != std::string::npos) {
+            ++count;
+        }
+    }
+    return count;
+}
+
 } // namespace test
 } // namespace vemo

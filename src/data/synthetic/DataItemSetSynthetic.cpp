@@ -21,13 +21,23 @@ namespace {
 typedef StdContainerBasedIteratorImplementation<BaseIntrusivePtr<AbstractDataItem>, DataItemSetSynthetic::items_t>
     ItemIterator;
 
+// A cell for an error line: the columns of a field's key (field id, form
+// number, Mzi, Untersachbereich) as they stand, every other value by its length.
+std::string cellText(const std::string& column, const std::string& value) {
+    if (column == DataItemSetVEmOData::PROPERTY_FELDKENNUNG || column == DataItemSetVEmOData::PROPERTY_LFDNR_VORDRUCK ||
+        column == DataItemSetVEmOData::PROPERTY_MZI || column == DataItemSetVEmOData::PROPERTY_UNTERSACHBEREICH) {
+        return value;
+    }
+    return PrintUtil_valueLengthText(value);
+}
+
 std::string rowText(const CsvDataSource::row_t& row) {
     std::string text;
     for (const CsvDataSource::row_t::value_type& entry : row) {
         if (!text.empty()) {
             text += ";";
         }
-        text += entry.first + "=" + entry.second.value;
+        text += entry.first + "=" + cellText(entry.first, entry.second.value);
     }
     return text;
 }
@@ -90,13 +100,13 @@ void DataItemSetSynthetic::prepareRow(CsvDataSource::row_t& row) {
         unsigned unsignedValue = 0;
         if (cell.type == VEMO_PRINT_BASIC_TYPE_INT && !NumberText::toInt(cell.value, intValue)) {
             VEMOPRINT_LOG_ERROR(512, "Wert >%s< der Spalte >%s< ist keine gueltige Ganzzahl - wird ignoriert",
-                                cell.value.c_str(), cell.name.c_str());
+                                cellText(cell.name, cell.value).c_str(), cell.name.c_str());
             it = row.erase(it);
         } else if (cell.type == VEMO_PRINT_BASIC_TYPE_UNSIGNED && !NumberText::toUnsigned(cell.value, unsignedValue)) {
             VEMOPRINT_LOG_ERROR(512,
                                 "Wert >%s< der Spalte >%s< ist keine gueltige vorzeichenlose Ganzzahl - wird "
                                 "ignoriert",
-                                cell.value.c_str(), cell.name.c_str());
+                                cellText(cell.name, cell.value).c_str(), cell.name.c_str());
             it = row.erase(it);
         } else {
             ++it;
@@ -151,7 +161,7 @@ bool DataItemSetSynthetic::createDataItemMapEntry(CsvDataSource::row_t row, Base
                 properties->insert<int>(cell.name, value);
             } else {
                 VEMOPRINT_LOG_ERROR(512, "Wert >%s< der Spalte >%s< ist keine gueltige Ganzzahl - wird ignoriert",
-                                    cell.value.c_str(), cell.name.c_str());
+                                    cellText(cell.name, cell.value).c_str(), cell.name.c_str());
             }
             break;
         }
@@ -164,7 +174,7 @@ bool DataItemSetSynthetic::createDataItemMapEntry(CsvDataSource::row_t row, Base
                 VEMOPRINT_LOG_ERROR(512,
                                     "Wert >%s< der Spalte >%s< ist keine gueltige vorzeichenlose Ganzzahl - wird "
                                     "ignoriert",
-                                    cell.value.c_str(), cell.name.c_str());
+                                    cellText(cell.name, cell.value).c_str(), cell.name.c_str());
             }
             break;
         }

@@ -15,6 +15,7 @@
 #include <vemo/util/StringUtils.h>
 #include <vemo/util/VEmOFileBuffer.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ios>
 #include <vector>
@@ -65,6 +66,12 @@ bool isNameByte(unsigned char c) {
 // Bytes below 0x20 other than tab, line feed and carriage return.
 bool isForbiddenControl(unsigned char c) { return c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D; }
 
+// The control characters of ISO-8859-15: C0, DEL and C1.
+bool isControlByte(char byte) {
+    const unsigned char c = static_cast<unsigned char>(byte);
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
 } // namespace
 
 OutputChannelDump::OutputChannelDump()
@@ -77,7 +84,7 @@ OutputChannelDump::~OutputChannelDump() {
     m_fileBuffer.reset();
 }
 
-void OutputChannelDump::appendEscaped(std::string& out, const std::string& text) {
+void OutputChannelDump::appendEscaped(std::string& out, const std::string& text, bool inAttribute) {
     const char* data = text.data();
     const size_t size = text.size();
     size_t plainFrom = 0;
@@ -97,6 +104,18 @@ void OutputChannelDump::appendEscaped(std::string& out, const std::string& text)
         case '"':
             entity = "&quot;";
             break;
+        case '\r':
+            // A reader turns a plain carriage return into a line feed.
+            entity = "&#13;";
+            break;
+        case '\t':
+        case '\n':
+            // A reader turns them into blanks inside attribute values.
+            if (!inAttribute) {
+                continue;
+            }
+            entity = c == '\t' ? "&#9;" : "&#10;";
+            break;
         default:
             if (!isForbiddenControl(c)) {
                 continue;
@@ -112,7 +131,8 @@ void OutputChannelDump::appendEscaped(std::string& out, const std::string& text)
 }
 
 bool OutputChannelDump::isXmlName(const std::string& text) {
-    if (text.empty() || !isNameStartByte(static_cast<unsigned char>(text[0]))) {
+    if (text.empty() || text.size() > MAX_ELEMENT_NAME_LENGTH ||
+        !isNameStartByte(static_cast<unsigned char>(text[0]))) {
         return false;
     }
     for (size_t i = 1; i < text.size(); ++i) {
@@ -125,7 +145,7 @@ bool OutputChannelDump::isXmlName(const std::string& text) {
 
 bool OutputChannelDump::isPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\0') == std::string::npos;
+           std::find_if(name.begin(), name.end(), isControlByte) == name.end();
 }
 
 void OutputChannelDump::appendIndent(std::string& out) const {
@@ -342,10 +362,10 @@ void OutputChannelDump::declNodeTree(OutputNode* node) {
             if (isXmlName(value)) {
                 tagNames.push_back(value);
             } else {
-                VEMOPRINT_LOG_WARN(value.size() + it->size() + 160,
+                VEMOPRINT_LOG_WARN(it->size() + 160,
                                    "Wert >%s< der Variablen >%s< ist kein gueltiger XML-Elementname - wird als "
                                    "Elementname ignoriert",
-                                   value.c_str(), it->c_str());
+                                   PrintUtil_valueLengthText(value).c_str(), it->c_str());
             }
         }
     }
@@ -419,7 +439,7 @@ void OutputChannelDump::declVorlage(XDVorlage* format) {
         return;
     }
     std::string line("<vorlage ref=\"");
-    appendEscaped(line, id);
+    appendEscaped(line, id, true);
     line += "\"/>";
     incIndent();
     writeIndentedLine(line);
@@ -443,7 +463,7 @@ void OutputChannelDump::declContext(OutputContext* context) {
             continue;
         }
         std::string head("<variable name=\"");
-        appendEscaped(head, entry.first);
+        appendEscaped(head, entry.first, true);
         head += "\" type=\"";
         writeIndented(head);
         std::string body;

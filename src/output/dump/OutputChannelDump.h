@@ -4,14 +4,17 @@
 // Contract: called like every channel (prepareOutput, addStaticOutput,
 // addDynamicOutput, finalizeOutput, once each). Every piece of text goes to
 // the writer the moment it is formed. The dump is well-formed whatever the
-// data: names and values are escaped, control bytes XML forbids are dropped,
-// and a value of a tag variable names an element only when it is a valid XML
-// name. Without writer (older callers) the dump goes to the file named by
-// "filename" (default "dump.xml"): a plain name in the current directory,
-// never through a link, only a regular file, new files owner-only; any other
-// name or a file that cannot be opened gives an error line and
-// prepareOutput answers 2. A write the target refuses stops the dump with one
-// error line and finalizeOutput throws OutputChannelException code 6; a
+// data, and a reader gets back every byte XML allows: names and values are
+// escaped, control bytes XML forbids are dropped, and a value of a tag
+// variable names an element only when it is a valid XML name of at most
+// 1,000 bytes. Without
+// writer (older callers) the dump goes to the file named by "filename"
+// (default "dump.xml"): a plain name in the current directory without control
+// characters, never through a link (symbolic, or a file with a second hard
+// link), only a regular file, new files owner-only; any other name or a file
+// that cannot be opened gives an error line and prepareOutput answers 2. A
+// write the target refuses stops the dump with one error line and
+// finalizeOutput throws OutputChannelException code 6; a
 // writer without target throws its IllegalStateException unchanged. The
 // channel holds the writer from prepareOutput to finalizeOutput. Every other
 // result is 1.
@@ -71,11 +74,18 @@ public:
     void writeLine(const std::string& text);
     bool isPublicVariable(const std::string& name) const;
 
-    // Markup characters as entities, control bytes XML forbids dropped.
-    static void appendEscaped(std::string& out, const std::string& text);
-    // A name XML accepts as an element name (no namespace prefix).
+    // Longest value of a tag variable that still names an element.
+    static constexpr size_t MAX_ELEMENT_NAME_LENGTH = 1000;
+
+    // Markup characters as entities, a carriage return as "&#13;", control
+    // bytes XML forbids dropped; inside an attribute value tab and line feed
+    // as character references too, so that a reader gets every byte back.
+    static void appendEscaped(std::string& out, const std::string& text, bool inAttribute = false);
+    // A name XML accepts as an element name (no namespace prefix), of at most
+    // MAX_ELEMENT_NAME_LENGTH bytes.
     static bool isXmlName(const std::string& text);
-    // A file name without directory part: not empty, no '/', not "." or "..".
+    // A file name without directory part: not empty, no '/', not "." or "..",
+    // no control character.
     static bool isPlainFileName(const std::string& name);
 
     int getIndent() const { return m_indent; }

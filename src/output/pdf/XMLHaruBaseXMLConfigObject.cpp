@@ -25,6 +25,12 @@ bool XMLHaruBaseXMLConfigObject::getContextString(OutputNode* node, const std::s
     return node->context->getStringVariable(name, out);
 }
 
+bool XMLHaruBaseXMLConfigObject::isAttributePresent(const std::string& name) {
+    return getParameters().count(name) != 0;
+}
+
+bool XMLHaruBaseXMLConfigObject::isBufferNamePresent() { return isNameSet() || isAttributePresent("name"); }
+
 void XMLHaruBaseXMLConfigObject::renderChildren(OutputChannelPDF* channel, DruckContainer* container,
                                                 OutputNode* node, const char* unknownChildLine) {
     xmlconfig_object_list_t& children = getChildren();

@@ -32,6 +32,11 @@ protected:
     // A string variable of the node's context; a missing node or context, or
     // an entry of another type, answers false.
     static bool getContextString(OutputNode* node, const std::string& name, std::string& out);
+    // The page description gives the attribute, empty or not (a bound string
+    // attribute given empty counts as not set).
+    bool isAttributePresent(const std::string& name);
+    // The buffer key of the buffer tags: a name given empty is the key "".
+    bool isBufferNamePresent();
     // Renders every child that is a PDF tag into container, in document
     // order; any other child is skipped with the given error line.
     void renderChildren(OutputChannelPDF* channel, DruckContainer* container, OutputNode* node,

@@ -38,7 +38,7 @@ XMLHaruDruckPuffer::~XMLHaruDruckPuffer() {}
 
 void XMLHaruDruckPuffer::render(OutputChannelPDF* channel, DruckContainer* container, OutputNode*) {
     VEMOPRINT_TRACE_ENTER("XMLHaruDruckPuffer::render");
-    if (!isNameSet()) {
+    if (!isBufferNamePresent()) {
         VEMOPRINT_LOGTEXT_ERROR(std::string("Kein >name< fuer XMLHaruDruckPuffer angegeben - wird ignoriert"));
         return;
     }

@@ -48,11 +48,14 @@ void XMLHaruDruckSpalte::render(OutputChannelPDF* channel, DruckContainer*, Outp
         VEMOPRINT_LOGTEXT_ERROR(std::string("Spaltenid-Ref nicht gesetzt! - ignoring data"));
         return;
     }
+    // A value taken from the context goes into error lines by its variable and length only.
+    const std::string spaltenText =
+        m_spalteRefSet ? spaltenId : m_spalteRefVar + "=" + PrintUtil_valueLengthText(spaltenId);
     BaseIntrusivePtr<DruckElement> element;
     if (!info->getSpaltenDef(spaltenId, element)) {
-        VEMOPRINT_LOG_ERROR(spaltenId.size() + 128,
+        VEMOPRINT_LOG_ERROR(spaltenText.size() + 128,
                             "Keine passende Definition zu Spaltenid-Ref '%s' gefunden! - ignoring data...",
-                            spaltenId.c_str());
+                            spaltenText.c_str());
         return;
     }
     const vemo::print::druck::DruckSpalteDef* definition =
@@ -63,10 +66,10 @@ void XMLHaruDruckSpalte::render(OutputChannelPDF* channel, DruckContainer*, Outp
     }
     DruckPosInfo gefunden(false);
     if (!getPrintCoordinates(channel, zeilenKinder, node, gefunden)) {
-        VEMOPRINT_LOG_ERROR(spaltenId.size() + 128,
+        VEMOPRINT_LOG_ERROR(spaltenText.size() + 128,
                             "Positionsermittlung fuer die Ausgabe der Druckspalte [%s] fehlgeschlagen - Ausgabe wird "
                             "ignoriert",
-                            spaltenId.c_str());
+                            spaltenText.c_str());
         return;
     }
     const DruckPosInfo posInfo(gefunden.seiten, gefunden.modus, definition->getX(), gefunden.y);

@@ -11,11 +11,12 @@ namespace pdf {
 
 namespace {
 const char* const KEIN_NAME = "-";
-}
+const char* const ATTRIBUT_LESEZEICHEN = "lesezeichen";
+} // namespace
 
 XMLHaruErstelleDokument::XMLHaruErstelleDokument()
     : XMLHaruBaseXMLConfigObject("XMLHaruErstelleDokument"), m_lesezeichenSet(false) {
-    addAttributeParameter("lesezeichen", PARAMETER_TYPE_STRING, &m_lesezeichen, &m_lesezeichenSet);
+    addAttributeParameter(ATTRIBUT_LESEZEICHEN, PARAMETER_TYPE_STRING, &m_lesezeichen, &m_lesezeichenSet);
 }
 
 XMLHaruErstelleDokument::~XMLHaruErstelleDokument() {}
@@ -26,8 +27,9 @@ void XMLHaruErstelleDokument::render(OutputChannelPDF* channel, DruckContainer*,
         return;
     }
     std::string name = KEIN_NAME;
-    if (m_lesezeichenSet && !m_lesezeichen.empty()) {
-        if (!getContextString(node, m_lesezeichen, name)) {
+    // Present but empty names no variable either.
+    if (m_lesezeichenSet || isAttributePresent(ATTRIBUT_LESEZEICHEN)) {
+        if (m_lesezeichen.empty() || !getContextString(node, m_lesezeichen, name)) {
             name = KEIN_NAME;
             VEMOPRINT_LOG_ERROR(m_lesezeichen.size() + 128,
                                 "Konnte Variable >%s< nicht im Context finden - verwende >%s< als Lesezeichen",

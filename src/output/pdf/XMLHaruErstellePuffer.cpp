@@ -14,7 +14,7 @@ XMLHaruErstellePuffer::~XMLHaruErstellePuffer() {}
 
 void XMLHaruErstellePuffer::render(OutputChannelPDF* channel, DruckContainer*, OutputNode* node) {
     VEMOPRINT_TRACE_ENTER("XMLHaruErstellePuffer::render");
-    if (!isNameSet()) {
+    if (!isBufferNamePresent()) {
         VEMOPRINT_LOGTEXT_ERROR(std::string("Kein >name< fuer XMLHaruErstellePuffer angegeben - wird ignoriert"));
         return;
     }

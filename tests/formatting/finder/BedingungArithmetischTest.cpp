@@ -72,7 +72,8 @@ TEST_F(BedingungArithmetischTest, Cases) {
         {"GLEICH", nullptr, "2", false, "Attribut 'wert1' konnte nicht gefunden werden - Abbruch"},
         {"GLEICH", "2", nullptr, false, "Attribut 'wert2' konnte nicht gefunden werden - Abbruch"},
         {"GLEICH", "12a", "12", false, "Attribut 'wert1' hat keinen numerischen Wert: 12a - Abbruch"},
-        {"GLEICH", "${text}", "1", false, "Attribut 'wert1' hat keinen numerischen Wert: abc - Abbruch"},
+        // A substituted value goes into the line by its length only.
+        {"GLEICH", "${text}", "1", false, "Attribut 'wert1' hat keinen numerischen Wert: [3 Zeichen] - Abbruch"},
         {"GLEICH", "", "0", false, "Attribut 'wert1' hat keinen numerischen Wert:  - Abbruch"},
         {"GROESSER", "99999999999", "1", false, "Attribut 'wert1' hat keinen numerischen Wert: 99999999999 - Abbruch"},
         {"GROESSER", "${nix}", "1", false, "Fehler beim Aufloesen von Variablen in \"${nix}\" - Abbruch"},
@@ -90,6 +91,17 @@ TEST_F(BedingungArithmetischTest, Cases) {
         }
         EXPECT_TRUE(hasLine(capture.sink(), Level::Debug, c.expected ? "Ergebnis: wahr" : "Ergebnis: nicht erfuellt"));
     }
+}
+
+TEST_F(BedingungArithmetischTest, ACaseValueStaysOutOfTheLogAboveDebug) {
+    const std::string marker = "Wert-7f3a-Arithmetisch";
+    state.current()->variables->setStringVariable("feld.wert", marker);
+    const params_t parameters = {{"operation", "GLEICH"}, {"wert1", "${feld.wert}"}, {"wert2", "1"}};
+    ScopedLogCapture capture(Level::Info);
+    EXPECT_FALSE(run(parameters));
+    EXPECT_TRUE(
+        hasLine(capture.sink(), Level::Error, "Attribut 'wert1' hat keinen numerischen Wert: [22 Zeichen] - Abbruch"));
+    EXPECT_EQ(0u, countWithText(capture.sink(), marker));
 }
 
 TEST_F(BedingungArithmetischTest, OperandLinesOnlyWhenBothRead) {

@@ -71,6 +71,7 @@ makeCondition(const params_t& parameters) {
 
 namespace findertest {
 
+using vemo::test::countWithText;
 using vemo::test::hasLine;
 
 // Number of lines of that level (traces included at debug level).

@@ -3,6 +3,9 @@
 #include "output/support/OutputTestSupport.h"
 
 #include "output/dump/OutputChannelDumpInit.h"
+#include "support/LogLineSupport.h"
+
+#include <vemo/logger/Logger.h>
 
 #include <gtest/gtest.h>
 
@@ -65,8 +68,13 @@ TEST(OutputChannelDumpRun, DumpsOfRealRunsAreWellFormedAndHoldTheData) {
         SCOPED_TRACE(c.name);
         enginedoubles::EngineObjectFactoryScope factoryScope;
         vemo::print::output::xml::output_channel_dump_init();
+        vemo::logger::ScopedLogCapture capture(vemo::logger::Level::Info);
         EngineRunResult run = runEngine(c.name, pageDescription(c.csv, c.variables), "xml", "server");
         ASSERT_EQ(5, run.status);
+        // No field value reaches a line above debug level.
+        for (const char* wert : {"Moritz", "fett", "12,50", "Zeile_1", "nderung.2", "kein Name"}) {
+            EXPECT_EQ(0u, vemo::test::countWithText(capture.sink(), wert)) << wert;
+        }
         ScratchDir dir;
         CommandResult lint = xmllintCheck(dir, run.output);
         ASSERT_EQ(0, lint.exitCode) << lint.output << run.output;

@@ -11,11 +11,26 @@
 #include <vemo/logger/Logger.h>
 #include <vemo/util/VemoTypedMap.h>
 
+#include "support/LogLineSupport.h"
+
+#include <vemo/xml/XmlUtils.h>
+
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLString.hpp>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <climits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +41,7 @@ using vemo::logger::ScopedLogCapture;
 using vemo::print::output::OutputWriter;
 using vemo::print::output::OutputWriterVEmOBuffer;
 using vemo::print::output::xml::OutputChannelDump;
+using vemo::xml::StrX;
 
 namespace {
 
@@ -232,12 +248,139 @@ TEST(OutputChannelDump, MarkupInDataStaysWellFormed) {
     EXPECT_NE(std::string::npos, text.find(std::string("name=\"na&quot;me&lt;\" type=\"std::string\">ctl|\t\x7f\244<")));
     EXPECT_NE(std::string::npos, text.find("<vorlage ref=\"V&quot;&lt;1&gt;&amp;\"/>"));
     EXPECT_NE(std::string::npos, text.find("<complexNode>")); // the invalid name falls back to the type element
-    EXPECT_TRUE(capture.sink().contains(Level::Warn, ">1 kein Name<"));
+    EXPECT_TRUE(capture.sink().contains(Level::Warn, "Wert >[11 Zeichen]< der Variablen >tag< ist kein gueltiger"));
     ScratchDir dir;
     CommandResult lint = xmllintCheck(dir, text);
     EXPECT_EQ(0, lint.exitCode) << lint.output;
     CommandResult value = xpath(dir, text, "string(//variable[@name='wert'])");
     EXPECT_EQ("<a&b>\n", value.output);
+}
+
+namespace {
+
+// The variables of a dump as an XML parser reads them back: name, value.
+class VariableCollector : public xercesc::DefaultHandler {
+public:
+    void startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
+                      const xercesc::Attributes& attributes) override {
+        const std::string element = StrX(localname).toLatin9();
+        if (element == "variable") {
+            variables.emplace_back(attribute(attributes, "name"), std::string());
+            inVariable = true;
+        } else if (element == "vorlage") {
+            refs.push_back(attribute(attributes, "ref"));
+        }
+    }
+    void endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) override { inVariable = false; }
+    void characters(const XMLCh* const chars, const XMLSize_t length) override {
+        if (inVariable) {
+            std::vector<XMLCh> copy(chars, chars + length);
+            copy.push_back(0);
+            variables.back().second += StrX(copy.data()).toLatin9();
+        }
+    }
+    void fatalError(const xercesc::SAXParseException&) override { failed = true; }
+
+    std::vector<std::pair<std::string, std::string> > variables;
+    std::vector<std::string> refs;
+    bool inVariable = false;
+    bool failed = false;
+
+private:
+    static std::string attribute(const xercesc::Attributes& attributes, const char* name) {
+        XMLCh* wanted = xercesc::XMLString::transcode(name);
+        const XMLCh* value = attributes.getValue(wanted);
+        xercesc::XMLString::release(&wanted);
+        return value != nullptr ? StrX(value).toLatin9() : std::string();
+    }
+};
+
+void parseBack(const std::string& xml, VariableCollector& handler) {
+    xercesc::XMLPlatformUtils::Initialize();
+    {
+        std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
+        reader->setContentHandler(&handler);
+        reader->setErrorHandler(&handler);
+        xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "dump");
+        reader->parse(source);
+    }
+    xercesc::XMLPlatformUtils::Terminate();
+}
+
+} // namespace
+
+// Line ends, carriage returns and tabs come back from a reader as they were:
+// in text and in attribute values.
+TEST(OutputChannelDump, WhiteSpaceReadsBackByteForByte) {
+    const std::vector<std::pair<std::string, std::string> > variables = {
+        {"crlf", "Zeile 1\r\nZeile 2\r"},
+        {"lf\nim\tNamen\r", "a\tb\nc"},
+        {"nur\rcr", "\r"},
+        {"tab", "\t \t"},
+    };
+    const std::string ref = "V\t1\n2\r3";
+    boost::shared_ptr<XDVorlage> format = vorlage(ref);
+    BaseIntrusivePtr<FormatContext> context = contextOf("feld", 3);
+    for (const auto& v : variables) {
+        context->variables->setStringVariable(v.first, v.second);
+    }
+    Node root = nodeOf(OutputNode::CONTAINER_BEGIN_NODE);
+    Node complex = nodeOver(context, OutputNode::COMPLEX);
+    complex->setFormatInfo(format.get());
+    root->children.push_back(complex);
+    BaseIntrusivePtr<OutputChannelDump> channel = channelWith({});
+    const std::string text = dump(*channel, nullptr, root.get());
+    EXPECT_NE(std::string::npos, text.find(">Zeile 1&#13;\nZeile 2&#13;</variable>")) << text;
+    EXPECT_NE(std::string::npos, text.find("name=\"lf&#10;im&#9;Namen&#13;\" type=\"std::string\">a\tb\nc<"));
+    EXPECT_NE(std::string::npos, text.find("<vorlage ref=\"V&#9;1&#10;2&#13;3\"/>"));
+    ScratchDir dir;
+    CommandResult lint = xmllintCheck(dir, text);
+    EXPECT_EQ(0, lint.exitCode) << lint.output;
+
+    VariableCollector collected;
+    parseBack(text, collected);
+    EXPECT_FALSE(collected.failed);
+    std::vector<std::pair<std::string, std::string> > expected(variables);
+    std::sort(expected.begin(), expected.end()); // the context's name order
+    EXPECT_EQ(expected, collected.variables);
+    EXPECT_EQ(std::vector<std::string>{ref}, collected.refs);
+}
+
+// A tag variable's value names an element up to 1,000 bytes; a longer one,
+// or one that is no name, gets the type element, and its warning names the
+// variable and the length, never the value.
+TEST(OutputChannelDump, LongOrInvalidTagValuesGetTheTypeElement) {
+    struct Case {
+        std::string value;
+        bool named;
+    };
+    const std::string marker = "Name8d21Marke";
+    const Case cases[] = {
+        {marker + std::string(1000 - marker.size(), 'a'), true},
+        {marker + std::string(1001 - marker.size(), 'a'), false},
+        {marker + std::string(60000, 'b'), false},
+        {marker + " \r\x01<x>", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.size());
+        BaseIntrusivePtr<FormatContext> context = contextOf("feld", 2);
+        context->variables->setStringVariable("tag", c.value);
+        Node root = nodeOf(OutputNode::CONTAINER_BEGIN_NODE);
+        root->children.push_back(nodeOver(context, OutputNode::COMPLEX));
+        BaseIntrusivePtr<OutputChannelDump> channel =
+            channelWith({{"variablesAsOpeningTagnames", "tag"}, {"disableDumpElements", "contexts"}});
+        ScopedLogCapture capture(Level::Info);
+        const std::string text = dump(*channel, nullptr, root.get());
+        EXPECT_EQ(c.named, text.find("<" + c.value + ">") != std::string::npos);
+        EXPECT_EQ(!c.named, text.find("<complexNode>") != std::string::npos);
+        const std::string warning = "Wert >[" + std::to_string(c.value.size()) +
+                                    " Zeichen]< der Variablen >tag< ist kein gueltiger XML-Elementname";
+        EXPECT_EQ(c.named ? 0u : 1u, capture.sink().count(Level::Warn, warning));
+        EXPECT_EQ(0u, vemo::test::countWithText(capture.sink(), marker));
+        ScratchDir dir;
+        CommandResult lint = xmllintCheck(dir, text);
+        EXPECT_EQ(0, lint.exitCode) << lint.output.substr(0, 500);
+    }
 }
 
 TEST(OutputChannelDump, ValidXmlNames) {
@@ -390,8 +533,11 @@ TEST_F(OutputChannelDumpFile, NamesOutsideTheCurrentDirectoryAndLinksAreRefused)
     dir.write("ziel.txt", "bleibt");
     ASSERT_EQ(0, ::symlink("ziel.txt", dir.file("link.xml").c_str()));
     ASSERT_EQ(0, ::mkdir(dir.file("unter").c_str(), 0700));
-    const char* refused[] = {"unter/dump.xml", "/tmp/dump.xml", "..", ".", "", "link.xml", "unter"};
-    for (const char* name : refused) {
+    ASSERT_EQ(0, ::link(dir.file("ziel.txt").c_str(), dir.file("hart.xml").c_str()));
+    const std::string refused[] = {"unter/dump.xml", "/tmp/dump.xml", "..", ".", "", "link.xml", "unter",
+                                   "hart.xml", "zeile\n.xml", "tab\t.xml", "del\x7f.xml", "c1\x85.xml",
+                                   std::string("nul\0.xml", 8)};
+    for (const std::string& name : refused) {
         SCOPED_TRACE(name);
         ScopedLogCapture capture(Level::Error);
         BaseIntrusivePtr<OutputChannelDump> channel = channelWith({{"filename", name}});
@@ -402,6 +548,7 @@ TEST_F(OutputChannelDumpFile, NamesOutsideTheCurrentDirectoryAndLinksAreRefused)
     }
     EXPECT_EQ("bleibt", readFile(dir.file("ziel.txt")));
     EXPECT_FALSE(std::ifstream(dir.file("unter/dump.xml").c_str()).good());
+    EXPECT_FALSE(std::ifstream(dir.file("zeile\n.xml").c_str()).good());
 }
 
 TEST(OutputChannelDumpInit, RegistersTheAllocatorInTheGlobalFactory) {

@@ -170,6 +170,30 @@ TEST(OutputChannelPDF, TemplateBuffersPrintTheValuesOfTheirNode) {
     EXPECT_EQ(3u, rendering.document()->getAnzahlKinder());
 }
 
+// A name or bookmark given empty is given: it takes the lines of its value,
+// not those of a missing attribute.
+TEST(OutputChannelPDF, EmptyNamesAreGivenNames) {
+    PdfFactoryScope factory;
+    PdfRendering rendering("<vorlage ID=\"dok\"><dokument lesezeichen=\"\"/></vorlage>"
+                           "<vorlage ID=\"puffer\"><druckpuffer name=\"\"/><erstellepuffer name=\"\">"
+                           "<text inhalt=\"w\" breite=\"5\"/></erstellepuffer><druckpuffer name=\"\"/></vorlage>");
+    ScopedLogCapture capture(Level::Error);
+    rendering.render({rendering.node("dok"), rendering.node("puffer", {{"w", "gepuffert"}})});
+    const OutputChannelPDF::dokument_list_t& docs = rendering.channel->getDokumente();
+    ASSERT_EQ(2u, docs.size());
+    EXPECT_EQ("-", docs[1]->getName());
+    EXPECT_EQ((std::vector<std::string>{"gepuffert"}), texts(rendering.document()));
+    const char* const lines[] = {
+        "Konnte Variable >< nicht im Context finden - verwende >-< als Lesezeichen",
+        "Vorlagenpuffer mit Schluessel >< nicht gefunden!",
+        "Vorlagenpuffer mit Schluessel >< nicht gefunden - wird ignoriert",
+    };
+    for (const char* line : lines) {
+        EXPECT_EQ(1u, capture.sink().count(Level::Error, line)) << line;
+    }
+    EXPECT_EQ(3u, capture.sink().records().size());
+}
+
 TEST(OutputChannelPDF, ABufferThatPrintsItselfIsRefused) {
     PdfFactoryScope factory;
     PdfRendering rendering(

@@ -5,6 +5,7 @@
 #include "druck/DruckText.h"
 #include "druck/DruckZeile.h"
 #include "output/pdf/DruckSpalteDef.h"
+#include "support/LogLineSupport.h"
 
 #include <vemo/logger/Logger.h>
 
@@ -91,7 +92,8 @@ TEST(XMLHaruTabellen, ColumnReferencesAndTheirFaults) {
         {"refvar names a missing definition",
          "<vorlage ID=\"v\"><tabellenzeile><spaltedef spaltenid=\"a\"/><spalte spalte-refvar=\"v\"/></tabellenzeile>"
          "</vorlage>",
-         {{"v", "b"}}, 0, -1, "Keine passende Definition zu Spaltenid-Ref 'b' gefunden! - ignoring data..."},
+         {{"v", "b"}}, 0, -1,
+         "Keine passende Definition zu Spaltenid-Ref 'v=[1 Zeichen]' gefunden! - ignoring data..."},
         {"refvar missing",
          "<vorlage ID=\"v\"><tabellenzeile><spaltedef spaltenid=\"a\"/><spalte spalte-refvar=\"v\"/></tabellenzeile>"
          "</vorlage>",
@@ -130,6 +132,17 @@ TEST(XMLHaruTabellen, ColumnReferencesAndTheirFaults) {
             EXPECT_DOUBLE_EQ(c.firstColumnX, mm(child<DruckSpalte>(zeile, 0)->getPosInfo().x));
         }
     }
+}
+
+TEST(XMLHaruTabellen, AColumnIdFromTheContextStaysOutOfTheLog) {
+    const std::string marker = "Spalte-91d4-Kontext";
+    PdfFactoryScope factory;
+    PdfRendering rendering("<vorlage ID=\"v\"><tabellenzeile><spaltedef spaltenid=\"a\"/>"
+                           "<spalte spalte-refvar=\"feld.wert\"/></tabellenzeile></vorlage>");
+    ScopedLogCapture capture(Level::Info);
+    rendering.render("v", {{"feld.wert", marker}});
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "Spaltenid-Ref 'feld.wert=[19 Zeichen]' gefunden!"));
+    EXPECT_EQ(0u, vemo::test::countWithText(capture.sink(), marker));
 }
 
 TEST(XMLHaruTabellen, ColumnsGoToTheLastTableRow) {

@@ -3,9 +3,10 @@
 //
 // Contract: the constructor opens the file for writing, never following a
 // symbolic link in its last component and only when it is a regular file
-// (or made new, readable and writable by the owner only). std::ios::trunc
-// empties an existing file, std::ios::app appends; without either writing
-// starts at the beginning. A file that cannot be opened leaves the buffer in
+// without a second hard link (EMLINK otherwise; the checks are made on the
+// opened file, before anything is truncated), or made new, readable and
+// writable by the owner only. std::ios::trunc empties an existing file,
+// std::ios::app appends; without either writing starts at the beginning. A file that cannot be opened leaves the buffer in
 // STATUS_ERROR (isOpen false, getErrorNumber the errno); every write then
 // answers -1. Writes go straight to the file (nothing is held back), so a
 // refused write is reported by the call that made it: -1 and STATUS_ERROR

@@ -254,7 +254,8 @@ void HaruText::fillCacheInfo(HaruSeitenInfo* seite, float w, HaruTextCacheInfo& 
     if (!isSchriftGueltig()) {
         if (!m_schriftGemeldet) {
             VEMOPRINT_LOG_ERROR(512, "Ungueltige Schriftgroesse %f fuer Text >%.64s< - Ausgabe wird ignoriert",
-                                static_cast<double>(m_text->getFontGroesse()), m_text->getText().c_str());
+                                static_cast<double>(m_text->getFontGroesse()),
+                                PrintUtil_valueLengthText(m_text->getText()).c_str());
             m_schriftGemeldet = true;
         }
         cache.ausgabeText = &m_text->getText();

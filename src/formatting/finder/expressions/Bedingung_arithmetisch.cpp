@@ -129,7 +129,7 @@ bool Bedingung_arithmetisch::getIntValue(std::string name, int& value, BaseIntru
     int parsed = 0;
     if (!parseInt(substituted, parsed)) {
         VEMOPRINT_LOG_ERROR(4096, "Attribut '%s' hat keinen numerischen Wert: %s - Abbruch", name.c_str(),
-                            substituted.c_str());
+                            (substituted == written ? written : PrintUtil_valueLengthText(substituted)).c_str());
         return false;
     }
     value = parsed;
