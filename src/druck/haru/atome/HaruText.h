@@ -14,6 +14,7 @@
 
 #include "druck/DruckFarbe.h"
 #include "druck/haru/atome/HaruElement.h"
+#include "druck/haru/atome/HaruFortsetzbar.h"
 
 #include <hpdf.h>
 
@@ -23,7 +24,7 @@
 
 class DruckText;
 
-class HaruText : public HaruElement {
+class HaruText : public HaruElement, public HaruFortsetzbar {
 public:
     struct HaruTextCacheInfo {
         HaruTextCacheInfo();
@@ -63,6 +64,11 @@ public:
                            DruckPosition::PosEinheit einheit) override;
     bool isEndElement() const override { return m_seitenText; }
     bool isDavorDanachBeruecksichtigt() const override { return true; }
+    // One unit per line (a one-line text is one unit); 0 for an empty or unprintable text.
+    size_t einheiten(HaruSeitenInfo* seite, float breite, float hoehe) override;
+    float stueckHoehe(size_t von, size_t bis) const override;
+    HaruBox zeichneStueck(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe, size_t von,
+                          size_t bis) override;
 
     static bool isAlphaChar(unsigned char c, const std::string& extra);
     static bool isSpecialChar(unsigned char c, const std::string& menge);
@@ -86,6 +92,11 @@ private:
                    const HPDF_RGBColor& farbe) const;
     void unterstreiche(HPDF_Page page, float x, float grundlinie, float laenge) const;
     float zeilenX(float x, float elementBreite, float zeilenBreite, float& boxX) const;
+    float elementBreite(float breite) const;
+    // Lines [von, bis) from the first baseline down; lowers box.x to the leftmost line.
+    void zeichneZeilen(HPDF_Page page, float x, float w, size_t von, size_t bis, float grundlinie, HaruBox& box) const;
+    // The frame around box (bit 0x20) or around rahmenBox; with an element width at rahmenBox's x.
+    void zeichneRahmen(HaruSeitenInfo* seite, const HaruBox& box, HaruBox rahmenBox, float w);
 
     const DruckText* m_text;
     bool m_seitenText;
