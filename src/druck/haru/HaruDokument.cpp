@@ -245,10 +245,10 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
         float danach;
         const float h = flussHoehe(*atom, p, w, hoehe, davor, danach);
         if (h > hoehe) {
-            HaruFortsetzbar* stuecke = dynamic_cast<HaruFortsetzbar*>(atom);
-            const size_t einheiten = stuecke != nullptr ? stuecke->einheiten(p, w, hoehe) : 0;
+            const size_t einheiten = fortsetzungsEinheiten(*atom, p, w, hoehe);
             if (einheiten > 0) {
-                if (!zeichneFortgesetzt(atome, i, *stuecke, einheiten, davor, danach, t, c, p, y)) {
+                if (!zeichneFortgesetzt(atome, i, dynamic_cast<HaruFortsetzbar&>(*atom), einheiten, davor, danach, t,
+                                        c, p, y)) {
                     return true;
                 }
                 continue;
@@ -312,6 +312,11 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
     return true;
 }
 
+size_t HaruDokument::fortsetzungsEinheiten(HaruElement& atom, HaruSeitenInfo* p, float w, float hoehe) {
+    HaruFortsetzbar* stuecke = dynamic_cast<HaruFortsetzbar*>(&atom);
+    return stuecke != nullptr ? stuecke->einheiten(p, w, hoehe) : 0;
+}
+
 int32_t HaruDokument::zielMitFolgenden(const std::vector<HaruElement*>& atome, size_t i, int32_t c, float summe,
                                        float rest, bool neueSeite, HaruSeitenInfo* p, float w, float hoehe) {
     for (size_t j = i + 1; j < atome.size(); ++j) {
@@ -319,7 +324,12 @@ int32_t HaruDokument::zielMitFolgenden(const std::vector<HaruElement*>& atome, s
         const DruckPosZwangsbedingung& naechsterZwang = naechstes->getDruckElement()->getPosInfo().zwang;
         float nDavor;
         float nDanach;
-        const float hn = flussHoehe(*naechstes, p, w, hoehe, nDavor, nDanach);
+        float hn = flussHoehe(*naechstes, p, w, hoehe, nDavor, nDanach);
+        // An element that will continue is kept with its first piece only.
+        const size_t einheiten = hn > hoehe ? fortsetzungsEinheiten(*naechstes, p, w, hoehe) : 0;
+        if (einheiten > 0) {
+            hn = nDavor + dynamic_cast<HaruFortsetzbar&>(*naechstes).stueckHoehe(0, 1) + (einheiten == 1 ? nDanach : 0);
+        }
         if (c < naechsterZwang.nichtVorSeite) {
             return naechsterZwang.nichtVorSeite;
         }
@@ -327,7 +337,7 @@ int32_t HaruDokument::zielMitFolgenden(const std::vector<HaruElement*>& atome, s
             return c + 1;
         }
         summe += hn;
-        if (!naechsterZwang.zusammenMitNaechstem) {
+        if (einheiten > 0 || !naechsterZwang.zusammenMitNaechstem) {
             break;
         }
     }

@@ -72,7 +72,10 @@ private:
     void reserviere(HaruSeitenInfo& seite, float bx, float by, float bw, float bh);
     // Height with spacing of a flowing atom; davor and danach receive the spacings.
     float flussHoehe(HaruElement& atom, HaruSeitenInfo* seite, float breite, float hoehe, float& davor, float& danach);
-    // Page for summe points kept together with the atoms after index i, on page c with rest points left.
+    // The units of an atom that can continue over pages; 0 for any other.
+    static size_t fortsetzungsEinheiten(HaruElement& atom, HaruSeitenInfo* p, float w, float hoehe);
+    // Page for summe points kept together with the atoms after index i, on page c with rest points left;
+    // an atom that will continue takes part with its first piece and ends the chain.
     int32_t zielMitFolgenden(const std::vector<HaruElement*>& atome, size_t i, int32_t c, float summe, float rest,
                              bool neueSeite, HaruSeitenInfo* p, float w, float hoehe);
     // Draws atom i piece by piece from page t on, each page as much as fits; moves c, p and y past the last
