@@ -57,12 +57,18 @@ DruckPosInfo bei(double xMM, double yMM) {
     return DruckPosInfo(DruckPosInfoSeite(), DruckPosInfo::FLIESSEND, mm(xMM), mm(yMM));
 }
 
-std::unique_ptr<DruckFile> formular(int seiten) {
-    std::unique_ptr<DruckFile> file(new DruckFile());
-    DruckDokument* dokument = new DruckDokument("Formular");
+// A document with the channel's default margins (top 10, bottom 20 millimetres).
+DruckDokument* dokumentIn(DruckFile& file, const char* name) {
+    DruckDokument* dokument = new DruckDokument(name);
     dokument->setRandOben(mm(10));
     dokument->setRandUnten(mm(20));
-    file->add(dokument, true);
+    file.add(dokument, true);
+    return dokument;
+}
+
+std::unique_ptr<DruckFile> formular(int seiten) {
+    std::unique_ptr<DruckFile> file(new DruckFile());
+    DruckDokument* dokument = dokumentIn(*file, "Formular");
     for (int s = 0; s < seiten; ++s) {
         for (int z = 0; z < ZEILEN_JE_SEITE; ++z) {
             DruckPosInfo pos(DruckPosZwangsbedingung(0, false, z == 0), DruckPosition());
@@ -113,10 +119,7 @@ int seitenVon(DruckFile& file) {
 // One framed flow-text box holding a text of the given number of words.
 std::unique_ptr<DruckFile> langerText(int woerter) {
     std::unique_ptr<DruckFile> file(new DruckFile());
-    DruckDokument* dokument = new DruckDokument("Erl\344uterungen");
-    dokument->setRandOben(mm(10));
-    dokument->setRandUnten(mm(20));
-    file->add(dokument, true);
+    DruckDokument* dokument = dokumentIn(*file, "Erl\344uterungen");
     DruckFliesstextBox* box = new DruckFliesstextBox(
         DruckPosInfo(false), DruckAttribute::AUSRICHTUNG_LINKS,
         static_cast<DruckAttribute::RahmenArt>(DruckAttribute::RAHMEN_OBEN | DruckAttribute::RAHMEN_UNTEN |

@@ -10,6 +10,7 @@
 #include "druck/DruckTrennlinie.h"
 #include "druck/DruckZeile.h"
 
+#include "druck/support/HaruUmgebung.h"
 #include "druck/support/PdfPruefung.h"
 
 #include <vemo/logger/Logger.h>
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -75,16 +75,10 @@ DruckText* fliesstext(const std::string& inhalt, double davorPt = 0, DruckPosZwa
     return text;
 }
 
-DruckTextSeite* seitenFuss() {
-    return new DruckTextSeite(seitengebunden("a", DruckPosInfo::SEITE, 90, 280),
-                              "Seite ${haru.seitennummer} von ${haru.seitengesamt}", 8.0f, DruckText::SERIFENLOS, false,
-                              false, false, DruckAttribute::AUSRICHTUNG_LINKS, true);
-}
+DruckTextSeite* seitenFuss() { return seitenZahl(90, 280); }
 
-class PdfAusgabe : public ::testing::Test {
+class PdfAusgabe : public OhneErsteSeiteDruck {
 protected:
-    void SetUp() override { PrintAPI::isErsteSeiteDruck = false; }
-    void TearDown() override { PrintAPI::isErsteSeiteDruck = false; }
 
     DruckDokument* dokument(const std::string& name = "Dokument") {
         DruckDokument* d = new DruckDokument(name);
@@ -264,12 +258,7 @@ TEST_F(PdfAusgabe, RendersToAnImage) {
     d->add(new DruckTextFrei(seitengebunden("1", DruckPosInfo::SEITE, 50, 100), "gedreht", 24.0f, DruckText::SERIFE,
                              true, false, false, 45.0f),
            true);
-    const std::string pfad = pdf("bild");
-    std::string ausgabe;
-    ASSERT_EQ(0, fuehreAus("pdftoppm -png -r 60 -f 1 -l 1 '" + pfad + "' bild 2>&1", ausgabe)) << ausgabe;
-    std::string groesse;
-    ASSERT_EQ(0, fuehreAus("stat -c %s bild-1.png", groesse));
-    EXPECT_GT(std::atoi(groesse.c_str()), 500);
+    EXPECT_GT(seitenBild(pdf("bild"), 1, 60, "bild"), 500);
 }
 
 TEST_F(PdfAusgabe, BookmarkOffThePageIsClampedOntoIt) {

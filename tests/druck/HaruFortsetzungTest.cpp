@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,11 +54,8 @@ DruckText* schmalerText(int anzahl, bool zusammen = false) {
 }
 
 // Pagination of real texts and recording atoms on a flow area of a chosen height (no side or top margin).
-class Fortsetzung : public ::testing::Test {
+class Fortsetzung : public OhneErsteSeiteDruck {
 protected:
-    void SetUp() override { PrintAPI::isErsteSeiteDruck = false; }
-    void TearDown() override { PrintAPI::isErsteSeiteDruck = false; }
-
     void setFlussHoehe(float hoehe) { umgebung.dokument.setRandUnten(pt(A4_HOEHE - hoehe)); }
     HaruText* text(DruckText* element) {
         elemente.emplace_back(element);
@@ -154,6 +150,28 @@ TEST_F(Fortsetzung, StartsOnTheCurrentPageWhenItsFirstLineFits) {
     }
 }
 
+TEST_F(Fortsetzung, AHeadingKeptWithALongTextStaysWithItsFirstLine) {
+    setFlussHoehe(700);
+    const float zeile = hoeheVon(text(schmalerText(1)));
+    const struct {
+        float rest; // left on page 1 for heading and first line
+        int seite;
+    } faelle[] = {{20 + zeile + 0.25f, 1}, {20 + zeile - 0.5f, 2}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.rest);
+        atome.clear();
+        umgebung.haru.reset(new HaruDokument(*umgebung.fonts, umgebung.dokument, false));
+        aufzeichnend(fluss(), 700 - fall.rest);
+        AufzeichnendesAtom* ueberschrift = aufzeichnend(fluss(true), 20);
+        text(schmalerText(200));
+        AufzeichnendesAtom* folge = aufzeichnend(fluss(), 10);
+        zeichne();
+        EXPECT_EQ(fall.seite, ueberschrift->zeichnungen[0].seite);
+        EXPECT_NEAR(fall.seite == 1 ? 700 - fall.rest : 0, ueberschrift->zeichnungen[0].y, 1e-3);
+        EXPECT_EQ(1u, folge->zeichnungen.size());
+    }
+}
+
 TEST_F(Fortsetzung, KeptWithTheNextElementTheLastLinesGoOverWithIt) {
     setFlussHoehe(700);
     HaruText* t = text(schmalerText(100, true));
@@ -198,19 +216,8 @@ TEST_F(Fortsetzung, FirstPagePrintingStopsInsideAContinuedText) {
 
 namespace {
 
-DruckTextSeite* seitenFuss() {
-    DruckPosInfoSeite alle;
-    alle.parse("a");
-    return new DruckTextSeite(DruckPosInfo(alle, DruckPosInfo::SEITE, mm(90), mm(282)),
-                              "Seite ${haru.seitennummer} von ${haru.seitengesamt}", 8.0f, DruckText::SERIFENLOS, false,
-                              false, false, DruckAttribute::AUSRICHTUNG_LINKS, true);
-}
-
-class LangerText : public ::testing::Test {
+class LangerText : public OhneErsteSeiteDruck {
 protected:
-    void SetUp() override { PrintAPI::isErsteSeiteDruck = false; }
-    void TearDown() override { PrintAPI::isErsteSeiteDruck = false; }
-
     DruckDokument* dokument() {
         DruckDokument* d = new DruckDokument("Erl\344uterungen");
         d->setRandOben(mm(10));
@@ -248,14 +255,13 @@ const double FLUSS_UNTEN = A4_HOEHE - 20 * 72 / 25.4;
 TEST_F(LangerText, ThreeThousandWordsInAFramedBoxRunOverThePagesInOrder) {
     ScopedLogCapture capture(Level::Warn);
     DruckDokument* d = dokument();
-    d->add(seitenFuss(), true);
+    d->add(seitenZahl(90, 282), true);
     d->add(new DruckText(fluss(), "Erg\344nzende Angaben", VPE_7), true);
     DruckFliesstextBox* box = gerahmteBox();
     box->add(new DruckText(fluss(), "Einleitung", VPE_21), true);
     box->add(new DruckText(fluss(), worte(1, 3000), VPE_21), true);
     d->add(box, true);
     d->add(new DruckText(fluss(), "Danach", VPE_21), true);
-    d->addLesezeichen("Erl\344uterung", box);
     const std::string pfad = pdf("dreitausend");
     const int seiten = pdfSeiten(pfad);
     ASSERT_GE(seiten, 3);
@@ -292,13 +298,8 @@ TEST_F(LangerText, ThreeThousandWordsInAFramedBoxRunOverThePagesInOrder) {
     EXPECT_GT(danach->yMin, letzteUnten + 4 * 72 / 25.4 - 1); // below the last piece and its spacing after
     EXPECT_FALSE(capture.sink().contains(Level::Warn, "Fehler bei Berechnung der Elementhoehe"));
     EXPECT_FALSE(capture.sink().contains(Level::Error, ZU_HOCH));
-    EXPECT_NE(std::string::npos, qpdfJson(pfad).find("\"destpageposfrom1\": 1"));
-
-    std::string ausgabe;
-    ASSERT_EQ(0, fuehreAus("pdftoppm -png -r 50 -f 2 -l 2 '" + pfad + "' fortsetzung 2>&1", ausgabe)) << ausgabe;
-    std::string groesse;
-    ASSERT_EQ(0, fuehreAus("stat -c %s fortsetzung-2.png", groesse));
-    EXPECT_GT(std::atoi(groesse.c_str()), 2000);
+    // The first continuation page as an image (fortsetzung-2.png in the test folder) to look at.
+    EXPECT_GT(seitenBild(pfad, 2, 50, "fortsetzung"), 2000);
 }
 
 TEST_F(LangerText, ANestedRowMovesWholeToTheNextPiece) {
@@ -340,4 +341,19 @@ TEST_F(LangerText, ARowTallerThanThePageIsDrawnWithAnErrorLine) {
     EXPECT_EQ(2, findeWort(pdfWorte(pfad), "Hoch")->seite);
     EXPECT_TRUE(capture.sink().contains(Level::Error, ZU_HOCH));
     EXPECT_TRUE(capture.sink().contains(Level::Error, "DruckZeile"));
+}
+
+TEST_F(LangerText, ABookmarkPointsAtTheFirstPiece) {
+    DruckDokument* d = dokument();
+    d->add(new DruckText(fluss(), "Vorher", VPE_21), true);
+    DruckText* lang =
+        new DruckText(DruckPosInfo(DruckPosZwangsbedingung(2, false, false), DruckPosition()), worte(1, 2000), VPE_21);
+    d->add(lang, true);
+    d->addLesezeichen("Lang", lang);
+    const std::string pfad = pdf("lesezeichen");
+    ASSERT_GE(pdfSeiten(pfad), 3);
+    EXPECT_EQ(2, findeWort(pdfWorte(pfad), "Wort1")->seite);
+    const std::string json = qpdfJson(pfad);
+    EXPECT_NE(std::string::npos, json.find("\"destpageposfrom1\": 2")) << json.substr(0, 2000);
+    EXPECT_EQ(std::string::npos, json.find("\"destpageposfrom1\": 3"));
 }
