@@ -357,3 +357,25 @@ TEST_F(LangerText, ABookmarkPointsAtTheFirstPiece) {
     EXPECT_NE(std::string::npos, json.find("\"destpageposfrom1\": 2")) << json.substr(0, 2000);
     EXPECT_EQ(std::string::npos, json.find("\"destpageposfrom1\": 3"));
 }
+
+TEST_F(LangerText, AContinuedBoxIgnoresMinimumHeightAndBottomAlignment) {
+    DruckDokument* d = dokument();
+    DruckFliesstextBox* box = gerahmteBox();
+    box->setMinHoehe(mm(400));
+    box->setAusrichtung(DruckAttribute::AUSRICHTUNG_UNTEN);
+    box->add(new DruckText(fluss(), worte(1, 1500), VPE_21), true);
+    d->add(box, true);
+    d->add(new DruckText(fluss(), "Danach", VPE_21), true);
+    const std::string pfad = pdf("mindesthoehe");
+    const std::vector<PdfWort> alle = pdfWorte(pfad);
+    const PdfWort* erstes = findeWort(alle, "Wort1");
+    const PdfWort* letztes = findeWort(alle, "Wort1500");
+    const PdfWort* danach = findeWort(alle, "Danach");
+    ASSERT_TRUE(erstes != nullptr && letztes != nullptr && danach != nullptr);
+    EXPECT_EQ(1, erstes->seite);
+    EXPECT_GE(erstes->yMin, FLUSS_OBEN);
+    EXPECT_EQ(letztes->seite, danach->seite);
+    EXPECT_EQ(pdfSeiten(pfad), danach->seite);
+    EXPECT_LT(danach->yMax, FLUSS_UNTEN); // right under the last piece, not after the minimum height
+    EXPECT_GT(danach->yMin, letztes->yMax);
+}
