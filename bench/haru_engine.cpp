@@ -3,9 +3,12 @@
 // 10 and 100 pages, against the floor: the same strings at the same places
 // through bare libharu calls (one HPDF_Font_TextWidth per text, the same save
 // and read-back). Prints ms per page, the ratio and the peak memory of one
-// 100-page run of each (measured in a child process).
+// 100-page run of each (measured in a child process). Beside it one framed
+// flow-text box whose wrapped text continues over 100 pages, per page against
+// the 100 pages of rows.
 #include "druck/DruckDokument.h"
 #include "druck/DruckFile.h"
+#include "druck/DruckFliesstextBox.h"
 #include "druck/DruckLinieSenkrecht.h"
 #include "druck/DruckLinieWaagrecht.h"
 #include "druck/DruckRechteck.h"
@@ -54,12 +57,18 @@ DruckPosInfo bei(double xMM, double yMM) {
     return DruckPosInfo(DruckPosInfoSeite(), DruckPosInfo::FLIESSEND, mm(xMM), mm(yMM));
 }
 
-std::unique_ptr<DruckFile> formular(int seiten) {
-    std::unique_ptr<DruckFile> file(new DruckFile());
-    DruckDokument* dokument = new DruckDokument("Formular");
+// A document with the channel's default margins (top 10, bottom 20 millimetres).
+DruckDokument* dokumentIn(DruckFile& file, const char* name) {
+    DruckDokument* dokument = new DruckDokument(name);
     dokument->setRandOben(mm(10));
     dokument->setRandUnten(mm(20));
-    file->add(dokument, true);
+    file.add(dokument, true);
+    return dokument;
+}
+
+std::unique_ptr<DruckFile> formular(int seiten) {
+    std::unique_ptr<DruckFile> file(new DruckFile());
+    DruckDokument* dokument = dokumentIn(*file, "Formular");
     for (int s = 0; s < seiten; ++s) {
         for (int z = 0; z < ZEILEN_JE_SEITE; ++z) {
             DruckPosInfo pos(DruckPosZwangsbedingung(0, false, z == 0), DruckPosition());
@@ -82,12 +91,62 @@ std::unique_ptr<DruckFile> formular(int seiten) {
     return file;
 }
 
-void engineLauf(DruckFile& file) {
-    vemo::util::VEmOBuffer puffer;
+void engineLauf(DruckFile& file, vemo::util::VEmOBuffer& puffer) {
     BaseIntrusivePtr<vemo::print::output::OutputWriter> writer(new vemo::print::output::OutputWriterVEmOBuffer(&puffer));
     vemo::print::druck::haru::HaruEngine engine;
     engine.ausgabe(file, writer);
     benchmark::DoNotOptimize(puffer.size());
+}
+
+void engineLauf(DruckFile& file) {
+    vemo::util::VEmOBuffer puffer;
+    engineLauf(file, puffer);
+}
+
+// The number of pages the engine writes for the file.
+int seitenVon(DruckFile& file) {
+    vemo::util::VEmOBuffer puffer;
+    engineLauf(file, puffer);
+    const std::string pdf = puffer.toString();
+    int seiten = 0;
+    for (std::string::size_type pos = pdf.find("/Type /Page"); pos != std::string::npos;
+         pos = pdf.find("/Type /Page", pos + 1)) {
+        seiten += pdf.compare(pos, 12, "/Type /Pages") != 0 ? 1 : 0;
+    }
+    return seiten;
+}
+
+// One framed flow-text box holding a text of the given number of words.
+std::unique_ptr<DruckFile> langerText(int woerter) {
+    std::unique_ptr<DruckFile> file(new DruckFile());
+    DruckDokument* dokument = dokumentIn(*file, "Erl\344uterungen");
+    DruckFliesstextBox* box = new DruckFliesstextBox(
+        DruckPosInfo(false), DruckAttribute::AUSRICHTUNG_LINKS,
+        static_cast<DruckAttribute::RahmenArt>(DruckAttribute::RAHMEN_OBEN | DruckAttribute::RAHMEN_UNTEN |
+                                               DruckAttribute::RAHMEN_LINKS | DruckAttribute::RAHMEN_RECHTS),
+        DruckLinie::DURCHGEZOGEN, mm(0.3), mm(0));
+    box->setBreite(mm(180));
+    std::string text;
+    for (int i = 1; i <= woerter; ++i) {
+        text += i % 9 == 0 ? "Eink\374nfte " : "Wort" + std::to_string(i) + " ";
+    }
+    box->add(new DruckText(DruckPosInfo(false), text, VPE_21), true);
+    dokument->add(box, true);
+    return file;
+}
+
+// The words that fill the given number of pages.
+int woerterFuer(int seiten) {
+    const int probe = 10000;
+    std::unique_ptr<DruckFile> file = langerText(probe);
+    int woerter = probe * seiten / seitenVon(*file);
+    while (true) {
+        file = langerText(woerter);
+        if (seitenVon(*file) <= seiten) {
+            return woerter;
+        }
+        woerter -= woerter / 100 + 1;
+    }
 }
 
 void HPDF_STDCALL floorFehler(HPDF_STATUS, HPDF_STATUS, void*) { std::abort(); }
@@ -165,7 +224,17 @@ void BM_BareLibharu(benchmark::State& state) {
     state.counters["pages"] = seiten;
 }
 
+void BM_FortgesetzterText(benchmark::State& state) {
+    const int seiten = static_cast<int>(state.range(0));
+    std::unique_ptr<DruckFile> file = langerText(woerterFuer(seiten));
+    state.counters["pages"] = seitenVon(*file);
+    for (auto _ : state) {
+        engineLauf(*file);
+    }
+}
+
 BENCHMARK(BM_HaruEngine)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FortgesetzterText)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareLibharu)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 enum Lauf { FLOOR, ENGINE, NUR_BAUM };
@@ -211,6 +280,12 @@ int main(int argc, char** argv) {
             std::printf("%3d pages: HaruEngine %.3f ms/page, bare libharu %.3f ms/page, ratio %.2f\n", seiten,
                         engine / seiten, floor / seiten, engine / floor);
         }
+    }
+    double text = 0;
+    double zeilen = 0;
+    if (reporter.time("BM_FortgesetzterText/100", text) && reporter.time("BM_HaruEngine/100", zeilen)) {
+        std::printf("100 pages: continued text %.3f ms/page, rows %.3f ms/page, ratio %.2f\n", text / 100,
+                    zeilen / 100, text / zeilen);
     }
     std::printf("peak memory at 100 pages: HaruEngine %ld KB (building the element tree alone %ld KB), "
                 "bare libharu %ld KB\n",

@@ -140,6 +140,8 @@ xml = """<?xml version="1.0" encoding="ISO-8859-15"?>
       </mzi>
       <ueberschrift vorlageRef="abschnitt" varname="abschnitt.titel">Erg\u00e4nzende Angaben zur Steuererkl\u00e4rung</ueberschrift>
       <feld ID="0700101" vorlageRef="erlaeuterung"/>
+      <ueberschrift vorlageRef="abschnitt" varname="abschnitt.titel">Erl\u00e4uterungen zu den Werbungskosten</ueberschrift>
+      <feld ID="0700102" vorlageRef="erlaeuterung"/>
     </block>
     <vordruck ID="anlageN">
       <statischerinhalt vorlageRef="dokumentbeginn" dokument.titel="Anlage N" dokument.untertitel="Eink\u00fcnfte aus nichtselbst\u00e4ndiger Arbeit"/>

@@ -10,6 +10,7 @@
 #include "druck/DruckTrennlinie.h"
 #include "druck/DruckZeile.h"
 
+#include "druck/support/HaruUmgebung.h"
 #include "druck/support/PdfPruefung.h"
 
 #include <vemo/logger/Logger.h>
@@ -76,16 +77,10 @@ DruckText* fliesstext(const std::string& inhalt, double davorPt = 0, DruckPosZwa
     return text;
 }
 
-DruckTextSeite* seitenFuss() {
-    return new DruckTextSeite(seitengebunden("a", DruckPosInfo::SEITE, 90, 280),
-                              "Seite ${haru.seitennummer} von ${haru.seitengesamt}", 8.0f, DruckText::SERIFENLOS, false,
-                              false, false, DruckAttribute::AUSRICHTUNG_LINKS, true);
-}
+DruckTextSeite* seitenFuss() { return seitenZahl(90, 280); }
 
-class PdfAusgabe : public ::testing::Test {
+class PdfAusgabe : public OhneErsteSeiteDruck {
 protected:
-    void SetUp() override { PrintAPI::isErsteSeiteDruck = false; }
-    void TearDown() override { PrintAPI::isErsteSeiteDruck = false; }
 
     DruckDokument* dokument(const std::string& name = "Dokument") {
         DruckDokument* d = new DruckDokument(name);

@@ -30,6 +30,10 @@ for text in "Einkommensteuererkl" "Erika" "Mustermann" "Heidestra" "58.420" "9.8
             "Finanzamt Hamburg-Nord" "misch-katholisch" "Evangelisch"; do
   grep -q "$text" "$work/text.txt" || fail "PDF text lacks \"$text\""
 done
+# The second explanation is longer than a page: it goes on over the following pages to its last word.
+for text in "Seite 2 von" "Dienstreise nach Kiel" "erreichbar."; do
+  grep -q "$text" "$work/text.txt" || fail "PDF text lacks \"$text\" of the continued explanation"
+done
 qpdf --json --json-key=outlines "$pdf" > "$work/outline.json"
 for title in "Hauptvordruck" "Anlage N" "Anlage Kind"; do
   grep -q "\"title\": \"$title" "$work/outline.json" || fail "outline lacks \"$title\""
@@ -41,6 +45,7 @@ for check in "count(//variable[@name='feld.wert'][.='Erika'])>0" \
              "count(//variable[@name='vordrucknr'][.='2'])>0" \
              "count(//variable[@name='feld.wert'][contains(.,'misch-katholisch')])=1" \
              "count(//variable[@name='feld.wert'][.='9.870,00'])=1" \
+             "count(//variable[@name='feld.wert'][contains(.,'Anschrift erreichbar.')])=1" \
              "count(//variable[@name='export.steuernamen'][.='Mustermann Erika und Mustermann Max'])>0"; do
   [ "$(xmllint --xpath "$check" "$dump")" = "true" ] || fail "dump: $check"
 done

@@ -11,6 +11,7 @@
 #include "druck/DruckZeile.h"
 #include "druck/haru/HaruFile.h"
 #include "druck/haru/atome/HaruFliesstextBox.h"
+#include "druck/haru/atome/HaruFortsetzbar.h"
 #include "druck/haru/atome/HaruLinie.h"
 #include "druck/haru/atome/HaruRechteck.h"
 #include "druck/haru/atome/HaruSpalte.h"
@@ -27,6 +28,35 @@ namespace {
 void meldeZuVieleSeiten(int64_t seite) {
     VEMOPRINT_LOG_ERROR(256, "Element benoetigt Seite %lld, hoechstens %d Seiten je Dokument - Ausgabe wird ignoriert",
                         static_cast<long long>(seite), static_cast<int>(HaruDokument::MAX_SEITEN));
+}
+
+// Pieces of a continued element may overrun the rest of the page by rounding only.
+const float STUECK_TOLERANZ = 0.001f;
+
+void meldeZuHoch(const DruckElement& element, float hoehe, float flussHoehe) {
+    std::ostringstream dump;
+    element.dump(dump);
+    const std::string text = dump.str();
+    VEMOPRINT_LOG_ERROR(512,
+                        "Element >%.160s< ist mit %.2f pt hoeher als die Seite (Flussbereich %.2f pt) - wird ueber "
+                        "den Seitenrand hinaus gezeichnet",
+                        text.substr(0, text.find('\n')).c_str(), static_cast<double>(hoehe),
+                        static_cast<double>(flussHoehe));
+}
+
+// The largest end in (von, anzahl] whose piece fits into rest; von + 1 when none does.
+template <typename Hoehe> size_t passendesEnde(size_t von, size_t anzahl, float rest, const Hoehe& hoehe) {
+    size_t unten = von + 1;
+    size_t oben = anzahl;
+    while (unten < oben) {
+        const size_t mitte = unten + (oben - unten + 1) / 2;
+        if (hoehe(von, mitte) <= rest + STUECK_TOLERANZ) {
+            unten = mitte;
+        } else {
+            oben = mitte - 1;
+        }
+    }
+    return unten;
 }
 
 } // namespace
@@ -214,34 +244,22 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
         float davor;
         float danach;
         const float h = flussHoehe(*atom, p, w, hoehe, davor, danach);
+        if (h > hoehe) {
+            const size_t einheiten = fortsetzungsEinheiten(*atom, p, w, hoehe);
+            if (einheiten > 0) {
+                if (!zeichneFortgesetzt(atome, i, dynamic_cast<HaruFortsetzbar&>(*atom), einheiten, davor, danach, t,
+                                        c, p, y)) {
+                    return true;
+                }
+                continue;
+            }
+            meldeZuHoch(*e, h, hoehe);
+        }
         if (t == c) {
             if (h > hoehe - y) {
                 t = c + 1;
             } else if (zwang.zusammenMitNaechstem) {
-                float summe = h;
-                for (size_t j = i + 1; j < atome.size(); ++j) {
-                    HaruElement* naechstes = atome[j];
-                    const DruckPosZwangsbedingung& naechsterZwang = naechstes->getDruckElement()->getPosInfo().zwang;
-                    float nDavor;
-                    float nDanach;
-                    const float hn = flussHoehe(*naechstes, p, w, hoehe, nDavor, nDanach);
-                    if (c < naechsterZwang.nichtVorSeite) {
-                        t = naechsterZwang.nichtVorSeite;
-                        break;
-                    }
-                    if (zwang.neueSeite) {
-                        t = c + 1;
-                        break;
-                    }
-                    if (summe + hn > hoehe - y) {
-                        t = c + 1;
-                        break;
-                    }
-                    summe += hn;
-                    if (!naechsterZwang.zusammenMitNaechstem) {
-                        break;
-                    }
-                }
+                t = zielMitFolgenden(atome, i, c, h, hoehe - y, zwang.neueSeite, p, w, hoehe);
             }
         }
         if (t != c) {
@@ -292,6 +310,98 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
         }
     }
     return true;
+}
+
+size_t HaruDokument::fortsetzungsEinheiten(HaruElement& atom, HaruSeitenInfo* p, float w, float hoehe) {
+    HaruFortsetzbar* stuecke = dynamic_cast<HaruFortsetzbar*>(&atom);
+    return stuecke != nullptr ? stuecke->einheiten(p, w, hoehe) : 0;
+}
+
+int32_t HaruDokument::zielMitFolgenden(const std::vector<HaruElement*>& atome, size_t i, int32_t c, float summe,
+                                       float rest, bool neueSeite, HaruSeitenInfo* p, float w, float hoehe) {
+    for (size_t j = i + 1; j < atome.size(); ++j) {
+        HaruElement* naechstes = atome[j];
+        const DruckPosZwangsbedingung& naechsterZwang = naechstes->getDruckElement()->getPosInfo().zwang;
+        float nDavor;
+        float nDanach;
+        float hn = flussHoehe(*naechstes, p, w, hoehe, nDavor, nDanach);
+        // An element that will continue is kept with its first piece only.
+        const size_t einheiten = hn > hoehe ? fortsetzungsEinheiten(*naechstes, p, w, hoehe) : 0;
+        if (einheiten > 0) {
+            hn = nDavor + dynamic_cast<HaruFortsetzbar&>(*naechstes).stueckHoehe(0, 1) + (einheiten == 1 ? nDanach : 0);
+        }
+        if (c < naechsterZwang.nichtVorSeite) {
+            return naechsterZwang.nichtVorSeite;
+        }
+        if (neueSeite || summe + hn > rest) {
+            return c + 1;
+        }
+        summe += hn;
+        if (einheiten > 0 || !naechsterZwang.zusammenMitNaechstem) {
+            break;
+        }
+    }
+    return c;
+}
+
+bool HaruDokument::zeichneFortgesetzt(const std::vector<HaruElement*>& atome, size_t i, HaruFortsetzbar& stuecke,
+                                      size_t einheiten, float davor, float danach, int32_t t, int32_t& c,
+                                      HaruSeitenInfo*& p, float& y) {
+    const DruckElement* e = atome[i]->getDruckElement();
+    const DruckPosInfo& pos = e->getPosInfo();
+    float w = p->fluss.breite();
+    float hoehe = p->fluss.hoehe();
+    const auto stueckHoehe = [&stuecke, einheiten, davor, danach](size_t von, size_t bis) {
+        return (von == 0 ? davor : 0) + stuecke.stueckHoehe(von, bis) + (bis == einheiten ? danach : 0);
+    };
+    if (t == c && y > 0 && stueckHoehe(0, 1) > hoehe - y + STUECK_TOLERANZ) {
+        t = c + 1;
+    }
+    size_t von = 0;
+    for (;;) {
+        if (t != c) {
+            if (PrintAPI::isErsteSeiteDruck) {
+                return false;
+            }
+            HaruSeitenInfo* seite = getSeite(static_cast<uint32_t>(t));
+            if (seite == nullptr) {
+                return true;
+            }
+            p = seite;
+            w = p->fluss.breite();
+            hoehe = p->fluss.hoehe();
+            y = 0;
+            c = t;
+        }
+        const float rest = hoehe - y;
+        size_t bis = passendesEnde(von, einheiten, rest, stueckHoehe);
+        if (stueckHoehe(von, bis) > rest + STUECK_TOLERANZ) {
+            meldeZuHoch(*e, stueckHoehe(von, bis), hoehe);
+        }
+        // Kept with the next element: the last lines go over with it when it does not fit below them.
+        if (bis == einheiten && pos.zwang.zusammenMitNaechstem &&
+            zielMitFolgenden(atome, i, c, stueckHoehe(von, bis), rest, false, p, w, hoehe) != c) {
+            for (size_t ende = bis - 1; ende > von; --ende) {
+                if (zielMitFolgenden(atome, i, c + 1, stueckHoehe(ende, bis), hoehe, false, p, w, hoehe) == c + 1) {
+                    bis = ende;
+                    break;
+                }
+            }
+        }
+        const float x = static_cast<float>(pos.x.get(w, DruckPosition::PT));
+        if (HaruZeichenHilfe_sichern(p->seite)) {
+            const HaruBox box = stuecke.zeichneStueck(p, p->fluss.links + x, p->fluss.oben + y + (von == 0 ? davor : 0),
+                                                      w, hoehe, von, bis);
+            HPDF_Page_GRestore(p->seite);
+            lesezeichenInfo(e, p->seite, box.y);
+        }
+        y += stueckHoehe(von, bis);
+        if (bis == einheiten) {
+            return true;
+        }
+        von = bis;
+        t = c + 1;
+    }
 }
 
 void HaruDokument::fuegeKinderHinzu(HaruContainer& container, const DruckContainer& druckContainer) {

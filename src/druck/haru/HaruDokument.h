@@ -8,7 +8,10 @@
 // destroyed; the font registry and the document are not owned. Pages stay in
 // the library document; their records die with this object. At most
 // MAX_SEITEN pages are opened: an element that needs a later page is left out
-// with an error line. Library errors pass through as HaruException.
+// with an error line. A text or flow-text box taller than the flow area
+// continues over the following pages, line by line; any other element that
+// tall is drawn as it is, with an error line. Library errors pass through as
+// HaruException.
 #pragma once
 
 #include "druck/DruckText.h"
@@ -27,6 +30,7 @@ struct DruckLesezeichen;
 class HaruContainer;
 class HaruElement;
 class HaruFile;
+class HaruFortsetzbar;
 
 class HaruDokument {
 public:
@@ -68,6 +72,17 @@ private:
     void reserviere(HaruSeitenInfo& seite, float bx, float by, float bw, float bh);
     // Height with spacing of a flowing atom; davor and danach receive the spacings.
     float flussHoehe(HaruElement& atom, HaruSeitenInfo* seite, float breite, float hoehe, float& davor, float& danach);
+    // The units of an atom that can continue over pages; 0 for any other.
+    static size_t fortsetzungsEinheiten(HaruElement& atom, HaruSeitenInfo* p, float w, float hoehe);
+    // Page for summe points kept together with the atoms after index i, on page c with rest points left;
+    // an atom that will continue takes part with its first piece and ends the chain.
+    int32_t zielMitFolgenden(const std::vector<HaruElement*>& atome, size_t i, int32_t c, float summe, float rest,
+                             bool neueSeite, HaruSeitenInfo* p, float w, float hoehe);
+    // Draws atom i piece by piece from page t on, each page as much as fits; moves c, p and y past the last
+    // piece. False when first-page printing ends the pagination.
+    bool zeichneFortgesetzt(const std::vector<HaruElement*>& atome, size_t i, HaruFortsetzbar& stuecke,
+                            size_t einheiten, float davor, float danach, int32_t t, int32_t& c, HaruSeitenInfo*& p,
+                            float& y);
 
     HPDF_Doc m_hpdf;
     HaruFile& m_fonts;

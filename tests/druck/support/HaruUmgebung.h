@@ -1,7 +1,11 @@
 // Test helper: a library document with the error handler, its font registry
 // and one HaruDokument over a DruckDokument, all freed at the end of scope;
-// plus a drawing atom that records where it was drawn.
+// a drawing atom that records where it was drawn; a fixture with first-page
+// printing off; the page-number text of a footer.
 #pragma once
+
+#include "PrintAPI.h"
+#include "druck/DruckTextSeite.h"
 
 #include "druck/DruckDokument.h"
 #include "druck/DruckFile.h"
@@ -11,6 +15,7 @@
 #include "druck/haru/HaruFile.h"
 #include "druck/haru/atome/HaruElement.h"
 
+#include <gtest/gtest.h>
 #include <hpdf.h>
 
 #include <memory>
@@ -86,6 +91,23 @@ private:
     float m_breite = 10;
     bool m_ende;
 };
+
+// First-page printing is off in every test and after it.
+class OhneErsteSeiteDruck : public ::testing::Test {
+protected:
+    void SetUp() override { PrintAPI::isErsteSeiteDruck = false; }
+    void TearDown() override { PrintAPI::isErsteSeiteDruck = false; }
+};
+
+// "Seite n von m" on every page, at x and y millimetres from the top-left corner of the page.
+inline DruckTextSeite* seitenZahl(double xMM, double yMM) {
+    DruckPosInfoSeite alle;
+    alle.parse("a");
+    return new DruckTextSeite(DruckPosInfo(alle, DruckPosInfo::SEITE, DruckPosition(xMM, DruckPosition::MM),
+                                           DruckPosition(yMM, DruckPosition::MM)),
+                              "Seite ${haru.seitennummer} von ${haru.seitengesamt}", 8.0f, DruckText::SERIFENLOS, false,
+                              false, false, DruckAttribute::AUSRICHTUNG_LINKS, true);
+}
 
 } // namespace test
 } // namespace vemo

@@ -148,6 +148,21 @@ int pdfSeiten(const std::string& pfad) {
     return std::atoi(ausgabe.c_str());
 }
 
+long seitenBild(const std::string& pfad, int seite, int aufloesung, const std::string& name) {
+    pruefeWerkzeug("pdftoppm");
+    const std::string nummer = std::to_string(seite);
+    std::string ausgabe;
+    EXPECT_EQ(0, fuehreAus("pdftoppm -png -r " + std::to_string(aufloesung) + " -f " + nummer + " -l " + nummer + " '" +
+                               pfad + "' '" + name + "' 2>&1",
+                           ausgabe))
+        << ausgabe;
+    std::string groesse;
+    if (fuehreAus("stat -c %s '" + name + "-" + nummer + ".png'", groesse) != 0) {
+        return -1;
+    }
+    return std::atol(groesse.c_str());
+}
+
 std::string seitenText(const std::vector<PdfWort>& worte, int seite) {
     std::string text;
     for (const PdfWort& wort : worte) {

@@ -44,6 +44,9 @@ std::string qpdfJson(const std::string& pfad);
 // Number of pages (qpdf --show-npages).
 int pdfSeiten(const std::string& pfad);
 
+// Renders one page with pdftoppm into <name>-<page>.png; the size of the image in bytes, -1 without one.
+long seitenBild(const std::string& pfad, int seite, int aufloesung, const std::string& name);
+
 // The words of a page, joined by blanks in reading order.
 std::string seitenText(const std::vector<PdfWort>& worte, int seite);
 

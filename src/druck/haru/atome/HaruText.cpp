@@ -440,8 +440,7 @@ HaruBox HaruText::zeichne(HaruSeitenInfo* seite, float x, float y, float breite,
         return HaruBox(x, y, 0, 0);
     }
     HaruBox box(x, y, m_cache.breite, m_cache.hoehe);
-    const DruckPosition& elementBreite = m_text->getPosInfo().breite;
-    const float w = elementBreite.getWert() != 0.0 ? elementBreite.getFloat(breite, DruckPosition::PT) : 0;
+    const float w = elementBreite(breite);
     const int32_t ausrichtung = m_text->getAusrichtung();
     const float basis = y + m_cache.abstandDavor + m_cache.oberlaenge;
     float grundlinie;
@@ -474,37 +473,96 @@ HaruBox HaruText::zeichne(HaruSeitenInfo* seite, float x, float y, float breite,
             unterstreiche(page, zx, grundlinie, m_cache.breite);
         }
     } else {
-        const bool links = (ausrichtung & DruckAttribute::AUSRICHTUNG_HORIZONTAL_MASKE) == 0;
-        const float skalierung = m_text->getFontGroesse() / 1000.0f;
-        for (const std::string& zeile : m_cache.zeilen) {
-            float lw = 0;
-            if (unterstrichen || !links) {
-                lw = textBreite(font, zeile.data(), zeile.size(), skalierung);
-            }
-            float boxX;
-            const float zx = zeilenX(x, w, lw, boxX);
-            if (boxX < box.x) {
-                box.x = boxX;
-            }
-            zeigeText(page, zeile, zx, grundlinie, font, farbe);
-            if (unterstrichen) {
-                unterstreiche(page, zx, grundlinie, lw);
-            }
-            grundlinie += m_cache.zeilenAbstand + m_cache.zeilenHoehe;
-        }
+        zeichneZeilen(page, x, w, 0, m_cache.zeilen.size(), grundlinie, box);
     }
+    zeichneRahmen(seite, box, HaruBox(x, y, breite, hoehe), w);
+    VEMOPRINT_TRACE_LEAVE("HaruText::zeichne");
+    return box;
+}
+
+void HaruText::zeichneZeilen(HPDF_Page page, float x, float w, size_t von, size_t bis, float grundlinie,
+                             HaruBox& box) const {
+    HPDF_RGBColor farbe;
+    konvertiereFarbe(m_text->getFarbe(), farbe);
+    HPDF_Font font = m_cache.font;
+    const bool unterstrichen = m_text->isUnterstrichen();
+    const bool links = (m_text->getAusrichtung() & DruckAttribute::AUSRICHTUNG_HORIZONTAL_MASKE) == 0;
+    const float skalierung = m_text->getFontGroesse() / 1000.0f;
+    for (size_t i = von; i < bis; ++i) {
+        const std::string& zeile = m_cache.zeilen[i];
+        float lw = 0;
+        if (unterstrichen || !links) {
+            lw = textBreite(font, zeile.data(), zeile.size(), skalierung);
+        }
+        float boxX;
+        const float zx = zeilenX(x, w, lw, boxX);
+        if (boxX < box.x) {
+            box.x = boxX;
+        }
+        zeigeText(page, zeile, zx, grundlinie, font, farbe);
+        if (unterstrichen) {
+            unterstreiche(page, zx, grundlinie, lw);
+        }
+        grundlinie += m_cache.zeilenAbstand + m_cache.zeilenHoehe;
+    }
+}
+
+void HaruText::zeichneRahmen(HaruSeitenInfo* seite, const HaruBox& box, HaruBox rahmenBox, float w) {
     const DruckAttribute::RahmenArt rahmenArt = m_text->getRahmen();
     VEMOPRINT_LOG_DEBUG(64, "Benutze Rahmen: %d", static_cast<int>(rahmenArt));
     if (rahmenArt != DruckAttribute::RAHMEN_KEIN && !m_cache.ausgabeText->empty()) {
         HaruRahmen rahmen(m_dokument, rahmenArt, m_text->getRahmenDicke().getFloat(0, DruckPosition::PT),
                           m_text->getRahmenLinienArt());
-        HaruBox rahmenBox = (rahmenArt & DruckAttribute::RAHMEN_GEZEICHNET) != 0 ? box : HaruBox(x, y, breite, hoehe);
+        const float x = rahmenBox.x;
+        if ((rahmenArt & DruckAttribute::RAHMEN_GEZEICHNET) != 0) {
+            rahmenBox = box;
+        }
         if (w != 0) {
             rahmenBox.breite = w;
             rahmenBox.x = x;
         }
         rahmen.zeichne(seite, rahmenBox.x, rahmenBox.y, rahmenBox.breite, rahmenBox.hoehe);
     }
-    VEMOPRINT_TRACE_LEAVE("HaruText::zeichne");
+}
+
+float HaruText::elementBreite(float breite) const {
+    const DruckPosition& gesetzt = m_text->getPosInfo().breite;
+    return gesetzt.getWert() != 0.0 ? gesetzt.getFloat(breite, DruckPosition::PT) : 0;
+}
+
+size_t HaruText::einheiten(HaruSeitenInfo* seite, float breite, float /*hoehe*/) {
+    cacheFuellen(seite, breite);
+    if (!isSchriftGueltig() || m_cache.ausgabeText->empty()) {
+        return 0;
+    }
+    return m_cache.zeilen.empty() ? 1 : m_cache.zeilen.size();
+}
+
+float HaruText::stueckHoehe(size_t von, size_t bis) const {
+    const size_t anzahl = m_cache.zeilen.size();
+    if (anzahl == 0 || (von == 0 && bis == anzahl)) {
+        return m_cache.hoehe;
+    }
+    const float zeilen = static_cast<float>(bis - von);
+    float hoehe = 2 * m_cache.randVertikal + zeilen * m_cache.zeilenHoehe + (zeilen - 1) * m_cache.zeilenAbstand;
+    if (von == 0) {
+        hoehe += m_cache.abstandDavor;
+    }
+    if (bis == anzahl) {
+        hoehe += m_cache.abstandDanach;
+    }
+    return hoehe;
+}
+
+HaruBox HaruText::zeichneStueck(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe, size_t von,
+                                size_t bis) {
+    if (m_cache.zeilen.empty() || (von == 0 && bis == m_cache.zeilen.size())) {
+        return zeichne(seite, x, y, breite, hoehe);
+    }
+    HaruBox box(x, y, m_cache.breite, stueckHoehe(von, bis));
+    const float w = elementBreite(breite);
+    const float grundlinie = y + (von == 0 ? m_cache.abstandDavor : 0) + m_cache.oberlaenge + m_cache.randVertikal;
+    zeichneZeilen(seite->seite, x, w, von, bis, grundlinie, box);
+    zeichneRahmen(seite, box, HaruBox(x, y, breite, box.hoehe), w);
     return box;
 }

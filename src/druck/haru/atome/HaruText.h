@@ -12,10 +12,13 @@
 // error line. A laid-out value or a position that is not finite (as a
 // float) is logged at drawing and the text left out (size 0); a rotation is
 // taken modulo 360 degrees. Text is ISO-8859-15 (no-break space 0xA0, euro sign 0xA4).
+// Taller than a page, it is drawn in pieces of whole lines (HaruFortsetzbar),
+// each with the inner margins and frame, top-aligned.
 #pragma once
 
 #include "druck/DruckFarbe.h"
 #include "druck/haru/atome/HaruElement.h"
+#include "druck/haru/atome/HaruFortsetzbar.h"
 
 #include <hpdf.h>
 
@@ -25,7 +28,7 @@
 
 class DruckText;
 
-class HaruText : public HaruElement {
+class HaruText : public HaruElement, public HaruFortsetzbar {
 public:
     struct HaruTextCacheInfo {
         HaruTextCacheInfo();
@@ -65,6 +68,11 @@ public:
                            DruckPosition::PosEinheit einheit) override;
     bool isEndElement() const override { return m_seitenText; }
     bool isDavorDanachBeruecksichtigt() const override { return true; }
+    // One unit per line (a one-line text is one unit); 0 for an empty or unprintable text.
+    size_t einheiten(HaruSeitenInfo* seite, float breite, float hoehe) override;
+    float stueckHoehe(size_t von, size_t bis) const override;
+    HaruBox zeichneStueck(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe, size_t von,
+                          size_t bis) override;
 
     static bool isAlphaChar(unsigned char c, const std::string& extra);
     static bool isSpecialChar(unsigned char c, const std::string& menge);
@@ -88,6 +96,11 @@ private:
                    const HPDF_RGBColor& farbe) const;
     void unterstreiche(HPDF_Page page, float x, float grundlinie, float laenge) const;
     float zeilenX(float x, float elementBreite, float zeilenBreite, float& boxX) const;
+    float elementBreite(float breite) const;
+    // Lines [von, bis) from the first baseline down; lowers box.x to the leftmost line.
+    void zeichneZeilen(HPDF_Page page, float x, float w, size_t von, size_t bis, float grundlinie, HaruBox& box) const;
+    // The frame around box (bit 0x20) or around rahmenBox; with an element width at rahmenBox's x.
+    void zeichneRahmen(HaruSeitenInfo* seite, const HaruBox& box, HaruBox rahmenBox, float w);
 
     const DruckText* m_text;
     bool m_seitenText;

@@ -1,0 +1,3 @@
+#include "druck/haru/atome/HaruFortsetzbar.h"
+
+HaruFortsetzbar::~HaruFortsetzbar() {}

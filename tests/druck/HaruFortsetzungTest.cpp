@@ -1,0 +1,381 @@
+#include "PrintAPI.h"
+#include "druck/DruckDokument.h"
+#include "druck/DruckFile.h"
+#include "druck/DruckFliesstextBox.h"
+#include "druck/DruckRechteck.h"
+#include "druck/DruckText.h"
+#include "druck/DruckTextSeite.h"
+#include "druck/DruckZeile.h"
+#include "druck/haru/HaruDokument.h"
+#include "druck/haru/HaruSeitenInfo.h"
+#include "druck/haru/atome/HaruText.h"
+
+#include "druck/support/HaruUmgebung.h"
+#include "druck/support/PdfPruefung.h"
+
+#include <vemo/logger/Logger.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace vemo::test;
+using vemo::logger::Level;
+using vemo::logger::ScopedLogCapture;
+
+namespace {
+
+const float A4_HOEHE = 841.89f;
+const char* const ZU_HOCH = "hoeher als die Seite";
+
+DruckPosition mm(double wert) { return DruckPosition(wert, DruckPosition::MM); }
+DruckPosition pt(double wert) { return DruckPosition(wert, DruckPosition::PT); }
+
+DruckPosInfo fluss(bool zusammen = false) {
+    return DruckPosInfo(DruckPosZwangsbedingung(0, zusammen, false), DruckPosition());
+}
+
+// "Wort1 Wort2 ... Wortn".
+std::string worte(int von, int bis) {
+    std::string text;
+    for (int i = von; i <= bis; ++i) {
+        text += (text.empty() ? "Wort" : " Wort") + std::to_string(i);
+    }
+    return text;
+}
+
+// A text of the given words, one word per line (a narrow width).
+DruckText* schmalerText(int anzahl, bool zusammen = false) {
+    DruckText* text = new DruckText(fluss(zusammen), worte(1, anzahl), VPE_21);
+    text->setBreite(mm(16));
+    return text;
+}
+
+// Pagination of real texts and recording atoms on a flow area of a chosen height (no side or top margin).
+class Fortsetzung : public OhneErsteSeiteDruck {
+protected:
+    void setFlussHoehe(float hoehe) { umgebung.dokument.setRandUnten(pt(A4_HOEHE - hoehe)); }
+    HaruText* text(DruckText* element) {
+        elemente.emplace_back(element);
+        std::unique_ptr<HaruElement> atom = umgebung.haru->createHaruElement(element);
+        HaruText* haruText = static_cast<HaruText*>(atom.get());
+        atome.push_back(std::move(atom));
+        return haruText;
+    }
+    AufzeichnendesAtom* aufzeichnend(const DruckPosInfo& pos, float hoehe) {
+        AufzeichnendesAtom* a = new AufzeichnendesAtom(umgebung.haru.get(), pos, hoehe);
+        atome.emplace_back(a);
+        return a;
+    }
+    void zeichne() {
+        std::vector<HaruElement*> liste;
+        for (const auto& a : atome) {
+            liste.push_back(a.get());
+        }
+        EXPECT_TRUE(umgebung.haru->zeichne(liste));
+    }
+    static float hoeheVon(HaruText* atom) { return atom->getHoehe(nullptr, 0, 595.276f, DruckPosition::PT); }
+
+    HaruUmgebung umgebung;
+    std::vector<std::unique_ptr<DruckText> > elemente;
+    std::vector<std::unique_ptr<HaruElement> > atome;
+};
+
+} // namespace
+
+TEST_F(Fortsetzung, TextOneFlowAreaHighStaysOneLineMoreContinuesWithOneLine) {
+    HaruUmgebung messung;
+    std::unique_ptr<DruckText> zehn(schmalerText(10));
+    std::unique_ptr<HaruElement> gemessen = messung.haru->createHaruElement(zehn.get());
+    const float flussHoehe = gemessen->getHoehe(nullptr, 0, 595.276f, DruckPosition::PT);
+    const float zeile = static_cast<HaruText*>(gemessen.get())->getCache().zeilenHoehe;
+    ASSERT_EQ(10u, static_cast<HaruText*>(gemessen.get())->getCache().zeilen.size());
+
+    // The next element (two lines less than the flow area) starts page 2, at the top or below one line.
+    const struct {
+        int zeilen;
+        float folgeY;
+    } faelle[] = {{10, 0}, {11, zeile}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.zeilen);
+        atome.clear();
+        umgebung.haru.reset(new HaruDokument(*umgebung.fonts, umgebung.dokument, false));
+        setFlussHoehe(flussHoehe);
+        ScopedLogCapture capture(Level::Warn);
+        HaruText* t = text(schmalerText(fall.zeilen));
+        hoeheVon(t);
+        ASSERT_EQ(static_cast<size_t>(fall.zeilen), t->getCache().zeilen.size());
+        AufzeichnendesAtom* folge = aufzeichnend(fluss(), flussHoehe - 2 * zeile);
+        zeichne();
+        EXPECT_EQ(2, umgebung.haru->getAnzahlSeiten());
+        ASSERT_EQ(1u, folge->zeichnungen.size());
+        EXPECT_EQ(2, folge->zeichnungen[0].seite);
+        EXPECT_NEAR(fall.folgeY, folge->zeichnungen[0].y, 1e-3);
+        EXPECT_FALSE(capture.sink().contains(Level::Warn, "Fehler bei Berechnung der Elementhoehe"));
+        EXPECT_FALSE(capture.sink().contains(Level::Error, ZU_HOCH));
+    }
+}
+
+TEST_F(Fortsetzung, StartsOnTheCurrentPageWhenItsFirstLineFits) {
+    setFlussHoehe(700);
+    HaruText* probe = text(schmalerText(1));
+    const float zeile = hoeheVon(probe);
+    atome.clear();
+    const struct {
+        float davor; // content above the text
+        int ersteSeite;
+    } faelle[] = {{700 - zeile, 1}, {700 - zeile + 0.5f, 2}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.davor);
+        atome.clear();
+        umgebung.haru.reset(new HaruDokument(*umgebung.fonts, umgebung.dokument, false));
+        AufzeichnendesAtom* oben = aufzeichnend(fluss(), fall.davor);
+        HaruText* lang = text(schmalerText(200));
+        AufzeichnendesAtom* folge = aufzeichnend(fluss(), 10);
+        zeichne();
+        EXPECT_EQ(1, oben->zeichnungen[0].seite);
+        // Every page holds whole lines: the last page after the first holds the rest.
+        const size_t jeSeite = static_cast<size_t>((700 + 1e-3f) / zeile);
+        const size_t aufErster = fall.ersteSeite == 1 ? 1 : 0;
+        const size_t rest = (200 - aufErster) % jeSeite;
+        const int seiten = fall.ersteSeite + static_cast<int>((200 - aufErster + jeSeite - 1) / jeSeite) -
+                           (aufErster == 1 ? 0 : 1);
+        EXPECT_EQ(seiten, umgebung.haru->getAnzahlSeiten());
+        ASSERT_EQ(1u, folge->zeichnungen.size());
+        EXPECT_EQ(seiten, folge->zeichnungen[0].seite);
+        EXPECT_NEAR(static_cast<float>(rest == 0 ? jeSeite : rest) * zeile, folge->zeichnungen[0].y, 0.01);
+        (void)lang;
+    }
+}
+
+TEST_F(Fortsetzung, AHeadingKeptWithALongTextStaysWithItsFirstLine) {
+    setFlussHoehe(700);
+    const float zeile = hoeheVon(text(schmalerText(1)));
+    const struct {
+        float rest; // left on page 1 for heading and first line
+        int seite;
+    } faelle[] = {{20 + zeile + 0.25f, 1}, {20 + zeile - 0.5f, 2}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.rest);
+        atome.clear();
+        umgebung.haru.reset(new HaruDokument(*umgebung.fonts, umgebung.dokument, false));
+        aufzeichnend(fluss(), 700 - fall.rest);
+        AufzeichnendesAtom* ueberschrift = aufzeichnend(fluss(true), 20);
+        text(schmalerText(200));
+        AufzeichnendesAtom* folge = aufzeichnend(fluss(), 10);
+        zeichne();
+        EXPECT_EQ(fall.seite, ueberschrift->zeichnungen[0].seite);
+        EXPECT_NEAR(fall.seite == 1 ? 700 - fall.rest : 0, ueberschrift->zeichnungen[0].y, 1e-3);
+        EXPECT_EQ(1u, folge->zeichnungen.size());
+    }
+}
+
+TEST_F(Fortsetzung, KeptWithTheNextElementTheLastLinesGoOverWithIt) {
+    setFlussHoehe(700);
+    HaruText* t = text(schmalerText(100, true));
+    const float zeile = hoeheVon(text(schmalerText(1)));
+    atome.pop_back();
+    const size_t jeSeite = static_cast<size_t>((700 + 1e-3f) / zeile);
+    ASSERT_LT(jeSeite, 100u);
+    const size_t letzte = 100 % jeSeite;
+    ASSERT_GT(letzte, 3u);
+    // Fits below a line but not below the last piece: one line goes over with it.
+    AufzeichnendesAtom* folge = aufzeichnend(fluss(), 700 - 1.5f * zeile);
+    zeichne();
+    ASSERT_EQ(1u, folge->zeichnungen.size());
+    EXPECT_EQ(umgebung.haru->getAnzahlSeiten(), folge->zeichnungen[0].seite);
+    EXPECT_NEAR(zeile, folge->zeichnungen[0].y, 0.01);
+    (void)t;
+}
+
+TEST_F(Fortsetzung, TallerThanThePageAndNotContinuable) {
+    setFlussHoehe(700);
+    ScopedLogCapture capture(Level::Error);
+    AufzeichnendesAtom* hoch = aufzeichnend(fluss(), 800);
+    AufzeichnendesAtom* folge = aufzeichnend(fluss(), 10);
+    zeichne();
+    // As before: moved on to page 2 and drawn there, running off the page.
+    ASSERT_EQ(1u, hoch->zeichnungen.size());
+    EXPECT_EQ(2, hoch->zeichnungen[0].seite);
+    EXPECT_EQ(3, folge->zeichnungen[0].seite);
+    EXPECT_TRUE(capture.sink().contains(Level::Error, ZU_HOCH));
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "RECHTECK"));
+}
+
+TEST_F(Fortsetzung, FirstPagePrintingStopsInsideAContinuedText) {
+    setFlussHoehe(700);
+    PrintAPI::isErsteSeiteDruck = true;
+    text(schmalerText(200));
+    AufzeichnendesAtom* folge = aufzeichnend(fluss(), 10);
+    zeichne();
+    EXPECT_EQ(1, umgebung.haru->getAnzahlSeiten());
+    EXPECT_TRUE(folge->zeichnungen.empty());
+}
+
+namespace {
+
+class LangerText : public OhneErsteSeiteDruck {
+protected:
+    DruckDokument* dokument() {
+        DruckDokument* d = new DruckDokument("Erl\344uterungen");
+        d->setRandOben(mm(10));
+        d->setRandUnten(mm(20));
+        d->setRandLinks(mm(20));
+        d->setRandRechts(mm(20));
+        file.add(d, true);
+        return d;
+    }
+    static DruckFliesstextBox* gerahmteBox() {
+        DruckFliesstextBox* box = new DruckFliesstextBox(
+            fluss(), DruckAttribute::AUSRICHTUNG_LINKS,
+            static_cast<DruckAttribute::RahmenArt>(DruckAttribute::RAHMEN_OBEN | DruckAttribute::RAHMEN_UNTEN |
+                                                   DruckAttribute::RAHMEN_LINKS | DruckAttribute::RAHMEN_RECHTS),
+            DruckLinie::DURCHGEZOGEN, mm(0.3), mm(0));
+        box->setBreite(mm(160));
+        box->setAbstandDavor(mm(4));
+        box->setAbstandDanach(mm(4));
+        return box;
+    }
+    std::string pdf(const std::string& name) {
+        const std::string pfad = schreibeDatei(name + ".pdf", erzeugePdf(file));
+        EXPECT_TRUE(qpdfCheck(pfad)) << name;
+        return pfad;
+    }
+
+    DruckFile file;
+};
+
+const double FLUSS_OBEN = 10 * 72 / 25.4;
+const double FLUSS_UNTEN = A4_HOEHE - 20 * 72 / 25.4;
+
+} // namespace
+
+TEST_F(LangerText, ThreeThousandWordsInAFramedBoxRunOverThePagesInOrder) {
+    ScopedLogCapture capture(Level::Warn);
+    DruckDokument* d = dokument();
+    d->add(seitenZahl(90, 282), true);
+    d->add(new DruckText(fluss(), "Erg\344nzende Angaben", VPE_7), true);
+    DruckFliesstextBox* box = gerahmteBox();
+    box->add(new DruckText(fluss(), "Einleitung", VPE_21), true);
+    box->add(new DruckText(fluss(), worte(1, 3000), VPE_21), true);
+    d->add(box, true);
+    d->add(new DruckText(fluss(), "Danach", VPE_21), true);
+    const std::string pfad = pdf("dreitausend");
+    const int seiten = pdfSeiten(pfad);
+    ASSERT_GE(seiten, 3);
+    const std::vector<PdfWort> alle = pdfWorte(pfad);
+
+    int erwartet = 1;
+    int seite = 1;
+    double letzteUnten = 0;
+    for (const PdfWort& wort : alle) {
+        if (wort.text.compare(0, 4, "Wort") != 0) {
+            continue;
+        }
+        ASSERT_EQ("Wort" + std::to_string(erwartet), wort.text);
+        ASSERT_GE(wort.seite, seite) << wort.text;
+        seite = wort.seite;
+        EXPECT_GE(wort.yMin, FLUSS_OBEN - 0.5) << wort.text;
+        EXPECT_LE(wort.yMax, FLUSS_UNTEN + 0.5) << wort.text;
+        letzteUnten = wort.yMax;
+        ++erwartet;
+    }
+    EXPECT_EQ(3001, erwartet);
+    EXPECT_EQ(seiten, seite);
+    EXPECT_EQ(1, findeWort(alle, "Wort1")->seite); // started below the heading
+    for (int s = 1; s <= seiten; ++s) {
+        const std::string text = seitenText(alle, s);
+        EXPECT_NE(std::string::npos, text.find("Seite " + std::to_string(s) + " von " + std::to_string(seiten))) << s;
+        const PdfWort* fuss = findeWort(alle, "Seite", s);
+        ASSERT_NE(nullptr, fuss);
+        EXPECT_GT(fuss->yMin, FLUSS_UNTEN) << s;
+    }
+    const PdfWort* danach = findeWort(alle, "Danach");
+    ASSERT_NE(nullptr, danach);
+    EXPECT_EQ(seiten, danach->seite);
+    EXPECT_GT(danach->yMin, letzteUnten + 4 * 72 / 25.4 - 1); // below the last piece and its spacing after
+    EXPECT_FALSE(capture.sink().contains(Level::Warn, "Fehler bei Berechnung der Elementhoehe"));
+    EXPECT_FALSE(capture.sink().contains(Level::Error, ZU_HOCH));
+    // The first continuation page as an image (fortsetzung-2.png in the test folder) to look at.
+    EXPECT_GT(seitenBild(pfad, 2, 50, "fortsetzung"), 2000);
+}
+
+TEST_F(LangerText, ANestedRowMovesWholeToTheNextPiece) {
+    DruckDokument* d = dokument();
+    DruckFliesstextBox* box = gerahmteBox();
+    box->add(new DruckText(fluss(), worte(1, 700), VPE_21), true);
+    DruckPosInfo zeilenPos(fluss());
+    zeilenPos.hoehe = mm(30);
+    DruckZeile* zeile = new DruckZeile(zeilenPos, mm(0));
+    zeile->add(new DruckText(DruckPosInfo(DruckPosInfoSeite(), DruckPosInfo::FLIESSEND, mm(0), mm(0)), "Oben", VPE_21),
+               true);
+    zeile->add(new DruckText(DruckPosInfo(DruckPosInfoSeite(), DruckPosInfo::FLIESSEND, mm(0), mm(25)), "Unten", VPE_21),
+               true);
+    box->add(zeile, true);
+    box->add(new DruckText(fluss(), worte(701, 1400), VPE_21), true);
+    d->add(box, true);
+    const std::vector<PdfWort> alle = pdfWorte(pdf("zeileimkasten"));
+    const PdfWort* oben = findeWort(alle, "Oben");
+    const PdfWort* unten = findeWort(alle, "Unten");
+    ASSERT_TRUE(oben != nullptr && unten != nullptr);
+    EXPECT_EQ(oben->seite, unten->seite);
+    EXPECT_LE(unten->yMax, FLUSS_UNTEN + 0.5);
+    EXPECT_GE(oben->seite, findeWort(alle, "Wort700")->seite);
+    EXPECT_LE(oben->seite, findeWort(alle, "Wort701")->seite);
+}
+
+TEST_F(LangerText, ARowTallerThanThePageIsDrawnWithAnErrorLine) {
+    ScopedLogCapture capture(Level::Error);
+    DruckDokument* d = dokument();
+    DruckPosInfo zeilenPos(fluss());
+    zeilenPos.hoehe = mm(300);
+    DruckZeile* zeile = new DruckZeile(zeilenPos, mm(0));
+    zeile->add(new DruckText(DruckPosInfo(DruckPosInfoSeite(), DruckPosInfo::FLIESSEND, mm(0), mm(0)), "Hoch", VPE_21),
+               true);
+    d->add(new DruckText(fluss(), "Davor", VPE_21), true);
+    d->add(zeile, true);
+    const std::string pfad = pdf("hohezeile");
+    EXPECT_EQ(2, pdfSeiten(pfad));
+    EXPECT_EQ(2, findeWort(pdfWorte(pfad), "Hoch")->seite);
+    EXPECT_TRUE(capture.sink().contains(Level::Error, ZU_HOCH));
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "DruckZeile"));
+}
+
+TEST_F(LangerText, ABookmarkPointsAtTheFirstPiece) {
+    DruckDokument* d = dokument();
+    d->add(new DruckText(fluss(), "Vorher", VPE_21), true);
+    DruckText* lang =
+        new DruckText(DruckPosInfo(DruckPosZwangsbedingung(2, false, false), DruckPosition()), worte(1, 2000), VPE_21);
+    d->add(lang, true);
+    d->addLesezeichen("Lang", lang);
+    const std::string pfad = pdf("lesezeichen");
+    ASSERT_GE(pdfSeiten(pfad), 3);
+    EXPECT_EQ(2, findeWort(pdfWorte(pfad), "Wort1")->seite);
+    const std::string json = qpdfJson(pfad);
+    EXPECT_NE(std::string::npos, json.find("\"destpageposfrom1\": 2")) << json.substr(0, 2000);
+    EXPECT_EQ(std::string::npos, json.find("\"destpageposfrom1\": 3"));
+}
+
+TEST_F(LangerText, AContinuedBoxIgnoresMinimumHeightAndBottomAlignment) {
+    DruckDokument* d = dokument();
+    DruckFliesstextBox* box = gerahmteBox();
+    box->setMinHoehe(mm(400));
+    box->setAusrichtung(DruckAttribute::AUSRICHTUNG_UNTEN);
+    box->add(new DruckText(fluss(), worte(1, 1500), VPE_21), true);
+    d->add(box, true);
+    d->add(new DruckText(fluss(), "Danach", VPE_21), true);
+    const std::string pfad = pdf("mindesthoehe");
+    const std::vector<PdfWort> alle = pdfWorte(pfad);
+    const PdfWort* erstes = findeWort(alle, "Wort1");
+    const PdfWort* letztes = findeWort(alle, "Wort1500");
+    const PdfWort* danach = findeWort(alle, "Danach");
+    ASSERT_TRUE(erstes != nullptr && letztes != nullptr && danach != nullptr);
+    EXPECT_EQ(1, erstes->seite);
+    EXPECT_GE(erstes->yMin, FLUSS_OBEN);
+    EXPECT_EQ(letztes->seite, danach->seite);
+    EXPECT_EQ(pdfSeiten(pfad), danach->seite);
+    EXPECT_LT(danach->yMax, FLUSS_UNTEN); // right under the last piece, not after the minimum height
+    EXPECT_GT(danach->yMin, letztes->yMax);
+}
