@@ -204,6 +204,18 @@ TEST_F(Fortsetzung, TallerThanThePageAndNotContinuable) {
     EXPECT_TRUE(capture.sink().contains(Level::Error, "RECHTECK"));
 }
 
+TEST_F(Fortsetzung, ALineTallerThanThePageIsNamedByItsKindNotItsText) {
+    setFlussHoehe(5);
+    ScopedLogCapture capture(Level::Info);
+    text(new DruckText(fluss(), "Geheimwort Zweitwort", VPE_21));
+    zeichne();
+    EXPECT_TRUE(capture.sink().contains(Level::Error, ZU_HOCH));
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "TEXT"));
+    for (const auto& zeile : capture.sink().records()) {
+        EXPECT_EQ(std::string::npos, zeile.line.find("Geheimwort")) << zeile.line;
+    }
+}
+
 TEST_F(Fortsetzung, FirstPagePrintingStopsInsideAContinuedText) {
     setFlussHoehe(700);
     PrintAPI::isErsteSeiteDruck = true;

@@ -36,11 +36,17 @@ const float STUECK_TOLERANZ = 0.001f;
 void meldeZuHoch(const DruckElement& element, float hoehe, float flussHoehe) {
     std::ostringstream dump;
     element.dump(dump);
-    const std::string text = dump.str();
+    // The element's kind only: a text's dump goes on with its text.
+    std::string art = dump.str();
+    art.erase(std::min(art.find('\n'), art.size()));
+    const std::string::size_type textBeginn = art.find("): ");
+    if (textBeginn != std::string::npos) {
+        art.erase(textBeginn + 1);
+    }
     VEMOPRINT_LOG_ERROR(512,
                         "Element >%.160s< ist mit %.2f pt hoeher als die Seite (Flussbereich %.2f pt) - wird ueber "
                         "den Seitenrand hinaus gezeichnet",
-                        text.substr(0, text.find('\n')).c_str(), static_cast<double>(hoehe),
+                        art.c_str(), static_cast<double>(hoehe),
                         static_cast<double>(flussHoehe));
 }
 
