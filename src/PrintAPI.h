@@ -88,8 +88,9 @@ public:
                        BaseIntrusivePtr<FormatEngineState>& state, BaseIntrusivePtr<AbstractDataItemSet>& dataItemSet);
 
 private:
+    // Steps of one request inside the exception guard; dataItemSet receives the case's data.
     int runRequest(const vemo::data::VEmOSteuerFallBase& steuerfall, vemo::print::Artefact& artefact,
-                   BaseIntrusivePtr<PageDescFactory>& source);
+                   BaseIntrusivePtr<PageDescFactory>& source, BaseIntrusivePtr<AbstractDataItemSet>& dataItemSet);
 
     BaseIntrusivePtr<vemo::print::formatting::FormatEngineFactory> m_engineFactory;
     BaseIntrusivePtr<vemo::print::reporting::observable::PrintStateObservable> m_observable;

@@ -25,15 +25,17 @@
 namespace {
 
 void meldeZuVieleSeiten(int64_t seite) {
-    VEMOPRINT_LOG_ERROR(256, "Element benoetigt Seite %lld, hoechstens %d Seiten je Dokument - Ausgabe wird ignoriert",
+    VEMOPRINT_LOG_ERROR(256, "Element benoetigt Seite %lld, hoechstens %d Seiten je Datei - Ausgabe wird ignoriert",
                         static_cast<long long>(seite), static_cast<int>(HaruDokument::MAX_SEITEN));
 }
 
 } // namespace
 
-HaruDokument::HaruDokument(HaruFile& fonts, DruckDokument& dokument, bool mehrereDokumente)
+HaruDokument::HaruDokument(HaruFile& fonts, DruckDokument& dokument, bool mehrereDokumente, HaruSeitenBudget* budget)
     : m_hpdf(fonts.getHPDFDoc()), m_fonts(fonts), m_dokument(dokument), m_seitenGroesse(HPDF_PAGE_SIZE_A4),
-      m_seitenRichtung(HPDF_PAGE_PORTRAIT), m_mehrereDokumente(mehrereDokumente) {}
+      m_seitenRichtung(HPDF_PAGE_PORTRAIT), m_mehrereDokumente(mehrereDokumente),
+      m_eigenesBudget(budget != nullptr ? nullptr : new HaruSeitenBudget()),
+      m_budget(budget != nullptr ? *budget : *m_eigenesBudget) {}
 
 HaruDokument::~HaruDokument() {}
 
@@ -42,6 +44,7 @@ HPDF_Font HaruDokument::getFont(DruckText::SchriftArt art, bool fett, bool kursi
 }
 
 std::unique_ptr<HaruSeitenInfo> HaruDokument::getNewSeite(int32_t nummer) {
+    m_budget.belege();
     std::unique_ptr<HaruSeitenInfo> info(new HaruSeitenInfo(nummer));
     info->seite = HPDF_AddPage(m_hpdf);
     HPDF_Page_SetSize(info->seite, m_seitenGroesse, m_seitenRichtung);
@@ -167,6 +170,7 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
     HaruSeitenInfo* p = nullptr;
     float y = 0;
     std::vector<HaruElement*> aufgeschoben;
+    bool seitengebunden = false;
     for (size_t i = 0; i < atome.size(); ++i) {
         HaruElement* atom = atome[i];
         const DruckElement* e = atom->getDruckElement();
@@ -180,6 +184,7 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
                     meldeZuVieleSeiten(f > MAX_SEITEN ? f : letzte);
                     continue;
                 }
+                seitengebunden = true;
                 for (int32_t q = f; q <= letzte; ++q) {
                     anwenden(atom, static_cast<uint32_t>(q));
                 }
@@ -188,11 +193,13 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
                 }
             } else {
                 aufgeschoben.push_back(atom);
+                seitengebunden = true;
             }
             continue;
         }
         if (f < 0) {
             aufgeschoben.push_back(atom);
+            seitengebunden = true;
             continue;
         }
         if (p == nullptr) {
@@ -274,6 +281,10 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
             }
         }
         y = y + h;
+    }
+    if (seitengebunden && m_seiten.empty()) {
+        // Page-bound elements alone still get a page, before the deferred ones count the pages.
+        getSeite(1);
     }
     for (HaruElement* atom : aufgeschoben) {
         const DruckPosInfoSeite& seiten = atom->getDruckElement()->getPosInfo().seiten;
