@@ -304,6 +304,29 @@ TEST(HaruDokument, TheDocumentsOfAFileShareOnePageBudget) {
     EXPECT_EQ(HaruSeitenBudget::MAX_SEITEN, budget.getBelegt());
 }
 
+TEST_F(Paginierung, FlowPastThePageLimitEndsDrawingANotBeforePageBeyondItIsLeftOut) {
+    ScopedLogCapture capture(Level::Error);
+    AufzeichnendesAtom* zieht = atom(fluss(0, true), 10);
+    AufzeichnendesAtom* jenseits = atom(fluss(HaruDokument::MAX_SEITEN + 1), 10);
+    atom(fluss(HaruDokument::MAX_SEITEN), 600);
+    atom(fluss(), 200); // no longer fits on page 10,000
+    std::vector<HaruElement*> liste;
+    for (const auto& a : atome) {
+        liste.push_back(a.get());
+    }
+    try {
+        umgebung.haru->zeichne(liste);
+        ADD_FAILURE() << "no exception";
+    } catch (const OutputChannelException& e) {
+        EXPECT_EQ(OutputChannelException::AUSGABE_UNVOLLSTAENDIG, e.getErrorCode());
+    }
+    EXPECT_TRUE(capture.sink().contains(Level::Fatal, "Seitenlimit erreicht: hoechstens 10000 Seiten je Datei"));
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "Element benoetigt Seite 10001, hoechstens 10000 Seiten je Datei"));
+    erwarteZeichnung(zieht, 1, 0); // the element it was kept with does not pull it on
+    EXPECT_TRUE(jenseits->zeichnungen.empty());
+    EXPECT_EQ(HaruDokument::MAX_SEITEN, umgebung.haru->getAnzahlSeiten());
+}
+
 TEST(HaruDokument, BookmarkRecordsTakeTheFirstDrawing) {
     HaruUmgebung umgebung;
     AufzeichnendesAtom a(umgebung.haru.get(), gebunden("1"), 10);

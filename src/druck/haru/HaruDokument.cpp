@@ -202,11 +202,15 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
             seitengebunden = true;
             continue;
         }
+        const DruckPosZwangsbedingung& zwang = pos.zwang;
+        if (zwang.nichtVorSeite > MAX_SEITEN) {
+            meldeZuVieleSeiten(zwang.nichtVorSeite);
+            continue;
+        }
         if (p == nullptr) {
             p = getSeite(static_cast<uint32_t>(c));
             y = 0;
         }
-        const DruckPosZwangsbedingung& zwang = pos.zwang;
         int32_t t = c;
         if (c < zwang.nichtVorSeite) {
             VEMOPRINT_LOG_DEBUG_WITH(debugLogger, 128, "Setze aktuelle Seite %d auf mindestseite %d", c,
@@ -232,6 +236,9 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
                     float nDavor;
                     float nDanach;
                     const float hn = flussHoehe(*naechstes, p, w, hoehe, nDavor, nDanach);
+                    if (naechsterZwang.nichtVorSeite > MAX_SEITEN) {
+                        break; // left out in its turn
+                    }
                     if (c < naechsterZwang.nichtVorSeite) {
                         t = naechsterZwang.nichtVorSeite;
                         break;
@@ -256,8 +263,8 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
                 return true;
             }
             if (t > MAX_SEITEN) {
-                meldeZuVieleSeiten(t);
-                continue;
+                // The flow runs past the last page a file may have.
+                m_budget.erschoepft();
             }
             p = getSeite(static_cast<uint32_t>(t));
             w = p->fluss.breite();

@@ -20,6 +20,8 @@ public:
 
     // Takes one page of the budget, or throws when none is left.
     void belege();
+    // Ends drawing because the file would need more pages: logs and throws.
+    [[noreturn]] void erschoepft() const;
     int32_t getBelegt() const { return m_belegt; }
 
 private:
