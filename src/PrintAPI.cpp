@@ -75,6 +75,28 @@ private:
     BaseIntrusivePtr<PageDescFactory> m_source;
 };
 
+bool holdsNoItem(AbstractDataItemSet* dataItemSet) {
+    if (dataItemSet == nullptr) {
+        return true;
+    }
+    AbstractDataItemSet::item_iterator_t* iterator = nullptr;
+    dataItemSet->allDataItems(&iterator);
+    BaseIntrusivePtr<AbstractDataItemSet::item_iterator_t> items(iterator);
+    return items.isNull() || !items->hasNext();
+}
+
+// The result of a failed output channel: an output not written whole fails
+// the content; a PDF without pages means no data when the set held no item.
+int resultOfChannelFailure(int32_t errorCode, AbstractDataItemSet* dataItemSet) {
+    if (errorCode == OutputChannelException::AUSGABE_UNVOLLSTAENDIG) {
+        return IPrintAPI::RESULT_CONTENT_FAILED;
+    }
+    if (errorCode == OutputChannelException::OHNE_SEITEN) {
+        return holdsNoItem(dataItemSet) ? IPrintAPI::RESULT_NO_DATA : IPrintAPI::RESULT_CONTENT_FAILED;
+    }
+    return IPrintAPI::RESULT_FAILURE;
+}
+
 } // namespace
 
 PrintAPI::PrintAPI(BaseIntrusivePtr<vemo::print::formatting::FormatEngineFactory>& engineFactory)
@@ -145,6 +167,7 @@ int PrintAPI::createArtefact(const vemo::data::VEmOSteuerFallBase& steuerfall, A
     PrintStateObservable& observable = *parts->observable;
     PrintRequestScope running;
     int result = RESULT_OK;
+    BaseIntrusivePtr<AbstractDataItemSet> dataItemSet;
     listener_ptr_t listener;
     bool registered = false;
     try {
@@ -154,7 +177,7 @@ int PrintAPI::createArtefact(const vemo::data::VEmOSteuerFallBase& steuerfall, A
         }
         observable.firePrintStateChanged(DruckStatusBeobachter::DRUCKPHASE_LESEN_DER_DATEN, "Lesen der Daten", 10);
         observable.firePrintStateChanged(DruckStatusBeobachter::DRUCKPHASE_INITIALISIERUNG, "Initialisierung", 20);
-        result = runRequest(*parts, steuerfall, artefact, source);
+        result = runRequest(*parts, steuerfall, artefact, source, dataItemSet);
     } catch (const UnloadablePrintXmlException& e) {
         VEMOPRINT_LOG_FATAL(4096, "Ausnahmefehler beim Laden der Druckvorlage. Fehlerbeschreibung: %s", e.what());
         result = RESULT_UNLOADABLE_PAGE_DESCRIPTION;
@@ -168,7 +191,7 @@ int PrintAPI::createArtefact(const vemo::data::VEmOSteuerFallBase& steuerfall, A
     } catch (const OutputChannelException& e) {
         VEMOPRINT_LOG_FATAL(4096, "Ausnahmefehler im Ausgabekanal waehrend des Druckvorgangs. Fehlerbeschreibung: %s",
                             e.what());
-        result = e.getErrorCode() == 6 ? RESULT_CONTENT_FAILED : RESULT_FAILURE;
+        result = resultOfChannelFailure(e.getErrorCode(), dataItemSet.get());
     } catch (const std::exception& e) {
         VEMOPRINT_LOG_FATAL(4096, "Ausnahmefehler waehrend des Druckvorgangs. Fehlerbeschreibung: %s", e.what());
         result = RESULT_FAILURE;
@@ -198,7 +221,7 @@ int PrintAPI::createArtefact(const vemo::data::VEmOSteuerFallBase& steuerfall, A
 }
 
 int PrintAPI::runRequest(PrintAPIParts& parts, const vemo::data::VEmOSteuerFallBase& steuerfall, Artefact& artefact,
-                         BaseIntrusivePtr<PageDescFactory>& source) {
+                         BaseIntrusivePtr<PageDescFactory>& source, BaseIntrusivePtr<AbstractDataItemSet>& dataItemSet) {
     VEMOPRINT_LOGTEXT_INFO(std::string("Ermittlung der Seitenbeschreibung..."));
     std::string type;
     std::string client;
@@ -253,7 +276,6 @@ int PrintAPI::runRequest(PrintAPIParts& parts, const vemo::data::VEmOSteuerFallB
         state->contextStack.front()->variables->setIntVariable(VEMOPRINT_CONTEXT_PRINT_MODE, mode);
     }
 
-    BaseIntrusivePtr<AbstractDataItemSet> dataItemSet;
     if (getDataItemSet(steuerfall, engine, state, dataItemSet) != 0) {
         return RESULT_NO_DATA;
     }

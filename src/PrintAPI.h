@@ -93,8 +93,10 @@ public:
                               BaseIntrusivePtr<AbstractDataItemSet>& dataItemSet);
 
 private:
+    // Steps of one request inside the exception guard; dataItemSet receives the case's data.
     static int runRequest(PrintAPIParts& parts, const vemo::data::VEmOSteuerFallBase& steuerfall,
-                          vemo::print::Artefact& artefact, BaseIntrusivePtr<PageDescFactory>& source);
+                          vemo::print::Artefact& artefact, BaseIntrusivePtr<PageDescFactory>& source,
+                          BaseIntrusivePtr<AbstractDataItemSet>& dataItemSet);
 
     BaseIntrusivePtr<PrintAPIParts> m_parts;
 };

@@ -19,11 +19,15 @@ namespace {
 const char* const PDF_START = "%PDF-";
 const char* const DUMP_START = "<?xml";
 
-// A page description over the case's first field; configuration as given.
+// A page description over the case's first field, printing a free text on
+// page 1; configuration as given.
 std::string withConfiguration(const std::string& konfigurationen) {
-    return "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><vemoprint><formatvorlagen><vorlage ID=\"z\"/>"
+    return "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><vemoprint>"
+           "<registrierklasse klassenname=\"XMLHaruDruckTextFrei\" elementname=\"textfrei\"/><formatvorlagen>"
+           "<vorlage ID=\"z\"><textfrei inhalt=\"t\" winkel=\"0\" breite=\"40\" xpos=\"20\" ypos=\"20\"/></vorlage>"
            "</formatvorlagen>" +
-           konfigurationen + "<laufdaten ID=\"w\"><feld ID=\"0100001\" vorlageRef=\"z\"/></laufdaten></vemoprint>";
+           konfigurationen +
+           "<laufdaten ID=\"w\"><feld ID=\"0100001\" vorlageRef=\"z\" t=\"Text\"/></laufdaten></vemoprint>";
 }
 
 // One configuration naming the channel class; typ left out when type is empty.

@@ -1,6 +1,8 @@
 #include "PrintAPI.h"
 #include "druck/haru/HaruDokument.h"
+#include "druck/haru/HaruSeitenBudget.h"
 #include "druck/haru/HaruSeitenInfo.h"
+#include "util/OutputChannelException.h"
 
 #include "druck/support/HaruUmgebung.h"
 #include "druck/support/PdfPruefung.h"
@@ -266,6 +268,65 @@ TEST_F(Paginierung, RefusedApplications) {
     EXPECT_TRUE(fliessend.zeichnungen.empty());
     EXPECT_EQ(nullptr, umgebung.haru->getSeite(HaruDokument::MAX_SEITEN + 1));
     EXPECT_EQ(1, umgebung.haru->getAnzahlSeiten());
+}
+
+TEST_F(Paginierung, PageBoundElementsAloneOpenPageOneBeforeTheLastPageIsResolved) {
+    AufzeichnendesAtom* laufend = atom(gebunden("1-"), 10);
+    AufzeichnendesAtom* letzte = atom(gebunden("l"), 10, true);
+    zeichne();
+    EXPECT_EQ(1, umgebung.haru->getAnzahlSeiten());
+    erwarteZeichnung(laufend, 1, 0);
+    erwarteZeichnung(letzte, 1, 0);
+    EXPECT_EQ(1, letzte->seitenAnzahlBeimZeichnen[0]);
+}
+
+TEST_F(Paginierung, NoElementsNoPage) {
+    zeichne();
+    EXPECT_EQ(0, umgebung.haru->getAnzahlSeiten());
+}
+
+TEST(HaruDokument, TheDocumentsOfAFileShareOnePageBudget) {
+    HaruUmgebung umgebung;
+    HaruSeitenBudget budget;
+    HaruDokument erstes(*umgebung.fonts, umgebung.dokument, true, &budget);
+    HaruDokument zweites(*umgebung.fonts, umgebung.dokument, true, &budget);
+    ASSERT_NE(nullptr, erstes.getSeite(HaruSeitenBudget::MAX_SEITEN - 2));
+    ASSERT_NE(nullptr, zweites.getSeite(2));
+    EXPECT_EQ(2, zweites.getSeite(2)->seitenNummer); // numbered within its document
+    EXPECT_EQ(HaruSeitenBudget::MAX_SEITEN, budget.getBelegt());
+    ScopedLogCapture capture(Level::Fatal);
+    try {
+        zweites.getSeite(3);
+        ADD_FAILURE() << "no exception";
+    } catch (const OutputChannelException& e) {
+        EXPECT_EQ(OutputChannelException::AUSGABE_UNVOLLSTAENDIG, e.getErrorCode());
+    }
+    EXPECT_TRUE(capture.sink().contains(Level::Fatal, "Seitenlimit erreicht: hoechstens 10000 Seiten je Datei - Abbruch"));
+    EXPECT_EQ(2, zweites.getAnzahlSeiten());
+    EXPECT_EQ(HaruSeitenBudget::MAX_SEITEN, budget.getBelegt());
+}
+
+TEST_F(Paginierung, FlowPastThePageLimitEndsDrawingANotBeforePageBeyondItIsLeftOut) {
+    ScopedLogCapture capture(Level::Error);
+    AufzeichnendesAtom* zieht = atom(fluss(0, true), 10);
+    AufzeichnendesAtom* jenseits = atom(fluss(HaruDokument::MAX_SEITEN + 1), 10);
+    atom(fluss(HaruDokument::MAX_SEITEN), 600);
+    atom(fluss(), 200); // no longer fits on page 10,000
+    std::vector<HaruElement*> liste;
+    for (const auto& a : atome) {
+        liste.push_back(a.get());
+    }
+    try {
+        umgebung.haru->zeichne(liste);
+        ADD_FAILURE() << "no exception";
+    } catch (const OutputChannelException& e) {
+        EXPECT_EQ(OutputChannelException::AUSGABE_UNVOLLSTAENDIG, e.getErrorCode());
+    }
+    EXPECT_TRUE(capture.sink().contains(Level::Fatal, "Seitenlimit erreicht: hoechstens 10000 Seiten je Datei"));
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "Element benoetigt Seite 10001, hoechstens 10000 Seiten je Datei"));
+    erwarteZeichnung(zieht, 1, 0); // the element it was kept with does not pull it on
+    EXPECT_TRUE(jenseits->zeichnungen.empty());
+    EXPECT_EQ(HaruDokument::MAX_SEITEN, umgebung.haru->getAnzahlSeiten());
 }
 
 TEST(HaruDokument, BookmarkRecordsTakeTheFirstDrawing) {

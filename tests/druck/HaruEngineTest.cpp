@@ -9,11 +9,15 @@
 #include "druck/DruckTextSeite.h"
 #include "druck/DruckTrennlinie.h"
 #include "druck/DruckZeile.h"
+#include "druck/haru/HaruEngine.h"
+#include "output/OutputWriterVEmOBuffer.h"
+#include "util/OutputChannelException.h"
 
 #include "druck/support/HaruUmgebung.h"
 #include "druck/support/PdfPruefung.h"
 
 #include <vemo/logger/Logger.h>
+#include <vemo/util/VEmOBuffer.h>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +29,11 @@
 #include <vector>
 
 using namespace vemo::test;
+using vemo::logger::Level;
+using vemo::logger::ScopedLogCapture;
+using vemo::print::druck::haru::HaruEngine;
+using vemo::print::output::OutputWriter;
+using vemo::print::output::OutputWriterVEmOBuffer;
 
 namespace {
 
@@ -243,16 +252,43 @@ TEST_F(PdfAusgabe, OneDocumentWithoutBookmarksHasNoOutline) {
     EXPECT_EQ(std::string::npos, json.find("\"/Outlines\""));
 }
 
-TEST_F(PdfAusgabe, EmptyFileAndDeterministicOutput) {
-    const std::string leer = erzeugePdf(file);
-    EXPECT_EQ(0u, leer.find("%PDF-"));
-    const std::string pfad = schreibeDatei("leer.pdf", leer);
-    EXPECT_EQ(0, pdfSeiten(pfad));
-    EXPECT_TRUE(qpdfCheck(pfad));
+TEST_F(PdfAusgabe, AFileWithoutPagesGivesNoPdfAndOutputIsDeterministic) {
+    for (const bool mitDokument : {false, true}) {
+        if (mitDokument) {
+            dokument(); // a document without elements opens no page either
+        }
+        ScopedLogCapture capture(Level::Fatal);
+        vemo::util::VEmOBuffer puffer;
+        BaseIntrusivePtr<OutputWriter> writer(new OutputWriterVEmOBuffer(&puffer));
+        HaruEngine engine;
+        try {
+            engine.ausgabe(file, writer);
+            ADD_FAILURE() << "no exception";
+        } catch (const OutputChannelException& e) {
+            EXPECT_EQ(OutputChannelException::OHNE_SEITEN, e.getErrorCode());
+        }
+        EXPECT_TRUE(capture.sink().contains(Level::Fatal, "Das PDF enthaelt keine Seite - Abbruch"));
+        EXPECT_EQ(0ul, puffer.size());
+    }
     DruckDokument* d = dokument();
     d->add(fliesstext("Gleich"), true);
     d->add(seitenFuss(), true);
     EXPECT_EQ(erzeugePdf(file), erzeugePdf(file));
+}
+
+TEST_F(PdfAusgabe, PageBoundTextsAloneGiveOnePage) {
+    DruckDokument* d = dokument();
+    d->add(new DruckTextFrei(seitengebunden("1-", DruckPosInfo::SEITE, 20, 20), "Frei", 12.0f, DruckText::SERIFE,
+                             false, false, false, 0.0f),
+           true);
+    d->add(new DruckText(seitengebunden("1-", DruckPosInfo::SEITE, 20, 40), "Statisch", VPE_4), true);
+    d->add(new DruckTextSeite(seitengebunden("l", DruckPosInfo::SEITE, 90, 280),
+                              "Seite ${haru.seitennummer} von ${haru.seitengesamt}", 8.0f, DruckText::SERIFENLOS, false,
+                              false, false, DruckAttribute::AUSRICHTUNG_LINKS, true),
+           true); // last page: placed once page 1 is open
+    const std::string pfad = pdf("seitengebunden");
+    EXPECT_EQ(1, pdfSeiten(pfad));
+    EXPECT_EQ("Frei Statisch Seite 1 von 1", seitenText(pdfWorte(pfad), 1));
 }
 
 TEST_F(PdfAusgabe, RendersToAnImage) {

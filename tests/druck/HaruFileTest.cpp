@@ -43,6 +43,8 @@ TEST(HaruErrorHandler, ReasonsByCode) {
         {0x1017, 5, "Kann PDF Datei nicht zum Schreiben \366ffnen (Fehlercode=1017, Detail=5)"},
         {0x1016, 32, "PDF I/O Fehler: nicht genuegend Speicherplatz vorhanden (Fehlercode=1016, Detail=32)"},
         {0x1016, 1, "PDF I/O Fehler (Fehlercode=1016, Detail=1)"},
+        {0x1001, 0, "PDF-Feld voll: die PDF-Bibliothek nimmt hoechstens 32767 Eintraege (etwa Seiten) auf "
+                    "(Fehlercode=1001, Detail=0)"},
         {0x1050, 7, "Fehlercode=1050, Detailcode=7"},
         {0xABCDE, 0, "Fehlercode=ABCDE, Detailcode=0"},
     };

@@ -7,11 +7,13 @@
 #include "druck/DruckTextSeite.h"
 #include "druck/DruckZeile.h"
 #include "druck/haru/HaruDokument.h"
+#include "druck/haru/HaruSeitenBudget.h"
 #include "druck/haru/HaruSeitenInfo.h"
 #include "druck/haru/atome/HaruText.h"
 
 #include "druck/support/HaruUmgebung.h"
 #include "druck/support/PdfPruefung.h"
+#include "util/OutputChannelException.h"
 
 #include <vemo/logger/Logger.h>
 
@@ -214,6 +216,28 @@ TEST_F(Fortsetzung, ALineTallerThanThePageIsNamedByItsKindNotItsText) {
     for (const auto& zeile : capture.sink().records()) {
         EXPECT_EQ(std::string::npos, zeile.line.find("Geheimwort")) << zeile.line;
     }
+}
+
+TEST_F(Fortsetzung, ContinuationPagesCountAgainstTheFilesPageBudget) {
+    HaruSeitenBudget budget;
+    for (int32_t i = 0; i < HaruSeitenBudget::MAX_SEITEN - 2; ++i) {
+        budget.belege(); // pages of earlier documents of the file
+    }
+    umgebung.haru.reset(new HaruDokument(*umgebung.fonts, umgebung.dokument, false, &budget));
+    setFlussHoehe(700);
+    ScopedLogCapture capture(Level::Fatal);
+    text(schmalerText(200)); // about four pages
+    std::vector<HaruElement*> liste{atome.front().get()};
+    try {
+        umgebung.haru->zeichne(liste);
+        ADD_FAILURE() << "no exception";
+    } catch (const OutputChannelException& e) {
+        EXPECT_EQ(OutputChannelException::AUSGABE_UNVOLLSTAENDIG, e.getErrorCode());
+    }
+    EXPECT_TRUE(capture.sink().contains(Level::Fatal, "Seitenlimit erreicht: hoechstens 10000 Seiten je Datei"));
+    EXPECT_EQ(2, umgebung.haru->getAnzahlSeiten());
+    atome.clear();
+    umgebung.haru.reset();
 }
 
 TEST_F(Fortsetzung, FirstPagePrintingStopsInsideAContinuedText) {

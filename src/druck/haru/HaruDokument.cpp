@@ -26,7 +26,7 @@
 namespace {
 
 void meldeZuVieleSeiten(int64_t seite) {
-    VEMOPRINT_LOG_ERROR(256, "Element benoetigt Seite %lld, hoechstens %d Seiten je Dokument - Ausgabe wird ignoriert",
+    VEMOPRINT_LOG_ERROR(256, "Element benoetigt Seite %lld, hoechstens %d Seiten je Datei - Ausgabe wird ignoriert",
                         static_cast<long long>(seite), static_cast<int>(HaruDokument::MAX_SEITEN));
 }
 
@@ -67,9 +67,11 @@ template <typename Hoehe> size_t passendesEnde(size_t von, size_t anzahl, float 
 
 } // namespace
 
-HaruDokument::HaruDokument(HaruFile& fonts, DruckDokument& dokument, bool mehrereDokumente)
+HaruDokument::HaruDokument(HaruFile& fonts, DruckDokument& dokument, bool mehrereDokumente, HaruSeitenBudget* budget)
     : m_hpdf(fonts.getHPDFDoc()), m_fonts(fonts), m_dokument(dokument), m_seitenGroesse(HPDF_PAGE_SIZE_A4),
-      m_seitenRichtung(HPDF_PAGE_PORTRAIT), m_mehrereDokumente(mehrereDokumente) {}
+      m_seitenRichtung(HPDF_PAGE_PORTRAIT), m_mehrereDokumente(mehrereDokumente),
+      m_eigenesBudget(budget != nullptr ? nullptr : new HaruSeitenBudget()),
+      m_budget(budget != nullptr ? *budget : *m_eigenesBudget) {}
 
 HaruDokument::~HaruDokument() {}
 
@@ -78,6 +80,7 @@ HPDF_Font HaruDokument::getFont(DruckText::SchriftArt art, bool fett, bool kursi
 }
 
 std::unique_ptr<HaruSeitenInfo> HaruDokument::getNewSeite(int32_t nummer) {
+    m_budget.belege();
     std::unique_ptr<HaruSeitenInfo> info(new HaruSeitenInfo(nummer));
     info->seite = HPDF_AddPage(m_hpdf);
     HPDF_Page_SetSize(info->seite, m_seitenGroesse, m_seitenRichtung);
@@ -203,6 +206,7 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
     HaruSeitenInfo* p = nullptr;
     float y = 0;
     std::vector<HaruElement*> aufgeschoben;
+    bool seitengebunden = false;
     for (size_t i = 0; i < atome.size(); ++i) {
         HaruElement* atom = atome[i];
         const DruckElement* e = atom->getDruckElement();
@@ -216,6 +220,7 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
                     meldeZuVieleSeiten(f > MAX_SEITEN ? f : letzte);
                     continue;
                 }
+                seitengebunden = true;
                 for (int32_t q = f; q <= letzte; ++q) {
                     anwenden(atom, static_cast<uint32_t>(q));
                 }
@@ -224,18 +229,24 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
                 }
             } else {
                 aufgeschoben.push_back(atom);
+                seitengebunden = true;
             }
             continue;
         }
         if (f < 0) {
             aufgeschoben.push_back(atom);
+            seitengebunden = true;
+            continue;
+        }
+        const DruckPosZwangsbedingung& zwang = pos.zwang;
+        if (zwang.nichtVorSeite > MAX_SEITEN) {
+            meldeZuVieleSeiten(zwang.nichtVorSeite);
             continue;
         }
         if (p == nullptr) {
             p = getSeite(static_cast<uint32_t>(c));
             y = 0;
         }
-        const DruckPosZwangsbedingung& zwang = pos.zwang;
         int32_t t = c;
         if (c < zwang.nichtVorSeite) {
             VEMOPRINT_LOG_DEBUG_WITH(debugLogger, 128, "Setze aktuelle Seite %d auf mindestseite %d", c,
@@ -273,8 +284,8 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
                 return true;
             }
             if (t > MAX_SEITEN) {
-                meldeZuVieleSeiten(t);
-                continue;
+                // The flow runs past the last page a file may have.
+                m_budget.erschoepft();
             }
             p = getSeite(static_cast<uint32_t>(t));
             w = p->fluss.breite();
@@ -298,6 +309,10 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
             }
         }
         y = y + h;
+    }
+    if (seitengebunden && m_seiten.empty()) {
+        // Page-bound elements alone still get a page, before the deferred ones count the pages.
+        getSeite(1);
     }
     for (HaruElement* atom : aufgeschoben) {
         const DruckPosInfoSeite& seiten = atom->getDruckElement()->getPosInfo().seiten;
@@ -336,6 +351,9 @@ int32_t HaruDokument::zielMitFolgenden(const std::vector<HaruElement*>& atome, s
         if (einheiten > 0) {
             hn = nDavor + dynamic_cast<HaruFortsetzbar&>(*naechstes).stueckHoehe(0, 1) + (einheiten == 1 ? nDanach : 0);
         }
+        if (naechsterZwang.nichtVorSeite > MAX_SEITEN) {
+            break; // left out in its turn
+        }
         if (c < naechsterZwang.nichtVorSeite) {
             return naechsterZwang.nichtVorSeite;
         }
@@ -369,10 +387,11 @@ bool HaruDokument::zeichneFortgesetzt(const std::vector<HaruElement*>& atome, si
             if (PrintAPI::isErsteSeiteDruck) {
                 return false;
             }
-            HaruSeitenInfo* seite = getSeite(static_cast<uint32_t>(t));
-            if (seite == nullptr) {
-                return true;
+            if (t > MAX_SEITEN) {
+                // The flow runs past the last page a file may have.
+                m_budget.erschoepft();
             }
+            HaruSeitenInfo* seite = getSeite(static_cast<uint32_t>(t));
             p = seite;
             w = p->fluss.breite();
             hoehe = p->fluss.hoehe();

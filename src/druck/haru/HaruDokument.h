@@ -5,16 +5,20 @@
 // second-to-last page once the count is known) and builds the outline.
 //
 // Contract: built by the engine per document, ausgabe called once, then
-// destroyed; the font registry and the document are not owned. Pages stay in
-// the library document; their records die with this object. At most
-// MAX_SEITEN pages are opened: an element that needs a later page is left out
-// with an error line. A text or flow-text box taller than the flow area
+// destroyed; the font registry, the document and the page budget are not
+// owned (without a budget the object counts its pages against one of its
+// own). Pages stay in the library document; their records die with this
+// object. A document that ends without a page but holds page-bound elements
+// gets its page 1. An element that needs a page beyond MAX_SEITEN is left out
+// with an error line; a page beyond the file's budget ends drawing with the
+// budget's exception. A text or flow-text box taller than the flow area
 // continues over the following pages, line by line; any other element that
 // tall is drawn as it is, with an error line. Library errors pass through as
 // HaruException.
 #pragma once
 
 #include "druck/DruckText.h"
+#include "druck/haru/HaruSeitenBudget.h"
 #include "druck/haru/HaruSeitenInfo.h"
 
 #include <hpdf.h>
@@ -34,9 +38,10 @@ class HaruFortsetzbar;
 
 class HaruDokument {
 public:
-    static const int32_t MAX_SEITEN = 10000;
+    static constexpr int32_t MAX_SEITEN = HaruSeitenBudget::MAX_SEITEN;
 
-    HaruDokument(HaruFile& fonts, DruckDokument& dokument, bool mehrereDokumente);
+    // budget: the file's page budget; null counts against one of this object's own.
+    HaruDokument(HaruFile& fonts, DruckDokument& dokument, bool mehrereDokumente, HaruSeitenBudget* budget = nullptr);
     HaruDokument(const HaruDokument&) = delete;
     HaruDokument& operator=(const HaruDokument&) = delete;
     ~HaruDokument();
@@ -90,6 +95,8 @@ private:
     HPDF_PageSizes m_seitenGroesse;
     HPDF_PageDirection m_seitenRichtung;
     bool m_mehrereDokumente;
+    std::unique_ptr<HaruSeitenBudget> m_eigenesBudget;
+    HaruSeitenBudget& m_budget;
     std::vector<std::unique_ptr<HaruSeitenInfo> > m_seiten;
     std::vector<HaruElement*> m_laufendeSeitenElemente;
     std::vector<LesezeichenInfo> m_lesezeichen;

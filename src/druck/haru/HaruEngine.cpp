@@ -4,6 +4,7 @@
 #include "druck/haru/HaruDokument.h"
 #include "druck/haru/HaruErrorHandler.h"
 #include "druck/haru/HaruFile.h"
+#include "druck/haru/HaruSeitenBudget.h"
 #include "util/HaruException.h"
 #include "util/IllegalArgumentException.h"
 #include "util/IllegalStateException.h"
@@ -134,12 +135,18 @@ void HaruEngine::renderHPDFDoc(HPDF_Doc& dokument, DruckFile& file) {
     if (mitLesezeichen) {
         HPDF_SetPageMode(dokument, HPDF_PAGE_MODE_USE_OUTLINE);
     }
+    HaruSeitenBudget budget;
     for (const ZeigerHandler<DruckDokument>& d : dokumente) {
         if (d.isNull()) {
             continue;
         }
-        HaruDokument haruDokument(fonts, *d, mehrereDokumente);
+        HaruDokument haruDokument(fonts, *d, mehrereDokumente, &budget);
         haruDokument.ausgabe();
+    }
+    if (budget.getBelegt() == 0) {
+        const char* const grund = "Das PDF enthaelt keine Seite - Abbruch";
+        VEMOPRINT_LOGTEXT_FATAL(std::string(grund));
+        throw OutputChannelException(grund, __FILE__, __LINE__, OutputChannelException::OHNE_SEITEN);
     }
     VEMOPRINT_TRACE_LEAVE("HaruEngine::renderHPDFDoc");
 }

@@ -7,9 +7,11 @@
 // fewer bytes came back (the bytes are handed over all the same). The library
 // document and the block are freed on every path; the block belongs to the
 // writer's target only once its assign succeeded. A refused or throwing
-// assign gives OutputChannelException with error code 6; library errors give
-// HaruException; an empty writer IllegalArgumentException. No state between
-// calls.
+// assign gives OutputChannelException with error code 6, so does a file that
+// needs more pages than HaruSeitenBudget allows (drawing stops there); a file
+// that draws no page gives OutputChannelException OHNE_SEITEN. Library errors
+// give HaruException; an empty writer IllegalArgumentException. No state
+// between calls.
 #pragma once
 
 #include "druck/DruckEngine.h"
