@@ -104,6 +104,7 @@ void FormatFixationExternalCall::performCall(FormatEngineState* state, FormatFix
         }
     }
     if (!state->contextStack.empty()) {
+        out->makeStringsLiteral(); // exports are text from the tax case
         state->contextStack.front()->addModifyEntries(out.get());
     }
 }

@@ -6,6 +6,7 @@
 #include "output/OutputWriterVEmOBuffer.h"
 #include "util/BasicIterator.h"
 #include "util/IllegalStateException.h"
+#include "util/LiteralText.h"
 #include "util/OutputChannelException.h"
 #include "util/PrintLog.h"
 #include "util/SimplyTypedMap.h"
@@ -61,9 +62,6 @@ bool isNameByte(unsigned char c) {
     return isNameStartByte(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == 0xB7;
 }
 
-// Bytes below 0x20 other than tab, line feed and carriage return.
-bool isForbiddenControl(unsigned char c) { return c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D; }
-
 } // namespace
 
 OutputChannelDump::OutputChannelDump()
@@ -97,7 +95,7 @@ void OutputChannelDump::appendEscaped(std::string& out, const std::string& text)
             entity = "&quot;";
             break;
         default:
-            if (!isForbiddenControl(c)) {
+            if (!LiteralText::isDropped(c)) {
                 continue;
             }
             entity = "";

@@ -10,6 +10,8 @@
 // font size outside (0, 600] is logged and the text left out (size 0). A
 // shown line longer than the library's limit of 65,535 bytes is cut with an
 // error line. Text is ISO-8859-15 (no-break space 0xA0, euro sign 0xA4).
+// NUL and the other control bytes but tab, line feed and carriage return are
+// dropped once the page variables are substituted (LiteralText::isDropped).
 #pragma once
 
 #include "druck/DruckFarbe.h"
