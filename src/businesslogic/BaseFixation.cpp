@@ -92,9 +92,10 @@ std::string input(SimplyTypedMap* in, const std::string& name) {
     return value;
 }
 
+// Exports are text from the tax case: stored literal.
 void put(SimplyTypedMap* out, const std::string& name, const std::string& value) {
     if (out != nullptr) {
-        out->setStringVariable(name, value);
+        out->setLiteralStringVariable(name, value);
     }
 }
 
@@ -295,7 +296,7 @@ void BaseFixation::exportFusszeile(const VEmOSteuerFallBase* fall, const BaseInt
     std::string fusstext;
     if (!vars.isNull() && vars->getStringVariable(PrintAPI::INITIAL_MAP_PARAMETER_HERSTELLER_FUSSTEXT, fusstext) &&
         !fusstext.empty()) {
-        put(out, EXPORT_meta_fusstext, fusstext);
+        out->setStringVariable(EXPORT_meta_fusstext, fusstext); // the maker's text, not the case's
     }
     const std::string prefix = input(in, INPUT_PREFIX_PROGRAMMVERSION);
     put(out, EXPORT_meta_programmversion,

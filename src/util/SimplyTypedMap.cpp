@@ -6,7 +6,6 @@
 #include "util/PrintLog.h"
 
 #include <utility>
-#include <vector>
 
 SimplyTypedMap::SimplyTypedMap() {}
 
@@ -98,22 +97,6 @@ void SimplyTypedMap::setStringVariable(const std::string& name, std::string valu
 
 void SimplyTypedMap::setLiteralStringVariable(const std::string& name, std::string value) {
     addModifyEntry(static_cast<AbstractMapEntry*>(new PrimitiveMapEntry(name, std::move(value), true)));
-}
-
-void SimplyTypedMap::makeStringsLiteral() {
-    std::vector<std::pair<std::string, std::string> > strings;
-    {
-        EntryMap::entry_map_ptr_t table = getEntryMap();
-        for (EntryMap::entry_map_t::const_iterator it = table->begin(); it != table->end(); ++it) {
-            const PrimitiveMapEntry* entry = PrimitiveMapEntry::from(it->second.get());
-            if (entry != nullptr && entry->getType() == AbstractMapEntry::TYPE_STRING && !entry->isLiteral()) {
-                strings.emplace_back(it->first, entry->stringValue());
-            }
-        }
-    } // a share held while writing would make the map copy its table
-    for (std::pair<std::string, std::string>& string : strings) {
-        setLiteralStringVariable(string.first, std::move(string.second));
-    }
 }
 
 void SimplyTypedMap::setIntVariable(const std::string& name, int value) {

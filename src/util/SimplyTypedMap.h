@@ -53,8 +53,6 @@ public:
     // A string entry holding text from the tax case: substitution passes
     // leave it as it is and insert it literally (StringFormatMap::getValueFor).
     void setLiteralStringVariable(const std::string& name, std::string value);
-    // Turns every string entry into a literal one (values unchanged).
-    void makeStringsLiteral();
     void setIntVariable(const std::string& name, int value);
     void setUnsignedVariable(const std::string& name, unsigned value);
     bool getStringVariable(const std::string& name, std::string& out);

@@ -101,20 +101,6 @@ TEST(LiteralTextTest, LiteralEntriesAreNotSubstituted) {
     EXPECT_FALSE(literal);
 }
 
-TEST(LiteralTextTest, MakeStringsLiteralKeepsValuesAndOtherTypes) {
-    SimplyTypedMap map;
-    map.setStringVariable("s", "${x}");
-    map.setIntVariable("i", 3);
-    map.makeStringsLiteral();
-    std::string value;
-    bool literal = false;
-    ASSERT_TRUE(map.getStringVariable("s", value, literal));
-    EXPECT_EQ("${x}", value);
-    EXPECT_TRUE(literal);
-    int number = 0;
-    EXPECT_TRUE(map.getIntVariable("i", number));
-    EXPECT_EQ(3, number);
-}
 
 TEST(LiteralTextTest, ResultsBeyondTheBoundFailNamingTheVariable) {
     ScopedLogCapture capture(Level::Fatal);

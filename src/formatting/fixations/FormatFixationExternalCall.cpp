@@ -104,7 +104,6 @@ void FormatFixationExternalCall::performCall(FormatEngineState* state, FormatFix
         }
     }
     if (!state->contextStack.empty()) {
-        out->makeStringsLiteral(); // exports are text from the tax case
         state->contextStack.front()->addModifyEntries(out.get());
     }
 }

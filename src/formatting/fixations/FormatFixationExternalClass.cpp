@@ -31,7 +31,7 @@ bool FormatFixationExternalClass::exportDataField(FormatState* state, const std:
     if (!prefix.empty()) {
         value = prefix + value;
     }
-    out->setStringVariable(varName, value);
+    out->setLiteralStringVariable(varName, value);
     return true;
 }
 

@@ -91,9 +91,10 @@ bool hatEingabe(SimplyTypedMap* in, const std::string& name, std::string& value)
     return in != nullptr && in->getStringVariable(name, value);
 }
 
+// Exports are text from the tax case: stored literal.
 void ausgabe(SimplyTypedMap* out, const std::string& name, const std::string& value) {
     if (out != nullptr) {
-        out->setStringVariable(name, value);
+        out->setLiteralStringVariable(name, value);
     }
 }
 
