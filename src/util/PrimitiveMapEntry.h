@@ -3,6 +3,8 @@
 // Contract: the type follows the constructor; getValue() with an output of
 // another type throws IllegalStateException
 // "Entry "<name>" is not of type STRING|INT|UNSIGNED. Type is: <type>".
+// A literal string entry holds text from the tax case: substitution never
+// changes it, and inserts it through LiteralText.
 #pragma once
 
 #include "util/AbstractMapEntry.h"

@@ -19,6 +19,14 @@ using vemo::data::FeldSchluessel;
 
 namespace {
 
+// The configuration of one output type with the ESt attendant (and channel).
+std::string konfiguration(const std::string& typ, const std::string& kanal) {
+    return "<konfiguration name=\"" + typ + "\" typ=\"" + typ + "\" klienten=\"server\">" + kanal +
+           "<komponente name=\"FormatTemplateRenderer\" klassenname=\"FormatTemplateRendererIndexed\">"
+           "<variable varname=\"benutzeKomponenten\" varstringwert=\"a\"/></komponente>"
+           "<komponente name=\"a\" klassenname=\"EStGenericIteratorAttendant\"/></konfiguration>";
+}
+
 // The first name printed as the field value and, through the ESt export of
 // the names, in a block variable whose "${spaeter}" resolves only in the
 // field's context (a page text, where page variables are substituted).
@@ -32,16 +40,9 @@ std::string page() {
            "<formatvorlagen><vorlage ID=\"z\">"
            "<t xpos=\"20\" breite=\"170\" inhalt=\"feld.wert\"/>"
            "<t xpos=\"20\" breite=\"170\" inhalt=\"zeile\" ersetzeSeitenzahlen=\"true\"/>"
-           "</vorlage></formatvorlagen><konfigurationen>"
-           "<konfiguration name=\"p\" typ=\"pdf\" klienten=\"server\">"
-           "<komponente name=\"FormatTemplateRenderer\" klassenname=\"FormatTemplateRendererIndexed\">"
-           "<variable varname=\"benutzeKomponenten\" varstringwert=\"a\"/></komponente>"
-           "<komponente name=\"a\" klassenname=\"EStGenericIteratorAttendant\"/></konfiguration>"
-           "<konfiguration name=\"d\" typ=\"xml\" klienten=\"server\">"
-           "<komponente name=\"FormatOutputChannel\" klassenname=\"OutputChannelDump\"/>"
-           "<komponente name=\"FormatTemplateRenderer\" klassenname=\"FormatTemplateRendererIndexed\">"
-           "<variable varname=\"benutzeKomponenten\" varstringwert=\"a\"/></komponente>"
-           "<komponente name=\"a\" klassenname=\"EStGenericIteratorAttendant\"/></konfiguration>"
+           "</vorlage></formatvorlagen><konfigurationen>" +
+           konfiguration("pdf", "") +
+           konfiguration("xml", "<komponente name=\"FormatOutputChannel\" klassenname=\"OutputChannelDump\"/>") +
            "</konfigurationen><laufdaten ID=\"w\"><block ID=\"b\">"
            "<variable varname=\"zeile\" varstringwert=\"${spaeter} ${export.steuernamen}\"/>"
            "<feld ID=\"0100002\" vorlageRef=\"z\"><variable varname=\"spaeter\" varstringwert=\"Herr\"/></feld>"
@@ -100,7 +101,7 @@ TEST_F(CaseValuesLiteralTest, FirstNamesPrintAsTheCaseHoldsThemInDumpAndPdf) {
 
 // a00 = x, and every further variable twice the one before: a26 holds 64 MiB,
 // a27 would hold 128 MiB.
-std::string chainPage() {
+std::string chain() {
     std::string variables = "<variable varname=\"a00\" varstringwert=\"x\"/>";
     char name[8];
     char before[8];
@@ -110,17 +111,26 @@ std::string chainPage() {
         variables += std::string("<variable varname=\"") + name + "\" varstringwert=\"${" + before + "}${" + before +
                      "}\"/>";
     }
-    return dumpPage("", "", "<block ID=\"b\">" + variables + "<feld ID=\"0100001\" vorlageRef=\"z\"/></block>");
+    return variables;
 }
 
 TEST_F(CaseValuesLiteralTest, ChainBeyondTheBoundFailsTheRequest) {
-    vemo::logger::ScopedLogCapture capture(vemo::logger::Level::Fatal);
+    const std::string pages[] = {
+        // substituted by the renderer in the block's context
+        dumpPage("", "", "<block ID=\"b\">" + chain() + "<feld ID=\"0100001\" vorlageRef=\"z\"/></block>"),
+        // substituted by the global variable block before the data walk
+        dumpPage("<globalevariablen>" + chain() + "</globalevariablen>", "", "<feld ID=\"0100001\" vorlageRef=\"z\"/>"),
+    };
     StartedComponent component;
-    std::string dump;
-    EXPECT_EQ(610501010, component.dump(fall, chainPage(), dump));
-    EXPECT_TRUE(capture.sink().contains(
-        vemo::logger::Level::Fatal, "Variablensubstitution fuer Variable=a26 ergibt mehr als 67108864 Bytes - Abbruch"));
-    EXPECT_EQ(std::string::npos, dump.find("${a")); // nothing unsubstituted printed
+    for (const std::string& page : pages) {
+        vemo::logger::ScopedLogCapture capture(vemo::logger::Level::Fatal);
+        std::string dump;
+        EXPECT_EQ(610501010, component.dump(fall, page, dump));
+        EXPECT_TRUE(capture.sink().contains(vemo::logger::Level::Fatal,
+                                            "Variablensubstitution fuer Variable=a26 ergibt mehr als 67108864 Bytes - "
+                                            "Abbruch"));
+        EXPECT_EQ(std::string::npos, dump.find("${a")); // nothing unsubstituted printed
+    }
 }
 
 } // namespace
