@@ -420,7 +420,8 @@ bool HaruDokument::erzeugeLesezeichen() {
     if (m_lesezeichen.empty() && !m_mehrereDokumente) {
         return false;
     }
-    HPDF_Outline dokumentEintrag = HPDF_CreateOutline(m_hpdf, nullptr, LiteralText::withoutDropped(m_dokument.getName()).c_str(), nullptr);
+    HPDF_Outline dokumentEintrag =
+        HPDF_CreateOutline(m_hpdf, nullptr, LiteralText::withoutDropped(m_dokument.getName()).c_str(), nullptr);
     if (!m_seiten.empty()) {
         setzeZiel(dokumentEintrag, m_seiten.front()->seite, 0);
     }
