@@ -3,6 +3,7 @@
 #include "util/BasicIteratorImplementation.h"
 #include "util/IllegalArgumentException.h"
 #include "util/IllegalStateException.h"
+#include "util/LiteralText.h"
 #include "util/PrintLog.h"
 
 #include <utility>
@@ -97,6 +98,16 @@ void SimplyTypedMap::setStringVariable(const std::string& name, std::string valu
 
 void SimplyTypedMap::setLiteralStringVariable(const std::string& name, std::string value) {
     addModifyEntry(static_cast<AbstractMapEntry*>(new PrimitiveMapEntry(name, std::move(value), true)));
+}
+
+void SimplyTypedMap::setLiteralStringVariable(const std::string& name, const std::string& prefix, std::string value) {
+    if (prefix.empty()) {
+        setLiteralStringVariable(name, std::move(value));
+        return;
+    }
+    std::string text = prefix;
+    LiteralText::append(text, value, LiteralText::openAfter(prefix, 0, prefix.size(), false));
+    setStringVariable(name, std::move(text));
 }
 
 void SimplyTypedMap::setIntVariable(const std::string& name, int value) {

@@ -53,6 +53,10 @@ public:
     // A string entry holding text from the tax case: substitution passes
     // leave it as it is and insert it literally (StringFormatMap::getValueFor).
     void setLiteralStringVariable(const std::string& name, std::string value);
+    // prefix, page-description text that substitutes as usual, followed by
+    // value from the tax case, which stays literal (LiteralText); without
+    // prefix a literal entry.
+    void setLiteralStringVariable(const std::string& name, const std::string& prefix, std::string value);
     void setIntVariable(const std::string& name, int value);
     void setUnsignedVariable(const std::string& name, unsigned value);
     bool getStringVariable(const std::string& name, std::string& out);

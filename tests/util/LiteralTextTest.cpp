@@ -102,6 +102,26 @@ TEST(LiteralTextTest, LiteralEntriesAreNotSubstituted) {
 }
 
 
+TEST(LiteralTextTest, PrefixOfThePageDescriptionKeepsSubstituting) {
+    SimplyTypedMap map;
+    map.setLiteralStringVariable("ohne", "", "${kopf}");
+    map.setLiteralStringVariable("mit", "${anrede} ", "${kopf}");
+    std::string value;
+    bool literal = false;
+    ASSERT_TRUE(map.getStringVariable("ohne", value, literal));
+    EXPECT_EQ("${kopf}", value);
+    EXPECT_TRUE(literal);
+    ASSERT_TRUE(map.getStringVariable("mit", value, literal));
+    EXPECT_FALSE(literal);
+    BaseIntrusivePtr<SimplyTypedMap> known(new SimplyTypedMap());
+    known->setStringVariable("anrede", "Herr");
+    known->setStringVariable("kopf", "FALSCH");
+    StringFormat format;
+    std::string out;
+    EXPECT_TRUE(format.substitute(value, out, lookupOver(known)));
+    EXPECT_EQ("Herr ${kopf}", LiteralText::withoutDropped(out));
+}
+
 TEST(LiteralTextTest, ResultsBeyondTheBoundFailNamingTheVariable) {
     ScopedLogCapture capture(Level::Fatal);
     BaseIntrusivePtr<SimplyTypedMap> map(new SimplyTypedMap());

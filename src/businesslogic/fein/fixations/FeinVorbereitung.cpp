@@ -94,7 +94,7 @@ void FeinVorbereitung::evaluate(FormatState* state, std::list<std::string> args,
     if (gefunden) {
         const std::string prefix = MitwirkungsExport::leseEingabe(in, "mitwirkung.telefon.prefixWennNumerisch");
         if (!prefix.empty() && vemo::util::isNumeric(telefon)) {
-            out->setLiteralStringVariable("export.mitwirkung.aufbereiteteTelefonNr", prefix + telefon);
+            out->setLiteralStringVariable("export.mitwirkung.aufbereiteteTelefonNr", prefix, telefon);
         } else {
             out->setLiteralStringVariable("export.mitwirkung.aufbereiteteTelefonNr", telefon);
         }
@@ -126,7 +126,7 @@ void FeinVorbereitung::evaluate(FormatState* state, std::list<std::string> args,
     }
 
     if (!basis.istSteuerfallSigniert(fall)) {
-        out->setLiteralStringVariable("export.block1030.unterschriftlinie.zeile2",
+        out->setStringVariable("export.block1030.unterschriftlinie.zeile2",
                                MitwirkungsExport::leseEingabe(in, "1030_unterschriftlinie_zeile2"));
     }
     VEMOPRINT_TRACE_LEAVE("FeinVorbereitung::evaluate");

@@ -43,7 +43,7 @@ void GewStVorbereitung::evaluate(FormatState* state, std::list<std::string> args
     if (!basis.istSteuerfallSigniert(service->getSteuerFall())) {
         MitwirkungsExport::exportiereUnterschriftendatumMitOrt(*service, "4001620", "4001619", out);
         if (out != nullptr) {
-            out->setLiteralStringVariable("export.block1030.unterschriftlinie.zeile2",
+            out->setStringVariable("export.block1030.unterschriftlinie.zeile2",
                                    MitwirkungsExport::leseEingabe(in, "1030_unterschriftlinie_zeile2"));
         }
     }
