@@ -92,9 +92,18 @@ std::string input(SimplyTypedMap* in, const std::string& name) {
     return value;
 }
 
-void put(SimplyTypedMap* out, const std::string& name, const std::string& value) {
+// An export of text from the tax case, after an optional prefix of the page description.
+void put(SimplyTypedMap* out, const std::string& name, const std::string& value,
+         const std::string& prefix = std::string()) {
     if (out != nullptr) {
-        out->setStringVariable(name, value);
+        out->setLiteralStringVariable(name, prefix, value);
+    }
+}
+
+// An export of text from the page description (or the maker): substituted as usual.
+void putText(SimplyTypedMap* out, const std::string& name, const std::string& text) {
+    if (out != nullptr) {
+        out->setStringVariable(name, text);
     }
 }
 
@@ -296,11 +305,11 @@ void BaseFixation::exportFusszeile(const VEmOSteuerFallBase* fall, const BaseInt
     std::string fusstext;
     if (!vars.isNull() && vars->getStringVariable(PrintAPI::INITIAL_MAP_PARAMETER_HERSTELLER_FUSSTEXT, fusstext) &&
         !fusstext.empty()) {
-        put(out, EXPORT_meta_fusstext, fusstext);
+        putText(out, EXPORT_meta_fusstext, fusstext);
     }
     const std::string prefix = input(in, INPUT_PREFIX_PROGRAMMVERSION);
     put(out, EXPORT_meta_programmversion,
-        prefix + (fall == nullptr ? std::string() : formatiereProgrammVersion(fall->getProgrammVersion())));
+        fall == nullptr ? std::string() : formatiereProgrammVersion(fall->getProgrammVersion()), prefix);
     put(out, EXPORT_meta_copyright, fall == nullptr ? std::string() : fall->getCopyright());
     VEMOPRINT_TRACE_LEAVE("BaseFixation::exportFusszeile");
 }
@@ -430,18 +439,22 @@ bool BaseFixation::exportSteuernummerOderOrdnungsbegriff(BaseIntrusivePtr<DataSe
     VEMOPRINT_TRACE_ENTER("BaseFixation::exportSteuernummerOderOrdnungsbegriff");
     const std::string art = fall == nullptr ? std::string() : fall->getIdentifikatorArt();
     if (art == vemo::data::VEmOErklSteuerFall::IDENTIFIKATOR_STEUERNUMMER) {
-        const std::string wert = input(in, INPUT_SCHLUESSEL_PREFIX_STEUERNUMMER) + formatierteSteuernummer(fall);
-        put(out, EXPORT_steuernummer_oder_ordnungsbegriff_seite1, wert);
-        put(out, EXPORT_steuernummer_oder_ordnungsbegriff_seite1_sb, wert);
-        put(out, EXPORT_steuernummer_oder_ordnungsbegriff_seite2ff, wert);
+        const std::string prefix = input(in, INPUT_SCHLUESSEL_PREFIX_STEUERNUMMER);
+        const std::string steuernummer = formatierteSteuernummer(fall);
+        put(out, EXPORT_steuernummer_oder_ordnungsbegriff_seite1, steuernummer, prefix);
+        put(out, EXPORT_steuernummer_oder_ordnungsbegriff_seite1_sb, steuernummer, prefix);
+        put(out, EXPORT_steuernummer_oder_ordnungsbegriff_seite2ff, steuernummer, prefix);
     } else if (art == vemo::data::VEmOErklSteuerFall::IDENTIFIKATOR_ORDNUNGSBEGRIFF) {
         const std::string prefix = input(in, INPUT_SCHLUESSEL_PREFIX_ORDNUNGSBEGRIFF);
         const std::string ersteSeite = input(in, INPUT_SCHLUESSEL_ORDNUNGSBEGRIFF_ERSTE_SEITE_DRUCK);
         const std::string& ordnungsbegriff = fall->getIdentifikator();
-        put(out, EXPORT_steuernummer_oder_ordnungsbegriff_seite1,
-            prefix + (ersteSeite.empty() ? ordnungsbegriff : ersteSeite));
+        if (ersteSeite.empty()) {
+            put(out, EXPORT_steuernummer_oder_ordnungsbegriff_seite1, ordnungsbegriff, prefix);
+        } else {
+            putText(out, EXPORT_steuernummer_oder_ordnungsbegriff_seite1, prefix + ersteSeite);
+        }
         put(out, EXPORT_steuernummer_oder_ordnungsbegriff_seite1_sb, " ");
-        put(out, EXPORT_steuernummer_oder_ordnungsbegriff_seite2ff, prefix + ordnungsbegriff);
+        put(out, EXPORT_steuernummer_oder_ordnungsbegriff_seite2ff, ordnungsbegriff, prefix);
     } else {
         VEMOPRINT_LOGTEXT_ERROR(std::string("Weder Steuernummer noch Ordnungsbegriff sind verfuegbar!"));
     }
@@ -456,7 +469,7 @@ bool BaseFixation::exportSteuernummer(const VEmOSteuerFallBase* fall, SimplyType
         VEMOPRINT_LOGTEXT_ERROR(std::string("Steuerfall ist nicht gesetzt!"));
         return true;
     }
-    put(out, exportName, input(in, INPUT_SCHLUESSEL_PREFIX_STEUERNUMMER) + formatierteSteuernummer(fall));
+    put(out, exportName, formatierteSteuernummer(fall), input(in, INPUT_SCHLUESSEL_PREFIX_STEUERNUMMER));
     VEMOPRINT_TRACE_LEAVE("BaseFixation::exportSteuernummer");
     return true;
 }
@@ -468,7 +481,7 @@ bool BaseFixation::exportUStId(const VEmOSteuerFallBase* fall, SimplyTypedMap* i
         VEMOPRINT_LOGTEXT_ERROR(std::string("Steuerfall ist nicht gesetzt!"));
         return true;
     }
-    put(out, exportName, input(in, INPUT_SCHLUESSEL_PREFIX_STEUERNUMMER) + fall->getIdentifikator());
+    put(out, exportName, fall->getIdentifikator(), input(in, INPUT_SCHLUESSEL_PREFIX_STEUERNUMMER));
     VEMOPRINT_TRACE_LEAVE("BaseFixation::exportUStId");
     return true;
 }
@@ -480,16 +493,16 @@ void BaseFixation::exportAbsenderDatenLieferant(SimplyTypedMap* in, SimplyTypedM
     const std::string stamm = EXPORT_ABSENDER + vemo::util::int2String(n);
     const std::string telefonPrefix = input(in, INPUT_PREFIX_TELEFON);
     const std::string emailPrefix = input(in, INPUT_PREFIX_EMAIL);
-    put(out, stamm + ".ueberschrift", ueberschrift);
+    putText(out, stamm + ".ueberschrift", ueberschrift);
     put(out, stamm + ".name", lieferant.getName());
     put(out, stamm + ".strasseMitHausNr", lieferant.getStrasseMitHausNr());
     put(out, stamm + ".plz", lieferant.getPlz());
     put(out, stamm + ".ort", lieferant.getOrt());
     if (!lieferant.getTelefon().empty()) {
-        put(out, stamm + ".telefonnr", telefonPrefix + lieferant.getTelefon());
+        put(out, stamm + ".telefonnr", lieferant.getTelefon(), telefonPrefix);
     }
     if (!lieferant.getEmail().empty()) {
-        put(out, stamm + ".email", emailPrefix + lieferant.getEmail());
+        put(out, stamm + ".email", lieferant.getEmail(), emailPrefix);
     }
     VEMOPRINT_TRACE_LEAVE("BaseFixation::exportAbsenderDatenLieferant");
 }
@@ -525,7 +538,7 @@ bool BaseFixation::exportAbsender(FormatState* state, SimplyTypedMap* in, Simply
         name = vemo::util::trim(name + " " + field->getWert());
     }
     put(out, stamm + ".name", name);
-    put(out, stamm + ".ueberschrift", ueberschrift);
+    putText(out, stamm + ".ueberschrift", ueberschrift);
 
     std::string strassenzeile;
     if (feld(service.get(), strasse, field)) {
@@ -596,13 +609,15 @@ bool BaseFixation::exportiereVeranlagungszeitraumKomplex(const vemo::data::Veran
                                                          const std::string& datumsPrefix) {
     VEMOPRINT_TRACE_ENTER("BaseFixation::exportiereVeranlagungsZeitraumKomplex");
     std::string text;
+    std::string prefix; // the page description's, before a day
     const std::map<int, std::string>::const_iterator monat = monatsnamen.find(zeitraum.getMonat());
     switch (zeitraum.getArt()) {
     case 0:
         text = "Kalenderjahr";
         break;
     case 1:
-        text = datumsPrefix + vemo::util::int2String(zeitraum.getTag()) + ". ";
+        prefix = datumsPrefix;
+        text = vemo::util::int2String(zeitraum.getTag()) + ". ";
         if (monat != monatsnamen.end()) {
             text += monat->second;
         } else {
@@ -655,7 +670,7 @@ bool BaseFixation::exportiereVeranlagungszeitraumKomplex(const vemo::data::Veran
         VEMOPRINT_TRACE_LEAVE("BaseFixation::exportiereVeranlagungsZeitraumKomplex");
         return false;
     }
-    put(out, exportName, text + " " + vemo::util::int2String(zeitraum.getJahr()));
+    put(out, exportName, text + " " + vemo::util::int2String(zeitraum.getJahr()), prefix);
     VEMOPRINT_TRACE_LEAVE("BaseFixation::exportiereVeranlagungsZeitraumKomplex");
     return true;
 }
@@ -665,11 +680,11 @@ void BaseFixation::exportUnterschriftenbereich(bool signiert, bool variante, con
                                                const std::string& k5, SimplyTypedMap* in, SimplyTypedMap* out) const {
     VEMOPRINT_TRACE_ENTER("BaseFixation::exportUnterschriftenbereich");
     if (signiert) {
-        put(out, EXPORT_UNTERSCHRIFT_BESCHREIBUNG, input(in, variante ? k1 : k2));
+        putText(out, EXPORT_UNTERSCHRIFT_BESCHREIBUNG, input(in, variante ? k1 : k2));
     } else {
         const std::string linie = input(in, k5);
-        put(out, EXPORT_UNTERSCHRIFT_BESCHREIBUNG, input(in, variante ? k3 : k4));
-        put(out, EXPORT_UNTERSCHRIFT_LINIE, linie);
+        putText(out, EXPORT_UNTERSCHRIFT_BESCHREIBUNG, input(in, variante ? k3 : k4));
+        putText(out, EXPORT_UNTERSCHRIFT_LINIE, linie);
     }
     VEMOPRINT_TRACE_LEAVE("BaseFixation::exportUnterschriftenbereich");
 }

@@ -30,9 +30,10 @@ const char* const DEFAULT_ZEILENABSTAND_ERSTES_FELD = "5";
 const char* const WERT_SBKEY = "99";
 const char* const MSG_KEIN_LOKALER_SCOPE = "Kein lokaler Gueltigkeitsbereich fuer Variablen verfuegbar - Abbruch";
 
+// Field values and keys come from the tax case: stored literal.
 void setAndLog(vemo::logger::Logger* debugLogger, FormatStateVariables& variables, const std::string& name,
                const std::string& value) {
-    variables.setStringVariable(name, value);
+    variables.setLiteralStringVariable(name, value);
     VEMOPRINT_LOG_DEBUG_WITH(debugLogger, 1024, "\t%s\t:\t%s", name.c_str(), value.c_str());
 }
 

@@ -3,6 +3,8 @@
 #include "formatting/FormatContext.h"
 #include "util/PrintLog.h"
 
+#include <utility>
+
 FormatStateVariables::FormatStateVariables(BaseIntrusivePtr<FormatContext> viewed) : context(viewed) {}
 
 FormatStateVariables::~FormatStateVariables() {}
@@ -20,6 +22,12 @@ bool FormatStateVariables::hasEntry(std::string name) { return context && contex
 void FormatStateVariables::setStringVariable(const std::string& name, std::string value) {
     if (context) {
         context->variables->setStringVariable(name, value);
+    }
+}
+
+void FormatStateVariables::setLiteralStringVariable(const std::string& name, std::string value) {
+    if (context) {
+        context->variables->setLiteralStringVariable(name, std::move(value));
     }
 }
 

@@ -31,6 +31,8 @@ public:
 
     // Stores a string entry, replacing an entry of that name of any type.
     void setStringVariable(const std::string& name, std::string value);
+    // The same for text from the tax case, printed literally (SimplyTypedMap).
+    void setLiteralStringVariable(const std::string& name, std::string value);
     // True and out = the value for a string entry; false, out unchanged, when missing.
     bool getStringVariable(std::string name, std::string& out);
     // The same for an int entry.

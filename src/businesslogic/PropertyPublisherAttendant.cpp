@@ -116,7 +116,7 @@ void PropertyPublisherAttendant::beginField(FormatState* state, field_instance_t
         }
         const vemo::util::VemoTypedMapEntry* entry = property.second;
         if (entry != nullptr && entry->isTypeOf<std::string>()) {
-            locals->setStringVariable(key, std::get<std::string>(entry->getValue()));
+            locals->setLiteralStringVariable(key, std::get<std::string>(entry->getValue()));
         } else if (entry != nullptr && entry->isTypeOf<int>() && !variables.isNull()) {
             variables->setIntVariable(key, std::get<int>(entry->getValue()));
         } else if (entry != nullptr && entry->isTypeOf<unsigned>() && !variables.isNull()) {

@@ -19,6 +19,7 @@ public:
 
     bool getStringEntryFor(const std::string& name, std::string& out) override;
     bool hasEntryFor(const std::string& name) override;
+    bool getValueFor(const std::string& name, std::string& out, bool& literal) override;
 
 protected:
     BaseIntrusivePtr<FormatContext> context;

@@ -39,6 +39,10 @@ bool OutputContext::getStringVariable(const std::string& name, std::string& out)
     return formatContext->variables->getStringVariable(name, out);
 }
 
+bool OutputContext::getStringVariable(const std::string& name, std::string& out, bool& literal) {
+    return formatContext->variables->getStringVariable(name, out, literal);
+}
+
 bool OutputContext::getIntVariable(const std::string& name, int& out) {
     return formatContext->variables->getIntVariable(name, out);
 }

@@ -30,6 +30,8 @@ public:
     virtual bool hasEntry(std::string name);
 
     bool getStringVariable(const std::string& name, std::string& out);
+    // The same; literal tells whether the entry holds text from the tax case.
+    bool getStringVariable(const std::string& name, std::string& out, bool& literal);
     bool getIntVariable(const std::string& name, int& out);
     bool getUnsignedVariable(const std::string& name, unsigned int& out);
 

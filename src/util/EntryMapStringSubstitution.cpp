@@ -84,7 +84,7 @@ bool EntryMapStringSubstitution::substituteVariables(BaseIntrusivePtr<EntryMap>&
             continue;
         }
         const std::string& value = entry->stringValue();
-        if (!entry->mayChange()) {
+        if (!entry->hasReference()) {
             continue; // substitutes to itself
         }
         bool ok = false;

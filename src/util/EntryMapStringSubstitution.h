@@ -3,6 +3,7 @@
 // Contract: entries are walked in name order; each string value is tried
 // first against the values already changed in this walk, then against the
 // caller's lookup. Changed values replace their entries after the walk.
+// Literal entries (text from the tax case) are left as they are.
 // Returns true when no value failed; stopAtFirstFailure ends the walk at the
 // first failing value. Exceptions of the lookup propagate (entries unchanged).
 #pragma once

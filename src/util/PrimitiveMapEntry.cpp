@@ -4,16 +4,16 @@
 
 #include <vemo/util/StringUtils.h>
 
-#include <cstring>
 #include <utility>
 
 PrimitiveMapEntry::PrimitiveMapEntry(std::string name, std::string value)
-    : AbstractMapEntry(std::move(name), TYPE_STRING), m_number(0), m_string(std::move(value)), m_zeichen(0) {
-    if (m_string.find("${") != std::string::npos) {
+    : PrimitiveMapEntry(std::move(name), std::move(value), false) {}
+
+PrimitiveMapEntry::PrimitiveMapEntry(std::string name, std::string value, bool literal)
+    : AbstractMapEntry(std::move(name), TYPE_STRING), m_number(0), m_string(std::move(value)),
+      m_zeichen(literal ? LITERAL : 0) {
+    if (!literal && m_string.find("${") != std::string::npos) {
         m_zeichen |= HAT_VERWEIS;
-    }
-    if (std::memchr(m_string.data(), '\0', m_string.size()) != nullptr) {
-        m_zeichen |= HAT_NUL;
     }
 }
 

@@ -3,6 +3,8 @@
 // Contract: the type follows the constructor; getValue() with an output of
 // another type throws IllegalStateException
 // "Entry "<name>" is not of type STRING|INT|UNSIGNED. Type is: <type>".
+// A literal string entry holds text from the tax case: substitution never
+// changes it, and inserts it through LiteralText.
 #pragma once
 
 #include "util/AbstractMapEntry.h"
@@ -12,6 +14,8 @@
 class VEMOPRINT_API PrimitiveMapEntry : public AbstractMapEntry {
 public:
     PrimitiveMapEntry(std::string name, std::string value);
+    // literal: text from the tax case, never substituted (hasReference false).
+    PrimitiveMapEntry(std::string name, std::string value, bool literal);
     PrimitiveMapEntry(std::string name, int value);
     PrimitiveMapEntry(std::string name, unsigned value);
     ~PrimitiveMapEntry() override;
@@ -24,10 +28,10 @@ public:
     // The string value without a copy (empty for number entries); valid
     // while the entry lives.
     const std::string& stringValue() const { return m_string; }
-    // Whether the string value holds "${"; whether it holds "${" or a NUL
-    // byte (StringFormat::mayChange). Found once, at construction.
+    // Whether substitution may change the value: a string value that holds
+    // "${" and is not literal. Found once, at construction.
     bool hasReference() const { return (m_zeichen & HAT_VERWEIS) != 0; }
-    bool mayChange() const { return m_zeichen != 0; }
+    bool isLiteral() const { return (m_zeichen & LITERAL) != 0; }
     // entry as a PrimitiveMapEntry, or null (dynamic_cast with a quick test
     // for the class itself first).
     static PrimitiveMapEntry* from(AbstractMapEntry* entry) {
@@ -38,7 +42,7 @@ public:
     }
 
 private:
-    enum : uint8_t { HAT_VERWEIS = 1, HAT_NUL = 2 };
+    enum : uint8_t { HAT_VERWEIS = 1, LITERAL = 2 };
 
     uint32_t m_number;
     std::string m_string;

@@ -3,6 +3,7 @@
 #include "util/BasicIteratorImplementation.h"
 #include "util/IllegalArgumentException.h"
 #include "util/IllegalStateException.h"
+#include "util/LiteralText.h"
 #include "util/PrintLog.h"
 
 #include <utility>
@@ -95,6 +96,20 @@ void SimplyTypedMap::setStringVariable(const std::string& name, std::string valu
     addModifyEntry(static_cast<AbstractMapEntry*>(new PrimitiveMapEntry(name, std::move(value))));
 }
 
+void SimplyTypedMap::setLiteralStringVariable(const std::string& name, std::string value) {
+    addModifyEntry(static_cast<AbstractMapEntry*>(new PrimitiveMapEntry(name, std::move(value), true)));
+}
+
+void SimplyTypedMap::setLiteralStringVariable(const std::string& name, const std::string& prefix, std::string value) {
+    if (prefix.empty()) {
+        setLiteralStringVariable(name, std::move(value));
+        return;
+    }
+    std::string text = prefix;
+    LiteralText::append(text, value, LiteralText::openAfter(prefix, 0, prefix.size(), false));
+    setStringVariable(name, std::move(text));
+}
+
 void SimplyTypedMap::setIntVariable(const std::string& name, int value) {
     addModifyEntry(BaseIntrusivePtr<AbstractMapEntry>(new PrimitiveMapEntry(name, value)));
 }
@@ -128,10 +143,16 @@ PrimitiveMapEntry* SimplyTypedMap::getVariable(const std::string& name, Abstract
 }
 
 bool SimplyTypedMap::getStringVariable(const std::string& name, std::string& out) {
+    bool literal = false;
+    return getStringVariable(name, out, literal);
+}
+
+bool SimplyTypedMap::getStringVariable(const std::string& name, std::string& out, bool& literal) {
     VEMOPRINT_TRACE_ENTER("SimplyTypedMap::getStringVariable");
     PrimitiveMapEntry* entry = getVariable(name, AbstractMapEntry::TYPE_STRING);
     if (entry != nullptr) {
         entry->getValue(out);
+        literal = entry->isLiteral();
     }
     VEMOPRINT_TRACE_LEAVE("SimplyTypedMap::getStringVariable");
     return entry != nullptr;

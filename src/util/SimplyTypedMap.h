@@ -50,9 +50,18 @@ public:
     virtual void getEntryInfoIterator(BasicIterator<entry_info_t>** out);
 
     void setStringVariable(const std::string& name, std::string value);
+    // A string entry holding text from the tax case: substitution passes
+    // leave it as it is and insert it literally (StringFormatMap::getValueFor).
+    void setLiteralStringVariable(const std::string& name, std::string value);
+    // prefix, page-description text that substitutes as usual, followed by
+    // value from the tax case, which stays literal (LiteralText); without
+    // prefix a literal entry.
+    void setLiteralStringVariable(const std::string& name, const std::string& prefix, std::string value);
     void setIntVariable(const std::string& name, int value);
     void setUnsignedVariable(const std::string& name, unsigned value);
     bool getStringVariable(const std::string& name, std::string& out);
+    // The same; literal tells whether the entry was set literal.
+    bool getStringVariable(const std::string& name, std::string& out, bool& literal);
     bool getIntVariable(const std::string& name, int& out);
     bool getUnsignedVariable(const std::string& name, unsigned& out);
     PrimitiveMapEntry* getVariable(const std::string& name, AbstractMapEntry::entryType_t type);

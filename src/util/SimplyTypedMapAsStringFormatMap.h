@@ -14,6 +14,7 @@ public:
     ~SimplyTypedMapAsStringFormatMap() override;
     bool getStringEntryFor(const std::string& name, std::string& value) override;
     bool hasEntryFor(const std::string& name) override;
+    bool getValueFor(const std::string& name, std::string& value, bool& literal) override;
 
 private:
     BaseIntrusivePtr<SimplyTypedMap> m_map;

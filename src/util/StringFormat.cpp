@@ -1,18 +1,29 @@
 #include "util/StringFormat.h"
 
 #include "util/IllegalArgumentException.h"
+#include "util/IllegalStateException.h"
+#include "util/LiteralText.h"
 #include "util/PrintLog.h"
 
-#include <algorithm>
-#include <cstring>
+namespace {
+
+// Fails the substitution when out would grow beyond the bound by more bytes.
+void pruefeLaenge(const std::string& out, std::string::size_type mehr, const std::string& name) {
+    if (mehr <= StringFormat::MAX_LAENGE && out.size() <= StringFormat::MAX_LAENGE - mehr) {
+        return;
+    }
+    const std::string grund = vemo::util::getFormattedString(
+        name.size() + 128, "Variablensubstitution fuer Variable=%s ergibt mehr als %lu Bytes - Abbruch", name.c_str(),
+        static_cast<unsigned long>(StringFormat::MAX_LAENGE));
+    VEMOPRINT_LOGTEXT_FATAL(grund);
+    throw IllegalStateException(grund, __FILE__, __LINE__);
+}
+
+} // namespace
 
 StringFormat::StringFormat() : m_beginMarker("${"), m_endMarker("}") {}
 
 StringFormat::~StringFormat() {}
-
-bool StringFormat::mayChange(const std::string& text) {
-    return text.find("${") != std::string::npos || std::memchr(text.data(), '\0', text.size()) != nullptr;
-}
 
 bool StringFormat::substitute(const std::string& text, std::string& out, BaseIntrusivePtr<StringFormatMap> lookup) {
     VEMOPRINT_TRACE_ENTER("StringFormat::substitute");
@@ -28,10 +39,7 @@ bool StringFormat::substitute(const std::string& text, std::string& out, BaseInt
             __FILE__, __LINE__);
     }
 
-    std::string::size_type limit = text.find('\0');
-    if (limit == std::string::npos) {
-        limit = text.size();
-    }
+    const std::string::size_type limit = text.size();
     const std::string::size_type beginLength = m_beginMarker.size();
     const std::string::size_type endLength = m_endMarker.size();
 
@@ -43,6 +51,10 @@ bool StringFormat::substitute(const std::string& text, std::string& out, BaseInt
 
     std::string name;
     std::string value;
+    // Whether a "${" without "}" is open in out up to openCheckedTo; found
+    // only when a literal value is inserted.
+    bool openInOut = false;
+    std::string::size_type openCheckedTo = 0;
     while (position < limit) {
         // Jump to the next marker that matters: a begin marker, or while a
         // variable is open also an end marker (the markers differ in their
@@ -89,9 +101,19 @@ bool StringFormat::substitute(const std::string& text, std::string& out, BaseInt
         }
         name.assign(text, nameStart, position - nameStart);
         VEMOPRINT_LOG_DEBUG(256, "Variablensubstitution fuer Variable=%s", name.c_str());
+        pruefeLaenge(out, variableStart - copyPosition, name);
         out.append(text, copyPosition, variableStart - copyPosition);
-        if (lookup->getStringEntryFor(name, value)) {
-            out += value;
+        bool literal = false;
+        if (lookup->getValueFor(name, value, literal)) {
+            pruefeLaenge(out, value.size(), name);
+            if (literal) {
+                openInOut = LiteralText::openAfter(out, openCheckedTo, out.size(), openInOut);
+                LiteralText::append(out, value, openInOut);
+                openCheckedTo = out.size();
+                pruefeLaenge(out, 0, name);
+            } else {
+                out += value;
+            }
             result = true;
         } else {
             out.append(text, variableStart, position + endLength - variableStart);
@@ -102,6 +124,7 @@ bool StringFormat::substitute(const std::string& text, std::string& out, BaseInt
         copyPosition = position;
     }
     if (copyPosition < limit) {
+        pruefeLaenge(out, limit - copyPosition, name);
         out.append(text, copyPosition, limit - copyPosition);
     }
     VEMOPRINT_TRACE_LEAVE("StringFormat::substitute");

@@ -34,16 +34,25 @@ public:
 
     // The result code of one XML request (live print, server); dump gets the bytes.
     int dump(const vemo::data::VEmOSteuerFallBase& fall, const std::string& xml, std::string& out) {
+        return request(fall, xml, vemo::print::Artefact::AUSGABEFORMAT_XML, out);
+    }
+    // The same for a PDF request (server).
+    int pdf(const vemo::data::VEmOSteuerFallBase& fall, const std::string& xml, std::string& out) {
+        return request(fall, xml, vemo::print::Artefact::AUSGABEFORMAT_PDF, out);
+    }
+
+    std::unique_ptr<IPrintAPI> api;
+
+private:
+    int request(const vemo::data::VEmOSteuerFallBase& fall, const std::string& xml, unsigned format,
+                std::string& out) {
         vemo::util::VEmOBuffer buffer;
-        vemo::print::Artefact artefact(vemo::print::Artefact::AUSGABEFORMAT_XML, vemo::print::Artefact::KLIENT_SERVER,
-                                       2, &buffer);
+        vemo::print::Artefact artefact(format, vemo::print::Artefact::KLIENT_SERVER, 2, &buffer);
         BaseIntrusivePtr<PageDescFactory> source(new enginedoubles::MemoryPageDescFactory("dump", xml));
         const int result = api->createArtefact(fall, artefact, source, nullptr);
         out = buffer.toString();
         return result;
     }
-
-    std::unique_ptr<IPrintAPI> api;
 };
 
 // A page description for the XML dump (server): the fixations, an attendant

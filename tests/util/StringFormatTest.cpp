@@ -60,11 +60,11 @@ TEST(StringFormatTest, EmptyTextLeavesOutputUnchanged) {
     EXPECT_EQ("unveraendert", out);
 }
 
-TEST(StringFormatTest, ScanStopsAtZeroCharacter) {
+TEST(StringFormatTest, ZeroCharacterDoesNotEndTheScan) {
     StringFormat format;
     std::string out;
     EXPECT_TRUE(format.substitute(std::string("${a}\0${b}", 9), out, lookupOf({{"a", "1"}, {"b", "2"}})));
-    EXPECT_EQ("1", out);
+    EXPECT_EQ(std::string("1\0" "2", 3), out);
 }
 
 TEST(StringFormatTest, LookupTypeMismatchPropagates) {

@@ -18,6 +18,7 @@
 #include "druck/haru/atome/HaruText.h"
 #include "druck/haru/atome/HaruZeichenHilfe.h"
 #include "druck/haru/atome/HaruZeile.h"
+#include "util/LiteralText.h"
 #include "util/PrintLog.h"
 
 #include <cmath>
@@ -554,7 +555,8 @@ bool HaruDokument::erzeugeLesezeichen() {
     if (m_lesezeichen.empty() && !m_mehrereDokumente) {
         return false;
     }
-    HPDF_Outline dokumentEintrag = HPDF_CreateOutline(m_hpdf, nullptr, m_dokument.getName().c_str(), nullptr);
+    HPDF_Outline dokumentEintrag =
+        HPDF_CreateOutline(m_hpdf, nullptr, LiteralText::withoutDropped(m_dokument.getName()).c_str(), nullptr);
     if (!m_seiten.empty()) {
         setzeZiel(dokumentEintrag, m_seiten.front()->seite, 0);
     }
@@ -562,7 +564,8 @@ bool HaruDokument::erzeugeLesezeichen() {
     for (size_t i = 0; i < m_lesezeichen.size(); ++i) {
         LesezeichenInfo& info = m_lesezeichen[i];
         HPDF_Outline eintrag = HPDF_CreateOutline(m_hpdf, info.eltern != nullptr ? info.eltern : dokumentEintrag,
-                                                  info.lesezeichen->text.c_str(), nullptr);
+                                                  LiteralText::withoutDropped(info.lesezeichen->text).c_str(),
+                                                  nullptr);
         HPDF_Outline_SetOpened(eintrag, HPDF_FALSE);
         for (size_t j = i + 1; j < m_lesezeichen.size(); ++j) {
             if (m_lesezeichen[j].lesezeichen->parent == info.lesezeichen) {

@@ -27,11 +27,7 @@ bool FormatFixationExternalClass::exportDataField(FormatState* state, const std:
         }
         return false;
     }
-    std::string value = field->getWert();
-    if (!prefix.empty()) {
-        value = prefix + value;
-    }
-    out->setStringVariable(varName, value);
+    out->setLiteralStringVariable(varName, prefix, field->getWert());
     return true;
 }
 

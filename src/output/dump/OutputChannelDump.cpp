@@ -6,6 +6,7 @@
 #include "output/OutputWriterVEmOBuffer.h"
 #include "util/BasicIterator.h"
 #include "util/IllegalStateException.h"
+#include "util/LiteralText.h"
 #include "util/OutputChannelException.h"
 #include "util/PrintLog.h"
 #include "util/SimplyTypedMap.h"
@@ -63,9 +64,6 @@ bool isNameByte(unsigned char c) {
     return isNameStartByte(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == 0xB7;
 }
 
-// Bytes below 0x20 other than tab, line feed and carriage return.
-bool isForbiddenControl(unsigned char c) { return c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D; }
-
 // The control characters of ISO-8859-15: C0, DEL and C1.
 bool isControlByte(char byte) {
     const unsigned char c = static_cast<unsigned char>(byte);
@@ -117,7 +115,7 @@ void OutputChannelDump::appendEscaped(std::string& out, const std::string& text,
             entity = c == '\t' ? "&#9;" : "&#10;";
             break;
         default:
-            if (!isForbiddenControl(c)) {
+            if (!LiteralText::isDropped(c)) {
                 continue;
             }
             entity = "";

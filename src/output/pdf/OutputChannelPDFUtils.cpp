@@ -2,6 +2,7 @@
 
 #include "druck/DruckPosition.h"
 #include "output/OutputContext.h"
+#include "util/LiteralText.h"
 #include "util/PrintLog.h"
 #include "util/PrintUtil.h"
 #include "util/SimplyTypedMap.h"
@@ -172,13 +173,29 @@ bool parseRahmen(const std::string& spezifikation, int& rahmenArt, DruckPosition
     return result;
 }
 
+namespace {
+
+// A literal value is guarded against the page variables of printed texts.
+bool getPrintedString(OutputContext* context, const std::string& name, std::string& value) {
+    bool literal = false;
+    if (!context->getStringVariable(name, value, literal)) {
+        return false;
+    }
+    if (literal) {
+        value = LiteralText::guarded(value);
+    }
+    return true;
+}
+
+} // namespace
+
 bool getContextVariableAsString(OutputContext* context, const std::string& name, std::string& value) {
     if (context == nullptr) {
         return false;
     }
     OutputContext::entry_info_t info;
     if (!context->getEntryInfo(name, info)) {
-        return context->getStringVariable(name, value);
+        return getPrintedString(context, name, value);
     }
     switch (info.second) {
     case SimplyTypedMap::ENTRY_TYPE_INT: {
@@ -198,7 +215,7 @@ bool getContextVariableAsString(OutputContext* context, const std::string& name,
         return true;
     }
     default:
-        return context->getStringVariable(name, value);
+        return getPrintedString(context, name, value);
     }
 }
 

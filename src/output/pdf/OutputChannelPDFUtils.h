@@ -11,7 +11,8 @@
 // parseRahmen reads a frame specification: one thickness for all four edges
 // or four (top;right;bottom;left) in millimetres; it always resets its
 // outputs first. getContextVariableAsString answers a string, int or
-// unsigned context variable as text (false when missing or no context).
+// unsigned context variable as text (false when missing or no context); text
+// from the tax case comes guarded (LiteralText) for printing.
 #pragma once
 
 #include "druck/DruckAttribute.h"

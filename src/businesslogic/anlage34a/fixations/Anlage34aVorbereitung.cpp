@@ -44,8 +44,8 @@ void Anlage34aVorbereitung::evaluate(FormatState* state, std::list<std::string> 
     base.evaluate(state, exportVariables, in, out);
     est.exportFinanzamtName(fall, out);
     if (out != nullptr) {
-        out->setStringVariable(EStVorbereitung::EXPORT_meta_telenuummer, erklFall->getTelenummer());
-        out->setStringVariable(EStVorbereitung::EXPORT_meta_vorgang, fall->getVorgang());
+        out->setLiteralStringVariable(EStVorbereitung::EXPORT_meta_telenuummer, erklFall->getTelenummer());
+        out->setLiteralStringVariable(EStVorbereitung::EXPORT_meta_vorgang, fall->getVorgang());
     }
     est.exportVeranlagungszeitraumAlsJahr(fall->getVeranlagungszeitraum(), out);
     base.exportSteuernummerOderOrdnungsbegriff(service, erklFall, in, out);

@@ -162,8 +162,8 @@ void exportSchuldnerAusland(DataSetServiceVEmODataImpl& service, SimplyTypedMap*
     if (feldwert(service, FELD_SCHULDNER_LAND, land)) {
         text += ", " + land;
     }
-    out->setStringVariable(EXPORT_ABSENDER_1_PLZ, text);
-    out->setStringVariable(EXPORT_ABSENDER_1_ORT, std::string());
+    out->setLiteralStringVariable(EXPORT_ABSENDER_1_PLZ, text);
+    out->setLiteralStringVariable(EXPORT_ABSENDER_1_ORT, std::string());
 }
 
 } // namespace

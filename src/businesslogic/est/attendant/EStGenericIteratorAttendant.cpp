@@ -107,7 +107,7 @@ void EStGenericIteratorAttendant::endField(FormatState* state, field_instance_t*
         const std::string sachbereich = field->getSachbereich();
         BaseIntrusivePtr<FormatStateVariables> global;
         if (getVariables(state, FormatState::VARIABLE_SCOPE_GLOBAL, global)) {
-            global->setStringVariable(CONTEXT_KEY_LETZTER_SB, sachbereich);
+            global->setLiteralStringVariable(CONTEXT_KEY_LETZTER_SB, sachbereich);
             VEMOPRINT_LOG_DEBUG(1024, "Setze >%s< auf >%s<", CONTEXT_KEY_LETZTER_SB.c_str(), sachbereich.c_str());
         }
     }

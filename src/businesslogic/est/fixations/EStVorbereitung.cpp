@@ -91,9 +91,11 @@ bool hatEingabe(SimplyTypedMap* in, const std::string& name, std::string& value)
     return in != nullptr && in->getStringVariable(name, value);
 }
 
-void ausgabe(SimplyTypedMap* out, const std::string& name, const std::string& value) {
+// An export of text from the tax case, after an optional prefix of the page description.
+void ausgabe(SimplyTypedMap* out, const std::string& name, const std::string& value,
+             const std::string& prefix = std::string()) {
     if (out != nullptr) {
-        out->setStringVariable(name, value);
+        out->setLiteralStringVariable(name, prefix, value);
     }
 }
 
@@ -255,7 +257,9 @@ void EStVorbereitung::evaluate(FormatState* state, std::list<std::string> export
     exportHerstellerID(steuerfall, in, out);
 
     if (jahr >= JAHR_BLOCK1029 && steuerfall->hatEmpfangsvollmacht()) {
-        ausgabe(out, EXPORT_BLOCK1029, eingabe(in, INPUT_BLOCK1029));
+        if (out != nullptr) {
+            out->setStringVariable(EXPORT_BLOCK1029, eingabe(in, INPUT_BLOCK1029)); // the page description's text
+        }
     }
     VEMOPRINT_TRACE_LEAVE("EStVorbereitung::evaluate");
 }
@@ -302,7 +306,11 @@ void EStVorbereitung::exportHerstellerID(VEmOSteuerFallBase const* steuerfall, S
     }
     const std::string prefix = eingabe(in, INPUT_HERSTELLERID_PREFIX);
     const std::string id = steuerfall->getHerstellerId();
-    ausgabe(out, EXPORT_HERSTELLERID, id.empty() ? std::string(" ") : prefix + id);
+    if (id.empty()) {
+        ausgabe(out, EXPORT_HERSTELLERID, " ");
+    } else {
+        ausgabe(out, EXPORT_HERSTELLERID, id, prefix);
+    }
     VEMOPRINT_TRACE_LEAVE("EStVorbereitung::exportHerstellerID");
 }
 

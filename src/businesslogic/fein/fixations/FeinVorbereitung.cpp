@@ -94,9 +94,9 @@ void FeinVorbereitung::evaluate(FormatState* state, std::list<std::string> args,
     if (gefunden) {
         const std::string prefix = MitwirkungsExport::leseEingabe(in, "mitwirkung.telefon.prefixWennNumerisch");
         if (!prefix.empty() && vemo::util::isNumeric(telefon)) {
-            out->setStringVariable("export.mitwirkung.aufbereiteteTelefonNr", prefix + telefon);
+            out->setLiteralStringVariable("export.mitwirkung.aufbereiteteTelefonNr", prefix, telefon);
         } else {
-            out->setStringVariable("export.mitwirkung.aufbereiteteTelefonNr", telefon);
+            out->setLiteralStringVariable("export.mitwirkung.aufbereiteteTelefonNr", telefon);
         }
     } else {
         VEMOPRINT_LOG_DEBUG(1024,
@@ -109,13 +109,13 @@ void FeinVorbereitung::evaluate(FormatState* state, std::list<std::string> args,
     const std::string plz = feldwertAusEingabe(*service, in, "mitwirkung.plz.feldid", plzFeldId, gefunden);
     const std::string ort = feldwertAusEingabe(*service, in, "mitwirkung.ort.feldid", ortFeldId, gefunden);
     if (!plz.empty() && !ort.empty()) {
-        out->setStringVariable("export.mitwirkung.ort", plz + " " + ort);
+        out->setLiteralStringVariable("export.mitwirkung.ort", plz + " " + ort);
     } else if (!plz.empty()) {
-        out->setStringVariable("export.mitwirkung.ort", plz);
+        out->setLiteralStringVariable("export.mitwirkung.ort", plz);
         VEMOPRINT_LOG_DEBUG(1024, "Daten f\374r das Feld %s (Ort im Bereich Mitwirkung) wurden nicht gefunden.",
                             ortFeldId.c_str());
     } else if (!ort.empty()) {
-        out->setStringVariable("export.mitwirkung.ort", ort);
+        out->setLiteralStringVariable("export.mitwirkung.ort", ort);
         VEMOPRINT_LOG_DEBUG(1024,
                             "Daten f\374r das Feld %s (Postleitzahl im Bereich Mitwirkung) wurden nicht gefunden.",
                             plzFeldId.c_str());

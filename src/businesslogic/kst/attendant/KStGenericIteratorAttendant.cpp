@@ -41,7 +41,8 @@ void KStGenericIteratorAttendant::beginField(FormatState* state, field_instance_
             return;
         }
         if (field->hasKennzahl() && field->hasSachbereich()) {
-            variables->setStringVariable("feld.sb.punkt.kz", field->getSachbereich() + "." + field->getKennzahl());
+            variables->setLiteralStringVariable("feld.sb.punkt.kz",
+                                                field->getSachbereich() + "." + field->getKennzahl());
         }
     }
     VEMOPRINT_TRACE_LEAVE_WITH(debugLogger, "KStGenericIteratorAttendant::beginField");

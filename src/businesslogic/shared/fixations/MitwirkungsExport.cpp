@@ -46,7 +46,7 @@ void MitwirkungsExport::exportiereUnterschriftendatumMitOrt(DataSetServiceVEmODa
         text += feld->getWert();
     }
     if (out != nullptr) {
-        out->setStringVariable(EXPORT_UNTERSCHRIFTENDATUM_MIT_ORT, vemo::util::trim(text, " \t\r\n"));
+        out->setLiteralStringVariable(EXPORT_UNTERSCHRIFTENDATUM_MIT_ORT, vemo::util::trim(text, " \t\r\n"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "druck/haru/HaruSeitenInfo.h"
 #include "druck/haru/atome/HaruRahmen.h"
 #include "druck/haru/atome/HaruZeichenHilfe.h"
+#include "util/LiteralText.h"
 #include "util/PrintLog.h"
 
 #include <boost/xpressive/xpressive_dynamic.hpp>
@@ -282,6 +283,13 @@ void HaruText::fillCacheInfo(HaruSeitenInfo* seite, float w, HaruTextCacheInfo& 
         cache.seitenAnzahl = m_dokument->getAnzahlSeiten();
         ersetzeErstes(cache.ersetzterText, SEITENNUMMER, cache.seitenNummer);
         ersetzeErstes(cache.ersetzterText, SEITENGESAMT, cache.seitenAnzahl);
+        if (LiteralText::hasDropped(cache.ersetzterText)) {
+            cache.ersetzterText = LiteralText::withoutDropped(cache.ersetzterText);
+        }
+        cache.ausgabeText = &cache.ersetzterText;
+    } else if (LiteralText::hasDropped(m_text->getText())) {
+        // NUL and other control bytes are not printed (nor do they cut the text).
+        cache.ersetzterText = LiteralText::withoutDropped(m_text->getText());
         cache.ausgabeText = &cache.ersetzterText;
     } else {
         cache.ausgabeText = &m_text->getText();

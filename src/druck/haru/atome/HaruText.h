@@ -14,6 +14,8 @@
 // taken modulo 360 degrees. Text is ISO-8859-15 (no-break space 0xA0, euro sign 0xA4).
 // Taller than a page, it is drawn in pieces of whole lines (HaruFortsetzbar),
 // each with the inner margins and frame, top-aligned.
+// NUL and the other control bytes but tab, line feed and carriage return are
+// dropped once the page variables are substituted (LiteralText::isDropped).
 #pragma once
 
 #include "druck/DruckFarbe.h"

@@ -1,0 +1,136 @@
+// Case values through the print API into the XML dump and the PDF: printed
+// as the case holds them, less NUL and the other dropped control bytes, and
+// never expanded as references; a page-description value around them keeps
+// resolving. A page-description chain beyond the substitution bound fails.
+#include "businesslogic/BasicIteratorAttendantDumpSupport.h"
+#include "druck/support/PdfPruefung.h"
+
+#include <vemo/data/Finanzamt.h>
+#include <vemo/data/VEmOErklSteuerFall.h>
+#include <vemo/data/VEmOUfaVzDatenService.h>
+#include <vemo/logger/Logger.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace attendanttest;
+using vemo::data::FeldSchluessel;
+
+namespace {
+
+// The configuration of one output type with the ESt attendant (and channel).
+std::string konfiguration(const std::string& typ, const std::string& kanal) {
+    return "<konfiguration name=\"" + typ + "\" typ=\"" + typ + "\" klienten=\"server\">" + kanal +
+           "<komponente name=\"FormatTemplateRenderer\" klassenname=\"FormatTemplateRendererIndexed\">"
+           "<variable varname=\"benutzeKomponenten\" varstringwert=\"a\"/></komponente>"
+           "<komponente name=\"a\" klassenname=\"EStGenericIteratorAttendant\"/></konfiguration>";
+}
+
+// The first name printed as the field value and, through the ESt export of
+// the names, in a block variable whose "${spaeter}" resolves only in the
+// field's context (a page text, where page variables are substituted).
+std::string page() {
+    return "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><vemoprint>"
+           "<registrierklasse klassenname=\"XMLHaruDruckText\" elementname=\"t\"/>"
+           "<fixierungen><fixierungsklasse klassenname=\"EStVorbereitung\" exportvariablen=\"export.steuernamen\">"
+           "<variable varname=\"feldid.stpfl1.nachname\" varstringwert=\"0100001\"/>"
+           "<variable varname=\"feldid.stpfl1.vorname\" varstringwert=\"0100002\"/>"
+           "</fixierungsklasse></fixierungen>"
+           "<formatvorlagen><vorlage ID=\"z\">"
+           "<t xpos=\"20\" breite=\"170\" inhalt=\"feld.wert\"/>"
+           "<t xpos=\"20\" breite=\"170\" inhalt=\"zeile\" ersetzeSeitenzahlen=\"true\"/>"
+           "</vorlage></formatvorlagen><konfigurationen>" +
+           konfiguration("pdf", "") +
+           konfiguration("xml", "<komponente name=\"FormatOutputChannel\" klassenname=\"OutputChannelDump\"/>") +
+           "</konfigurationen><laufdaten ID=\"w\"><block ID=\"b\">"
+           "<variable varname=\"zeile\" varstringwert=\"${spaeter} ${export.steuernamen}\"/>"
+           "<feld ID=\"0100002\" vorlageRef=\"z\"><variable varname=\"spaeter\" varstringwert=\"Herr\"/></feld>"
+           "</block></laufdaten></vemoprint>";
+}
+
+class CaseValuesLiteralTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fall.setUnterfallart(vemo::data::Unterfallart(10));
+        fall.setVeranlagungszeitraum(vemo::data::Veranlagungszeitraum(2012));
+        fall.setFinanzamtNummer(9198);
+        fall.setFeldWert(FeldSchluessel("0100001"), "Mustermann");
+        vemo::data::registerFinanzamt(vemo::data::Finanzamt(9198, "Finanzamt", "Bonn"));
+    }
+    void TearDown() override { vemo::data::clearUfaVzDatenServiceRegistry(); }
+
+    vemo::data::VEmOErklSteuerFall fall;
+};
+
+TEST_F(CaseValuesLiteralTest, FirstNamesPrintAsTheCaseHoldsThemInDumpAndPdf) {
+    const std::string dreiMal = "${export.steuernamen}${export.steuernamen}${export.steuernamen}";
+    struct Case {
+        std::string vorname;
+        std::string gedruckt; // less the dropped bytes
+    } const cases[] = {
+        {"${spaeter}", "${spaeter}"},
+        {"${unbekannt}", "${unbekannt}"},
+        {"$${x}", "$${x}"},
+        {"\\${x}", "\\${x}"},
+        {"${haru.seitennummer}", "${haru.seitennummer}"},
+        {std::string("vor\0nach\001", 9), "vornach"},
+        {dreiMal, dreiMal},
+    };
+    StartedComponent component;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gedruckt);
+        fall.setFeldWert(FeldSchluessel("0100002"), c.vorname);
+        const std::string zeile = "Herr Mustermann " + c.gedruckt;
+
+        std::string dump;
+        ASSERT_EQ(0, component.dump(fall, page(), dump));
+        expectXPaths(dump, {
+            {"string((//variable[@name='export.steuernamen'])[1])", ("Mustermann " + c.gedruckt).c_str()},
+            {"string(//context[variable[@name='feld.wert']]/variable[@name='feld.wert'])", c.gedruckt.c_str()},
+            {"string(//context[variable[@name='feld.wert']]/variable[@name='zeile'])", zeile.c_str()},
+        });
+
+        std::string pdf;
+        ASSERT_EQ(0, component.pdf(fall, page(), pdf));
+        const std::string text = vemo::test::pdfText(vemo::test::schreibeDatei("literal.pdf", pdf));
+        EXPECT_NE(std::string::npos, text.find(c.gedruckt + "\n")) << text;
+        EXPECT_NE(std::string::npos, text.find(zeile + "\n")) << text;
+    }
+}
+
+// a00 = x, and every further variable twice the one before: a26 holds 64 MiB,
+// a27 would hold 128 MiB.
+std::string chain() {
+    std::string variables = "<variable varname=\"a00\" varstringwert=\"x\"/>";
+    char name[8];
+    char before[8];
+    for (int i = 1; i <= 27; ++i) {
+        std::snprintf(name, sizeof(name), "a%02d", i);
+        std::snprintf(before, sizeof(before), "a%02d", i - 1);
+        variables += std::string("<variable varname=\"") + name + "\" varstringwert=\"${" + before + "}${" + before +
+                     "}\"/>";
+    }
+    return variables;
+}
+
+TEST_F(CaseValuesLiteralTest, ChainBeyondTheBoundFailsTheRequest) {
+    const std::string pages[] = {
+        // substituted by the renderer in the block's context
+        dumpPage("", "", "<block ID=\"b\">" + chain() + "<feld ID=\"0100001\" vorlageRef=\"z\"/></block>"),
+        // substituted by the global variable block before the data walk
+        dumpPage("<globalevariablen>" + chain() + "</globalevariablen>", "", "<feld ID=\"0100001\" vorlageRef=\"z\"/>"),
+    };
+    StartedComponent component;
+    for (const std::string& page : pages) {
+        vemo::logger::ScopedLogCapture capture(vemo::logger::Level::Fatal);
+        std::string dump;
+        EXPECT_EQ(610501010, component.dump(fall, page, dump));
+        EXPECT_TRUE(capture.sink().contains(vemo::logger::Level::Fatal,
+                                            "Variablensubstitution fuer Variable=a26 ergibt mehr als 67108864 Bytes - "
+                                            "Abbruch"));
+        EXPECT_EQ(std::string::npos, dump.find("${a")); // nothing unsubstituted printed
+    }
+}
+
+} // namespace
