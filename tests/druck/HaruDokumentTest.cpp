@@ -316,12 +316,7 @@ TEST_F(Paginierung, FlowPastThePageLimitEndsDrawingANotBeforePageBeyondItIsLeftO
     for (const auto& a : atome) {
         liste.push_back(a.get());
     }
-    try {
-        umgebung.haru->zeichne(liste);
-        ADD_FAILURE() << "no exception";
-    } catch (const OutputChannelException& e) {
-        EXPECT_EQ(OutputChannelException::AUSGABE_UNVOLLSTAENDIG, e.getErrorCode());
-    }
+    zeichneBisZumSeitenlimit(*umgebung.haru, liste);
     EXPECT_TRUE(capture.sink().contains(Level::Fatal, "Seitenlimit erreicht: hoechstens 10000 Seiten je Datei"));
     EXPECT_TRUE(capture.sink().contains(Level::Error, "Element benoetigt Seite 10001, hoechstens 10000 Seiten je Datei"));
     erwarteZeichnung(zieht, 1, 0); // the element it was kept with does not pull it on

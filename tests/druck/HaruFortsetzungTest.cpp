@@ -13,7 +13,6 @@
 
 #include "druck/support/HaruUmgebung.h"
 #include "druck/support/PdfPruefung.h"
-#include "util/OutputChannelException.h"
 
 #include <vemo/logger/Logger.h>
 
@@ -228,12 +227,7 @@ TEST_F(Fortsetzung, ContinuationPagesCountAgainstTheFilesPageBudget) {
     ScopedLogCapture capture(Level::Fatal);
     text(schmalerText(200)); // about four pages
     std::vector<HaruElement*> liste{atome.front().get()};
-    try {
-        umgebung.haru->zeichne(liste);
-        ADD_FAILURE() << "no exception";
-    } catch (const OutputChannelException& e) {
-        EXPECT_EQ(OutputChannelException::AUSGABE_UNVOLLSTAENDIG, e.getErrorCode());
-    }
+    zeichneBisZumSeitenlimit(*umgebung.haru, liste);
     EXPECT_TRUE(capture.sink().contains(Level::Fatal, "Seitenlimit erreicht: hoechstens 10000 Seiten je Datei"));
     EXPECT_EQ(2, umgebung.haru->getAnzahlSeiten());
     atome.clear();

@@ -14,6 +14,7 @@
 #include "druck/haru/HaruErrorHandler.h"
 #include "druck/haru/HaruFile.h"
 #include "druck/haru/atome/HaruElement.h"
+#include "util/OutputChannelException.h"
 
 #include <gtest/gtest.h>
 #include <hpdf.h>
@@ -107,6 +108,16 @@ inline DruckTextSeite* seitenZahl(double xMM, double yMM) {
                                            DruckPosition(yMM, DruckPosition::MM)),
                               "Seite ${haru.seitennummer} von ${haru.seitengesamt}", 8.0f, DruckText::SERIFENLOS, false,
                               false, false, DruckAttribute::AUSRICHTUNG_LINKS, true);
+}
+
+// Draws liste and expects the file's page budget to end the drawing.
+inline void zeichneBisZumSeitenlimit(HaruDokument& haru, std::vector<HaruElement*>& liste) {
+    try {
+        haru.zeichne(liste);
+        ADD_FAILURE() << "no exception";
+    } catch (const OutputChannelException& e) {
+        EXPECT_EQ(OutputChannelException::AUSGABE_UNVOLLSTAENDIG, e.getErrorCode());
+    }
 }
 
 } // namespace test
