@@ -284,11 +284,7 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
             if (PrintAPI::isErsteSeiteDruck) {
                 return true;
             }
-            if (t > MAX_SEITEN) {
-                // The flow runs past the last page a file may have.
-                m_budget.erschoepft();
-            }
-            p = getSeite(static_cast<uint32_t>(t));
+            p = getFlussSeite(t);
             w = p->fluss.breite();
             hoehe = p->fluss.hoehe();
             y = 0;
@@ -332,6 +328,14 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
         }
     }
     return true;
+}
+
+HaruSeitenInfo* HaruDokument::getFlussSeite(int32_t nummer) {
+    if (nummer > MAX_SEITEN) {
+        // The flow runs past the last page a file may have.
+        m_budget.erschoepft();
+    }
+    return getSeite(static_cast<uint32_t>(nummer));
 }
 
 size_t HaruDokument::fortsetzungsEinheiten(HaruElement& atom, HaruSeitenInfo* p, float w, float hoehe) {
@@ -388,12 +392,7 @@ bool HaruDokument::zeichneFortgesetzt(const std::vector<HaruElement*>& atome, si
             if (PrintAPI::isErsteSeiteDruck) {
                 return false;
             }
-            if (t > MAX_SEITEN) {
-                // The flow runs past the last page a file may have.
-                m_budget.erschoepft();
-            }
-            HaruSeitenInfo* seite = getSeite(static_cast<uint32_t>(t));
-            p = seite;
+            p = getFlussSeite(t);
             w = p->fluss.breite();
             hoehe = p->fluss.hoehe();
             y = 0;

@@ -77,6 +77,8 @@ private:
     void reserviere(HaruSeitenInfo& seite, float bx, float by, float bw, float bh);
     // Height with spacing of a flowing atom; davor and danach receive the spacings.
     float flussHoehe(HaruElement& atom, HaruSeitenInfo* seite, float breite, float hoehe, float& davor, float& danach);
+    // The page the flow moves on to; past MAX_SEITEN the budget ends the drawing.
+    HaruSeitenInfo* getFlussSeite(int32_t nummer);
     // The units of an atom that can continue over pages; 0 for any other.
     static size_t fortsetzungsEinheiten(HaruElement& atom, HaruSeitenInfo* p, float w, float hoehe);
     // Page for summe points kept together with the atoms after index i, on page c with rest points left;

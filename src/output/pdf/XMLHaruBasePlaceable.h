@@ -69,10 +69,10 @@ private:
     bool lehneNegativAb(const char* name, int& wert, bool& gesetzt);
     bool getFlowCoordinates(OutputChannelPDF* channel, DruckPosInfo& out);
     bool getPageCoordinates(OutputNode* node, DruckPosInfo& out);
-    // The spacing text: the context variable, else the attribute when set.
     // A spacing text as a position; false after an error line when it is
     // too large to be drawn.
     static bool leseAbstand(const std::string& text, DruckPosition& out);
+    // The spacing text: the context variable, else the attribute when set.
     static bool getAbstandText(OutputNode* node, const std::string& variable, bool attributeSet,
                                const std::string& attribute, std::string& out);
 };

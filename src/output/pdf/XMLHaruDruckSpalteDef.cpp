@@ -26,10 +26,11 @@ void XMLHaruDruckSpalteDef::render(OutputChannelPDF* channel, DruckContainer*, O
         VEMOPRINT_LOGTEXT_ERROR(std::string("Kein passendes Stack-Element gefunden!"));
         return;
     }
-    if (m_breiteAbgelehnt || (m_xposSet && m_xpos < 0)) {
-        if (m_xposSet && m_xpos < 0) {
-            logUnzulaessigerWert("xpos", "Ausgabe wird ignoriert");
-        }
+    const bool xposNegativ = m_xposSet && m_xpos < 0;
+    if (xposNegativ) {
+        logUnzulaessigerWert("xpos", "Ausgabe wird ignoriert");
+    }
+    if (m_breiteAbgelehnt || xposNegativ) {
         VEMOPRINT_LOG_ERROR(m_spaltenid.size() + 96, "Spaltendefinition >%s< wird ignoriert", m_spaltenid.c_str());
         return;
     }
