@@ -142,7 +142,7 @@ TEST(HaruFehler, FaultyElementsAreSkippedAndThePdfStaysValid) {
              DruckText* t = text("weit");
              t->setAbstandDavor(mm(INF_WERT));
              d.add(t, true);
-         }, "Nicht endliche Abmessung fuer Text >weit<", nullptr},
+         }, "Nicht endliche Abmessung fuer Text >[4 Zeichen]<", nullptr},
     };
     for (const FehlerZeile& zeile : zeilen) {
         ScopedLogCapture capture(Level::Error);
@@ -162,12 +162,23 @@ TEST(HaruFehler, FaultyElementsAreSkippedAndThePdfStaysValid) {
 
 TEST(HaruFehler, ARefusedTextIsNamedByItsLengthOnly) {
     const std::string marker = "Text-5c1e-Schriftgroesse";
-    ScopedLogCapture capture(Level::Info);
-    DruckFile file;
-    neuesDokument(file)->add(text(marker, 0.0f), true);
-    erzeugePdf(file);
-    EXPECT_TRUE(capture.sink().contains(Level::Error, "fuer Text >[24 Zeichen]< - Ausgabe wird ignoriert"));
-    EXPECT_EQ(0u, countWithText(capture.sink(), marker));
+    // A font size the library refuses, and a spacing that is not finite.
+    DruckText* (*const faelle[])(const std::string&) = {
+        [](const std::string& t) { return text(t, 0.0f); },
+        [](const std::string& t) {
+            DruckText* weit = text(t);
+            weit->setAbstandDavor(mm(INF_WERT));
+            return weit;
+        },
+    };
+    for (const auto fall : faelle) {
+        ScopedLogCapture capture(Level::Info);
+        DruckFile file;
+        neuesDokument(file)->add(fall(marker), true);
+        erzeugePdf(file);
+        EXPECT_TRUE(capture.sink().contains(Level::Error, "fuer Text >[24 Zeichen]< - Ausgabe wird ignoriert"));
+        EXPECT_EQ(0u, countWithText(capture.sink(), marker));
+    }
 }
 
 TEST(HaruFehler, LibraryErrorEndsTheProductionCleanly) {

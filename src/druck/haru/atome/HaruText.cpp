@@ -462,8 +462,8 @@ HaruBox HaruText::zeichne(HaruSeitenInfo* seite, float x, float y, float breite,
         grundlinie = basis + m_cache.randVertikal;
     }
     if (!m_endlich) {
-        VEMOPRINT_LOG_ERROR(256, "Nicht endliche Abmessung fuer Text >%.64s< - Ausgabe wird ignoriert",
-                            m_cache.ausgabeText->c_str());
+        VEMOPRINT_LOG_ERROR(256, "Nicht endliche Abmessung fuer Text >%s< - Ausgabe wird ignoriert",
+                            PrintUtil_valueLengthText(*m_cache.ausgabeText).c_str());
         return HaruBox(x, y, 0, 0);
     }
     if (!HaruZeichenHilfe_endlich("Text", {x, y, w, grundlinie, x + w + box.breite, m_text->getWinkel()})) {
