@@ -177,8 +177,9 @@ bool FormatEngineFactory::extractReferencedComponentNames(XMLConfigComponent* co
         return false;
     }
     if (value.find(',') != std::string::npos) {
+        // Empty pieces are kept: each is a name that no component has.
         std::vector<std::string> pieces;
-        PrintUtil_splitString(value, ",", pieces);
+        PrintUtil_splitStringX(value, ",", pieces);
         names.insert(names.end(), pieces.begin(), pieces.end());
     } else {
         names.push_back(value);
@@ -221,17 +222,11 @@ void FormatEngineFactory::configureFormatEngine(BaseIntrusivePtr<FormatEngine>& 
         // The reader drops what earlier page descriptions configured.
         m_componentReader.configureComponents(sections.front(), objectFactory);
         if (!m_componentReader.containsConfigurationFor(outputType, client)) {
-            if (vemo::util::tolower(outputType) != vemo::print::KOMPONENTEN_AUSGABETYP_PDF) {
-                VEMOPRINT_LOG_FATAL(2048,
-                                    "Keine Komponentenkonfiguration in Seitenbeschreibung fuer Ausgabetyp=\"%s\" und "
-                                    "Klient=\"%s\" vorhanden - Abbruch",
-                                    outputType.c_str(), client.c_str());
-                return;
-            }
-            VEMOPRINT_LOG_INFO(2048,
-                               "Keine Komponentenkonfiguration in Seitenbeschreibung fuer Ausgabetyp=\"%s\" und "
-                               "Klient=\"%s\" vorhanden - benutze Standardeinstellungen fuer PDF",
-                               outputType.c_str(), client.c_str());
+            VEMOPRINT_LOG_FATAL(2048,
+                                "Keine Komponentenkonfiguration in Seitenbeschreibung fuer Ausgabetyp=\"%s\" und "
+                                "Klient=\"%s\" vorhanden - Abbruch",
+                                outputType.c_str(), client.c_str());
+            return;
         } else {
             lookUpRole(m_componentReader, outputType, client, m_roleInputIterator, parts.inputIterator);
             lookUpRole(m_componentReader, outputType, client, m_roleFinder, parts.finder);
