@@ -100,7 +100,7 @@ TEST_F(CaseValuesLiteralTest, FirstNamesPrintAsTheCaseHoldsThemInDumpAndPdf) {
 }
 
 // a00 = x, and every further variable twice the one before: a26 holds 64 MiB,
-// a27 would hold 128 MiB.
+// a27 would hold 128 MiB and is the one named.
 std::string chain() {
     std::string variables = "<variable varname=\"a00\" varstringwert=\"x\"/>";
     char name[8];
@@ -127,7 +127,7 @@ TEST_F(CaseValuesLiteralTest, ChainBeyondTheBoundFailsTheRequest) {
         std::string dump;
         EXPECT_EQ(610501010, component.dump(fall, page, dump));
         EXPECT_TRUE(capture.sink().contains(vemo::logger::Level::Fatal,
-                                            "Variablensubstitution fuer Variable=a26 ergibt mehr als 67108864 Bytes - "
+                                            "Variablensubstitution fuer Variable=a27 ergibt mehr als 67108864 Bytes - "
                                             "Abbruch"));
         EXPECT_EQ(std::string::npos, dump.find("${a")); // nothing unsubstituted printed
     }
