@@ -192,7 +192,7 @@ TEST(OutputChannelDump, UnsignedMaximumIsWrittenWithoutSign) {
 TEST(OutputChannelDump, TagVariablesNameNestedElementsClosedInReverse) {
     BaseIntrusivePtr<FormatContext> context = contextOf("feld", 4);
     context->variables->setStringVariable("art", "Anlage");
-    context->variables->setStringVariable("teil", "Zeile_1");
+    context->variables->setStringVariable("teil", "Zeile_\032" "1"); // a guard (LiteralText) names no element
     Node root = nodeOf(OutputNode::CONTAINER_BEGIN_NODE);
     Node tagged = nodeOver(context, OutputNode::COMPLEX);
     tagged->children.push_back(nodeOf(OutputNode::COMPLEX, 5));
