@@ -26,9 +26,6 @@
 #include "util/SimplyTypedMap.h"
 #include "util/UnloadablePrintXmlException.h"
 #include "util/XMLConfigComponent.h"
-#include "util/XMLConfigComponentConstants.h"
-
-#include <vemo/util/StringUtils.h>
 
 #include <vector>
 
@@ -227,38 +224,35 @@ void FormatEngineFactory::configureFormatEngine(BaseIntrusivePtr<FormatEngine>& 
                                 "Klient=\"%s\" vorhanden - Abbruch",
                                 outputType.c_str(), client.c_str());
             return;
-        } else {
-            lookUpRole(m_componentReader, outputType, client, m_roleInputIterator, parts.inputIterator);
-            lookUpRole(m_componentReader, outputType, client, m_roleFinder, parts.finder);
-            lookUpRole(m_componentReader, outputType, client, m_roleOutputChannel, parts.outputChannel);
-            if (parts.outputChannel.isNull() &&
-                m_componentReader.namesComponent(outputType, client, m_roleOutputChannel)) {
-                // A configured channel that cannot be made is no reason for the default.
-                VEMOPRINT_LOG_FATAL(1024, "Ausgabekanal %s der Konfiguration %s kann nicht erstellt werden - Abbruch",
-                                    m_roleOutputChannel.c_str(),
-                                    m_componentReader.createConfigId(outputType, client).c_str());
-                parts.outputChannelRefused = true;
-            }
-            lookUpRole(m_componentReader, outputType, client, m_roleTemplateTreeFactory, parts.templateTreeFactory);
-            lookUpRole(m_componentReader, outputType, client, m_roleTemplateRenderer, parts.renderer);
-            if (!parts.renderer.isNull()) {
-                std::list<std::string> names;
-                extractReferencedComponentNames(parts.renderer.get(), names);
-                for (std::list<std::string>::const_iterator it = names.begin(); it != names.end(); ++it) {
-                    BaseIntrusivePtr<IteratorAttendant> attendant;
-                    if (m_componentReader.getComponent<IteratorAttendant>(outputType, client, *it, attendant)) {
-                        parts.renderer->addIteratorAttendant(attendant);
-                        VEMOPRINT_LOG_DEBUG(512, "Referenzierte Komponente %s wurde initialisiert und zugewiesen",
-                                            it->c_str());
-                    } else {
-                        VEMOPRINT_LOG_ERROR(512, "Referenzierte Komponente %s konnte nicht geladen werden!",
-                                            it->c_str());
-                    }
+        }
+        lookUpRole(m_componentReader, outputType, client, m_roleInputIterator, parts.inputIterator);
+        lookUpRole(m_componentReader, outputType, client, m_roleFinder, parts.finder);
+        lookUpRole(m_componentReader, outputType, client, m_roleOutputChannel, parts.outputChannel);
+        if (parts.outputChannel.isNull() && m_componentReader.namesComponent(outputType, client, m_roleOutputChannel)) {
+            // A configured channel that cannot be made is no reason for the default.
+            VEMOPRINT_LOG_FATAL(1024, "Ausgabekanal %s der Konfiguration %s kann nicht erstellt werden - Abbruch",
+                                m_roleOutputChannel.c_str(),
+                                m_componentReader.createConfigId(outputType, client).c_str());
+            parts.outputChannelRefused = true;
+        }
+        lookUpRole(m_componentReader, outputType, client, m_roleTemplateTreeFactory, parts.templateTreeFactory);
+        lookUpRole(m_componentReader, outputType, client, m_roleTemplateRenderer, parts.renderer);
+        if (!parts.renderer.isNull()) {
+            std::list<std::string> names;
+            extractReferencedComponentNames(parts.renderer.get(), names);
+            for (std::list<std::string>::const_iterator it = names.begin(); it != names.end(); ++it) {
+                BaseIntrusivePtr<IteratorAttendant> attendant;
+                if (m_componentReader.getComponent<IteratorAttendant>(outputType, client, *it, attendant)) {
+                    parts.renderer->addIteratorAttendant(attendant);
+                    VEMOPRINT_LOG_DEBUG(512, "Referenzierte Komponente %s wurde initialisiert und zugewiesen",
+                                        it->c_str());
+                } else {
+                    VEMOPRINT_LOG_ERROR(512, "Referenzierte Komponente %s konnte nicht geladen werden!", it->c_str());
                 }
             }
-            lookUpRole(m_componentReader, outputType, client, m_roleDataItemSetFactory, parts.dataItemSetFactory);
-            lookUpRole(m_componentReader, outputType, client, m_roleDataService, parts.dataService);
         }
+        lookUpRole(m_componentReader, outputType, client, m_roleDataItemSetFactory, parts.dataItemSetFactory);
+        lookUpRole(m_componentReader, outputType, client, m_roleDataService, parts.dataService);
     }
 
     FormatEngineDefaults::fillEmptyRoles(parts, outputType);
