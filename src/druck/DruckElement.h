@@ -6,6 +6,8 @@
 // container never goes into a BaseIntrusivePtr.
 #pragma once
 
+#include <string>
+
 #include "druck/DruckPosInfo.h"
 #include "druck/DruckPositionRel.h"
 #include "util/BaseObject.h"
@@ -26,9 +28,18 @@ public:
     const DruckPositionRel& getAbstandDanach() const { return m_abstandDanach; }
     void setAbstandDavor(const DruckPosition& abstand) { m_abstandDavor = DruckPositionRel(abstand); }
     void setAbstandDanach(const DruckPosition& abstand) { m_abstandDanach = DruckPositionRel(abstand); }
+    // The output-context variables the spacings came from; empty when an attribute gave them.
+    void setAbstandVariablen(const std::string& davor, const std::string& danach) {
+        m_abstandDavorVariable = davor;
+        m_abstandDanachVariable = danach;
+    }
+    const std::string& getAbstandDavorVariable() const { return m_abstandDavorVariable; }
+    const std::string& getAbstandDanachVariable() const { return m_abstandDanachVariable; }
 
 protected:
     DruckPosInfo m_posInfo;
     DruckPositionRel m_abstandDavor;
     DruckPositionRel m_abstandDanach;
+    std::string m_abstandDavorVariable;
+    std::string m_abstandDanachVariable;
 };

@@ -95,9 +95,10 @@ TEST(HaruFehler, FaultyElementsAreSkippedAndThePdfStaysValid) {
              d.add(new DruckLinieWaagrecht(DruckPosInfo(false), mm(50), mm(-1), DruckLinie::DURCHGEZOGEN), true);
          }, "Negative Liniendicke", nullptr},
         {"longtext", [](DruckDokument& d) {
-             DruckText* lang = text(std::string(70000, 'x'));
-             lang->setEinzeilig(true);
-             d.add(lang, true);
+             // A free text keeps its one line, however long.
+             d.add(new DruckTextFrei(DruckPosInfo(false), std::string(70000, 'x'), 10.0f, DruckText::SERIFENLOS, false,
+                                     false, false, 0),
+                   true);
          }, "wird nach 65535 Bytes abgeschnitten", nullptr},
         {"nesting", [](DruckDokument& d) {
              DruckZeile* aussen = new DruckZeile(DruckPosInfo(false), mm(0));
