@@ -14,31 +14,39 @@ const float ALLES = 1e30f;
 
 } // namespace
 
+void HaruStapel::messe(Teil& teil, HaruSeitenInfo* seite, float links, float hoehe) {
+    HaruElement& kind = *teil.kind;
+    const DruckElement* element = kind.getDruckElement();
+    kind.setzeOrt(seite, links + teil.dx, m_breite);
+    teil.hoehe = kind.getHoehe(seite, hoehe, m_breite, DruckPosition::PT);
+    teil.davor = 0;
+    teil.danach = 0;
+    if (m_mitKinderAbstand && !kind.isDavorDanachBeruecksichtigt()) {
+        teil.davor = static_cast<float>(element->getAbstandDavor().get(teil.hoehe, DruckPosition::PT));
+        teil.danach = static_cast<float>(element->getAbstandDanach().get(teil.hoehe, DruckPosition::PT));
+        teil.hoehe += teil.davor + teil.danach;
+    }
+}
+
 void HaruStapel::legen(const HaruContainer::kinder_t& kinder, HaruSeitenInfo* seite, float links, float breite,
                        float hoehe, bool mitKinderAbstand, float raum, float davor, float danach) {
     m_teile.clear();
     m_teil = 0;
     m_teilBegonnen = false;
     m_begonnen = false;
+    m_mitKinderAbstand = mitKinderAbstand;
     m_raum = raum;
     m_davor = davor;
     m_danach = danach;
     m_breite = breite;
     for (const std::unique_ptr<HaruElement>& kind : kinder) {
-        const DruckElement* element = kind->getDruckElement();
-        const DruckPosInfo& pos = element->getPosInfo();
+        const DruckPosInfo& pos = kind->getDruckElement()->getPosInfo();
         Teil teil{kind.get(), nullptr, static_cast<float>(pos.x.get(breite, DruckPosition::PT)),
-                  pos.y.isProzent() ? 0.0f : static_cast<float>(pos.y.get(hoehe, DruckPosition::PT)), 0, 0};
-        kind->setzeOrt(seite, links + teil.dx, breite);
-        teil.hoehe = kind->getHoehe(seite, hoehe, breite, DruckPosition::PT);
-        float kindDanach = 0;
-        if (mitKinderAbstand && !kind->isDavorDanachBeruecksichtigt()) {
-            teil.davor = static_cast<float>(element->getAbstandDavor().get(teil.hoehe, DruckPosition::PT));
-            kindDanach = static_cast<float>(element->getAbstandDanach().get(teil.hoehe, DruckPosition::PT));
-            teil.hoehe += teil.davor + kindDanach;
-        }
+                  pos.y.isProzent() ? 0.0f : static_cast<float>(pos.y.get(hoehe, DruckPosition::PT)), 0, 0, 0};
+        messe(teil, seite, links, hoehe);
         HaruFortsetzbar* fort = dynamic_cast<HaruFortsetzbar*>(kind.get());
-        if (fort != nullptr && fort->stueckeBeginnen(seite, links + teil.dx, breite, hoehe, teil.davor, kindDanach)) {
+        if (fort != nullptr &&
+            fort->stueckeBeginnen(seite, links + teil.dx, breite, hoehe, teil.davor, teil.danach)) {
             teil.fort = fort;
         }
         m_teile.push_back(teil);
@@ -49,6 +57,12 @@ void HaruStapel::neuLegen(HaruSeitenInfo* seite, float links, float breite, floa
     m_breite = breite;
     for (size_t i = m_teil; i < m_teile.size(); ++i) {
         Teil& teil = m_teile[i];
+        if (istBegonnen(i)) {
+            teil.fort->stueckeNeuLegen(seite, links + teil.dx, breite, hoehe);
+            continue;
+        }
+        // Not begun yet: measured again where it will be drawn.
+        messe(teil, seite, links, hoehe);
         if (teil.fort != nullptr) {
             teil.fort->stueckeNeuLegen(seite, links + teil.dx, breite, hoehe);
         }

@@ -44,9 +44,13 @@ private:
         HaruFortsetzbar* fort; // a child that can be drawn in pieces, else null
         float dx;
         float dy;    // vertical offset unless a percentage
-        float davor; // spacing before the child drawn whole
-        float hoehe; // the child drawn whole, with its spacing
+        float davor;  // spacing before the child drawn whole
+        float danach; // and after it
+        float hoehe;  // the child drawn whole, with its spacing
     };
+
+    // The child's height drawn whole at its place, with its spacing.
+    void messe(Teil& teil, HaruSeitenInfo* seite, float links, float hoehe);
     struct Plan {
         size_t ende = 0;        // the first part the piece does not finish
         size_t stueckTeil = 0;  // the part drawn as a piece into teilPlatz, when stueck
@@ -67,6 +71,7 @@ private:
     size_t m_teil = 0;
     bool m_teilBegonnen = false;
     bool m_begonnen = false;
+    bool m_mitKinderAbstand = false;
     float m_raum = 0;
     float m_davor = 0;
     float m_danach = 0;

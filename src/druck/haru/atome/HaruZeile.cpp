@@ -127,10 +127,18 @@ bool HaruZeile::stueckeBeginnen(HaruSeitenInfo* seite, float links, float breite
     return true;
 }
 
-void HaruZeile::stueckeNeuLegen(HaruSeitenInfo* seite, float links, float breite, float hoehe) {
+void HaruZeile::stueckeNeuLegen(HaruSeitenInfo* seite, float links, float /*breite*/, float hoehe) {
     for (Teil& teil : m_teile) {
-        if (!teil.fertig && teil.fort != nullptr) {
-            teil.fort->stueckeNeuLegen(seite, links + teil.dx, m_breite > 0 ? m_breite : breite, hoehe);
+        if (teil.fertig) {
+            continue;
+        }
+        if (!teil.begonnen) {
+            // Not begun yet: measured again where it will be drawn.
+            teil.kind->setzeOrt(seite, links + teil.dx, m_breite);
+            teil.hoehe = teil.kind->getDruckPosHoehe(seite, hoehe, m_breite, DruckPosition::PT);
+        }
+        if (teil.fort != nullptr) {
+            teil.fort->stueckeNeuLegen(seite, links + teil.dx, m_breite, hoehe);
         }
     }
 }
@@ -256,19 +264,20 @@ HaruBox HaruZeile::zeichneStueck(HaruSeitenInfo* seite, float x, float y, float 
         Teil& teil = m_teile[i];
         const Schritt schritt = plan.schritte[i];
         if (schritt == GANZ || schritt == STUECK) {
-            if (endlich) {
-                if (teil.begonnen || schritt == STUECK) {
-                    if (HaruZeichenHilfe_sichern(seite->seite)) {
-                        box.vereinige(teil.fort->zeichneStueck(seite, x + teil.dx, oben + teil.oben, m_breite, hoehe,
-                                                               plan.teilPlatz[i]));
-                        HPDF_Page_GRestore(seite->seite);
-                    }
-                } else {
-                    box.vereinige(zeichneKind(*teil.kind, seite, x + teil.dx, oben + teil.oben, m_breite, hoehe));
+            // A child that is not drawn (not finite, or at the nesting limit) does not come again.
+            bool gezeichnet = false;
+            if (endlich && (teil.begonnen || schritt == STUECK)) {
+                gezeichnet = HaruZeichenHilfe_sichern(seite->seite);
+                if (gezeichnet) {
+                    box.vereinige(teil.fort->zeichneStueck(seite, x + teil.dx, oben + teil.oben, m_breite, hoehe,
+                                                           plan.teilPlatz[i]));
+                    HPDF_Page_GRestore(seite->seite);
                 }
+            } else if (endlich) {
+                box.vereinige(zeichneKind(*teil.kind, seite, x + teil.dx, oben + teil.oben, m_breite, hoehe));
             }
-            teil.fertig = schritt == GANZ;
-            teil.begonnen = schritt == STUECK;
+            teil.fertig = schritt == GANZ || !gezeichnet;
+            teil.begonnen = !teil.fertig;
             teil.oben = 0;
         } else if (schritt == DARUNTER) {
             teil.oben -= plan.schnitt;
