@@ -184,8 +184,9 @@ TEST(XMLHaruWertpruefung, DefaultsAndLimitsStay) {
 }
 
 // nan, inf, 1e308 and a 400-digit number as a line length, a free text's
-// angle and a frame thickness, with the faulty sizes: qpdf finds nothing to
-// warn about and the sound texts around them are drawn.
+// angle and a frame thickness, too thick strokes, spacings that do not read
+// and negative margins, with the faulty sizes: qpdf finds nothing to warn
+// about and the sound texts around them are drawn.
 TEST(XMLHaruWertpruefung, FaultyNumbersLeaveASoundPdf) {
     std::string elemente = "<text inhalt=\"davor\" breite=\"60\"/>";
     for (const std::string& zahl : {std::string("nan"), std::string("inf"), std::string("1e308"), VIERHUNDERT_ZIFFERN,
@@ -198,6 +199,18 @@ TEST(XMLHaruWertpruefung, FaultyNumbersLeaveASoundPdf) {
         elemente += "<zeile xpos=\"0\" platzDavor=\"" + zahl + "\" platzDanach=\"" + zahl +
                     "\"><text inhalt=\"abstand\" breite=\"40\" xpos=\"0\"/></zeile>";
     }
+    for (const std::string& zahl : {std::string("360"), std::string("0;10.5;0;0"), std::string("abc"),
+                                    std::string("1e5"), std::string("1") + std::string(300, '0') + "%"}) {
+        elemente += "<linie laenge=\"10\" dicke=\"" + zahl + "\" xpos=\"0\"/>";
+        elemente += "<text inhalt=\"gerahmt\" breite=\"40\" rahmen=\"" + zahl + "\"/>";
+        if (zahl != "360") { // a sound spacing of 360 mm
+            elemente += "<zeile xpos=\"0\" platzDavor=\"" + zahl + "\" platzDanach=\"" + zahl +
+                        "\"><text inhalt=\"abstand\" breite=\"40\" xpos=\"0\"/></zeile>";
+        }
+    }
+    elemente += "<linie laenge=\"abc\" xpos=\"0\"/>"
+                "<textfrei inhalt=\"frei\" winkel=\"abc\" breite=\"10\" xpos=\"100\" ypos=\"100\"/>"
+                "<laufdatenbereich randOben=\"10\" randRechts=\"10\" randUnten=\"10\" randLinks=\"-100\"/>";
     elemente += "<text inhalt=\"w\" breite=\"40\" rand=\"2147483646\" textumbruch=\"true\"/>"
                 "<text inhalt=\"w\" breite=\"-40\"/><rechteck breite=\"-30\" hoehe=\"10\" xpos=\"5\" ypos=\"5\"/>"
                 "<text inhalt=\"w\" breite=\"40\" nichtVorSeite=\"2147483646\"/>"
