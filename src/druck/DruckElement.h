@@ -1,18 +1,19 @@
 // Base of every print element: its placement and its spacing before and after.
 //
 // Contract: the placement is copied at construction and read by the drawing
-// layer; spacings start at 0 millimetres and are set by the builders. An
+// layer; spacings start at 0 millimetres and are set by the builders, which
+// also record the context variable each spacing came from (empty: an
+// attribute or no spacing given). An
 // element is added to exactly one container as owned; an element held by a
 // container never goes into a BaseIntrusivePtr.
 #pragma once
-
-#include <string>
 
 #include "druck/DruckPosInfo.h"
 #include "druck/DruckPositionRel.h"
 #include "util/BaseObject.h"
 
 #include <ostream>
+#include <string>
 
 class DruckElement : public BaseObject {
 public:
@@ -28,11 +29,7 @@ public:
     const DruckPositionRel& getAbstandDanach() const { return m_abstandDanach; }
     void setAbstandDavor(const DruckPosition& abstand) { m_abstandDavor = DruckPositionRel(abstand); }
     void setAbstandDanach(const DruckPosition& abstand) { m_abstandDanach = DruckPositionRel(abstand); }
-    // The output-context variables the spacings came from; empty when an attribute gave them.
-    void setAbstandVariablen(const std::string& davor, const std::string& danach) {
-        m_abstandDavorVariable = davor;
-        m_abstandDanachVariable = danach;
-    }
+    void setAbstandVariablen(const std::string& davor, const std::string& danach);
     const std::string& getAbstandDavorVariable() const { return m_abstandDavorVariable; }
     const std::string& getAbstandDanachVariable() const { return m_abstandDanachVariable; }
 

@@ -18,6 +18,7 @@
 #include "druck/haru/atome/HaruText.h"
 #include "druck/haru/atome/HaruZeichenHilfe.h"
 #include "druck/haru/atome/HaruZeile.h"
+#include "druck/haru/HaruLesezeichenTitel.h"
 #include "util/LiteralText.h"
 #include "util/PrintLog.h"
 
@@ -37,7 +38,11 @@ const float STUECK_TOLERANZ = HaruFortsetzbar::TOLERANZ;
 std::string elementArt(const DruckElement& element) {
     std::ostringstream dump;
     element.dump(dump);
+    // A text's dump goes on with its text; a kind the atom line does not know is named by the line after it.
     std::string art = dump.str();
+    if (art.compare(0, 15, "Typ: Unbekannt ") == 0 && art.find('\n') != std::string::npos) {
+        art.erase(0, art.find('\n') + 1);
+    }
     art.erase(std::min(art.find('\n'), art.size()));
     const std::string::size_type textBeginn = art.find("): ");
     if (textBeginn != std::string::npos) {
@@ -618,6 +623,8 @@ bool HaruDokument::ausgabe() {
 
 namespace {
 
+const std::string LESEZEICHEN = "Lesezeichen";
+
 // The outline's destination must lie on the page: top clamped to 0..height.
 void setzeZiel(HPDF_Outline eintrag, HPDF_Page seite, float y) {
     const float hoehe = HPDF_Page_GetHeight(seite);
@@ -638,8 +645,9 @@ bool HaruDokument::erzeugeLesezeichen() {
     if (m_lesezeichen.empty() && !m_mehrereDokumente) {
         return false;
     }
-    HPDF_Outline dokumentEintrag =
-        HPDF_CreateOutline(m_hpdf, nullptr, LiteralText::withoutDropped(m_dokument.getName()).c_str(), nullptr);
+    HPDF_Outline dokumentEintrag = HPDF_CreateOutline(
+        m_hpdf, nullptr, HaruLesezeichenTitel_gekuerzt(LiteralText::withoutDropped(m_dokument.getName()), LESEZEICHEN).c_str(),
+        nullptr);
     if (!m_seiten.empty()) {
         setzeZiel(dokumentEintrag, m_seiten.front()->seite, 0);
     }
@@ -647,7 +655,9 @@ bool HaruDokument::erzeugeLesezeichen() {
     for (size_t i = 0; i < m_lesezeichen.size(); ++i) {
         LesezeichenInfo& info = m_lesezeichen[i];
         HPDF_Outline eintrag = HPDF_CreateOutline(m_hpdf, info.eltern != nullptr ? info.eltern : dokumentEintrag,
-                                                  LiteralText::withoutDropped(info.lesezeichen->text).c_str(),
+                                                  HaruLesezeichenTitel_gekuerzt(
+                                                      LiteralText::withoutDropped(info.lesezeichen->text), LESEZEICHEN)
+                                                      .c_str(),
                                                   nullptr);
         HPDF_Outline_SetOpened(eintrag, HPDF_FALSE);
         for (size_t j = i + 1; j < m_lesezeichen.size(); ++j) {
