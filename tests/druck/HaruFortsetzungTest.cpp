@@ -3,6 +3,7 @@
 #include "druck/DruckFile.h"
 #include "druck/DruckFliesstextBox.h"
 #include "druck/DruckRechteck.h"
+#include "druck/DruckSpalte.h"
 #include "druck/DruckText.h"
 #include "druck/DruckTextFrei.h"
 #include "druck/DruckTextSeite.h"
@@ -561,4 +562,25 @@ TEST_F(LangerText, AOneLineTextIsBrokenOnlyWhereItWouldLeaveThePage) {
             EXPECT_EQ(12u, alle.size()) << fall.name; // a free text may still run off the page
         }
     }
+}
+
+TEST_F(LangerText, ABoxGoesOnThroughANestedRowAndColumn) {
+    DruckDokument* d = dokument();
+    DruckFliesstextBox* box = gerahmteBox();
+    box->add(new DruckText(fluss(), "Einleitung", VPE_21), true);
+    box->add(zeileMitLangemWert(), true);
+    DruckSpalte* spalte = new DruckSpalte(fluss(), mm(0));
+    spalte->add(new DruckText(fluss(), worte(3001, 4500), VPE_21), true);
+    box->add(spalte, true);
+    d->add(box, true);
+    const std::vector<PdfWort> alle = pdfWorte(pdf("zeileundspalte"));
+    int erwartet = 1;
+    for (const PdfWort& wort : alle) {
+        if (wort.text.compare(0, 4, "Wort") == 0) {
+            ASSERT_EQ("Wort" + std::to_string(erwartet), wort.text);
+            EXPECT_LE(wort.yMax, FLUSS_UNTEN + 0.5) << wort.text;
+            ++erwartet;
+        }
+    }
+    EXPECT_EQ(4501, erwartet);
 }
