@@ -584,3 +584,13 @@ TEST_F(LangerText, ABoxGoesOnThroughANestedRowAndColumn) {
     }
     EXPECT_EQ(4501, erwartet);
 }
+
+TEST_F(LangerText, ABoxWithAChildTallerThanThePageIsNamedByItsKind) {
+    ScopedLogCapture capture(Level::Error);
+    DruckDokument* d = dokument();
+    DruckFliesstextBox* box = gerahmteBox();
+    box->add(new DruckRechteck(fluss(), mm(10), mm(300)), true);
+    d->add(box, true);
+    pdf("hoherkasten");
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "Element >Typ: FT-Box (ID: 6)< ist mit"));
+}
