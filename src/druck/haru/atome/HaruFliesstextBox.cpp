@@ -23,13 +23,14 @@ float HaruFliesstextBox::boxBreite(float angeboten) const {
     return begrenzt < angeboten ? begrenzt : 0;
 }
 
+float HaruFliesstextBox::innenBreite(float angeboten) const {
+    const float bw = boxBreite(angeboten);
+    return bw > 0 ? bw : angeboten;
+}
+
 void HaruFliesstextBox::setzeOrt(HaruSeitenInfo* seite, float links, float breite) {
     merkeOrt(seite, links);
-    float bw = boxBreite(breite);
-    if (bw <= 0) {
-        bw = breite;
-    }
-    kinderOrt(seite, links, bw);
+    kinderOrt(seite, links, innenBreite(breite));
 }
 
 float HaruFliesstextBox::rahmenDicke() const {
@@ -113,10 +114,7 @@ HaruBox HaruFliesstextBox::zeichne(HaruSeitenInfo* seite, float x, float y, floa
 bool HaruFliesstextBox::stueckeBeginnen(HaruSeitenInfo* seite, float links, float breite, float hoehe, float davor,
                                         float danach) {
     merkeOrt(seite, links);
-    float bw = boxBreite(breite);
-    if (bw <= 0) {
-        bw = breite;
-    }
+    const float bw = innenBreite(breite);
     m_rahmenRaum = m_box->getRahmen() != DruckAttribute::RAHMEN_KEIN ? std::max(0.0f, rahmenDicke() * 0.5f) : 0;
     m_stapel.legen(m_kinder, seite, links, bw, hoehe, true, m_rahmenRaum, davor, danach);
     return !m_kinder.empty();
@@ -124,11 +122,7 @@ bool HaruFliesstextBox::stueckeBeginnen(HaruSeitenInfo* seite, float links, floa
 
 void HaruFliesstextBox::stueckeNeuLegen(HaruSeitenInfo* seite, float links, float breite, float hoehe) {
     merkeOrt(seite, links);
-    float bw = boxBreite(breite);
-    if (bw <= 0) {
-        bw = breite;
-    }
-    m_stapel.neuLegen(seite, links, bw, hoehe);
+    m_stapel.neuLegen(seite, links, innenBreite(breite), hoehe);
 }
 
 HaruBox HaruFliesstextBox::zeichneStueck(HaruSeitenInfo* seite, float x, float y, float /*breite*/, float hoehe,

@@ -37,7 +37,10 @@ public:
     bool istFertig() const override { return m_stapel.istFertig(); }
 
 private:
+    // The box's own width (0: none), narrowed where it would reach beyond the page.
     float boxBreite(float angeboten) const;
+    // The width its children are laid out in.
+    float innenBreite(float angeboten) const;
     float rahmenDicke() const;
 
     const DruckFliesstextBox* m_box;

@@ -60,9 +60,13 @@ HaruBox HaruSpalte::zeichne(HaruSeitenInfo* seite, float x, float y, float breit
     return box;
 }
 
+float HaruSpalte::innenBreite(float angeboten) const {
+    const float cw = spaltenBreite(angeboten);
+    return cw > 0 ? cw : angeboten;
+}
+
 void HaruSpalte::setzeOrt(HaruSeitenInfo* seite, float links, float breite) {
-    float cw = spaltenBreite(breite);
-    kinderOrt(seite, links, cw > 0 ? cw : breite);
+    kinderOrt(seite, links, innenBreite(breite));
 }
 
 bool HaruSpalte::stueckeBeginnen(HaruSeitenInfo* seite, float links, float breite, float hoehe, float davor,
@@ -70,14 +74,12 @@ bool HaruSpalte::stueckeBeginnen(HaruSeitenInfo* seite, float links, float breit
     if (m_kinder.empty() || m_spalte->getPosInfo().hoehe.getWert() != 0.0 || hatProzentY()) {
         return false;
     }
-    const float cw = spaltenBreite(breite);
-    m_stapel.legen(m_kinder, seite, links, cw > 0 ? cw : breite, hoehe, false, 0, davor, danach);
+    m_stapel.legen(m_kinder, seite, links, innenBreite(breite), hoehe, false, 0, davor, danach);
     return true;
 }
 
 void HaruSpalte::stueckeNeuLegen(HaruSeitenInfo* seite, float links, float breite, float hoehe) {
-    const float cw = spaltenBreite(breite);
-    m_stapel.neuLegen(seite, links, cw > 0 ? cw : breite, hoehe);
+    m_stapel.neuLegen(seite, links, innenBreite(breite), hoehe);
 }
 
 HaruBox HaruSpalte::zeichneStueck(HaruSeitenInfo* seite, float x, float y, float /*breite*/, float hoehe,

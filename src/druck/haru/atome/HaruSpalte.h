@@ -33,6 +33,8 @@ public:
 
 private:
     float spaltenBreite(float angeboten) const;
+    // The width its children are laid out in.
+    float innenBreite(float angeboten) const;
 
     const DruckSpalte* m_spalte;
     HaruStapel m_stapel;
