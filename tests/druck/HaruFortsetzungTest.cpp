@@ -594,3 +594,36 @@ TEST_F(LangerText, ABoxWithAChildTallerThanThePageIsNamedByItsKind) {
     pdf("hoherkasten");
     EXPECT_TRUE(capture.sink().contains(Level::Error, "Element >Typ: FT-Box (ID: 6)< ist mit"));
 }
+
+TEST_F(LangerText, DeeplyNestedBoxesAndRowsGoOnAroundALongText) {
+    DruckDokument* d = dokument();
+    DruckFliesstextBox* innen = new DruckFliesstextBox(fluss(), DruckAttribute::AUSRICHTUNG_LINKS,
+                                                       DruckAttribute::RAHMEN_KEIN, DruckLinie::DURCHGEZOGEN, mm(0),
+                                                       mm(0));
+    innen->setBreite(mm(150));
+    innen->add(new DruckText(fluss(), worte(1, 3000), VPE_21), true);
+    DruckElement* element = innen;
+    for (int ebene = 0; ebene < 24; ++ebene) {
+        if (ebene % 2 == 0) {
+            DruckZeile* zeile = new DruckZeile(fluss(), mm(0));
+            zeile->add(element, true);
+            element = zeile;
+        } else {
+            DruckFliesstextBox* box = new DruckFliesstextBox(fluss(), DruckAttribute::AUSRICHTUNG_LINKS,
+                                                             DruckAttribute::RAHMEN_KEIN, DruckLinie::DURCHGEZOGEN,
+                                                             mm(0), mm(0));
+            box->setBreite(mm(150));
+            box->add(element, true);
+            element = box;
+        }
+    }
+    d->add(element, true);
+    int erwartet = 1;
+    for (const PdfWort& wort : pdfWorte(pdf("verschachtelt"))) {
+        if (wort.text.compare(0, 4, "Wort") == 0) {
+            ASSERT_EQ("Wort" + std::to_string(erwartet), wort.text);
+            ++erwartet;
+        }
+    }
+    EXPECT_EQ(3001, erwartet);
+}

@@ -6,6 +6,7 @@
 #include "druck/haru/atome/HaruZeichenHilfe.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -30,6 +31,7 @@ void HaruStapel::messe(Teil& teil, HaruSeitenInfo* seite, float links, float hoe
 
 void HaruStapel::legen(const HaruContainer::kinder_t& kinder, HaruSeitenInfo* seite, float links, float breite,
                        float hoehe, bool mitKinderAbstand, float raum, float davor, float danach) {
+    vergiss();
     m_teile.clear();
     m_teil = 0;
     m_teilBegonnen = false;
@@ -54,6 +56,7 @@ void HaruStapel::legen(const HaruContainer::kinder_t& kinder, HaruSeitenInfo* se
 }
 
 void HaruStapel::neuLegen(HaruSeitenInfo* seite, float links, float breite, float hoehe) {
+    vergiss();
     m_breite = breite;
     for (size_t i = m_teil; i < m_teile.size(); ++i) {
         Teil& teil = m_teile[i];
@@ -75,16 +78,37 @@ float HaruStapel::teilRest(size_t teil) const {
     return istBegonnen(teil) ? m_teile[teil].fort->restHoehe() : m_teile[teil].hoehe;
 }
 
+void HaruStapel::vergiss() {
+    m_plaene.clear();
+    m_restBekannt = false;
+}
+
+const HaruStapel::Plan& HaruStapel::plane(float platz) const {
+    if (std::isnan(platz)) {
+        platz = 0; // no key for the map; nothing fits
+    }
+    const auto gemerkt = m_plaene.find(platz);
+    if (gemerkt != m_plaene.end()) {
+        return gemerkt->second;
+    }
+    return m_plaene.emplace(platz, berechnePlan(platz)).first->second;
+}
+
 float HaruStapel::restHoehe() const {
+    if (m_restBekannt) {
+        return m_rest;
+    }
     float summe = 0;
     for (size_t j = m_teil; j < m_teile.size(); ++j) {
         summe += versatz(j);
         summe += teilRest(j);
     }
-    return (m_begonnen ? 0 : m_davor) + (summe + m_raum) + m_danach;
+    m_rest = (m_begonnen ? 0 : m_davor) + (summe + m_raum) + m_danach;
+    m_restBekannt = true;
+    return m_rest;
 }
 
-HaruStapel::Plan HaruStapel::plane(float platz) const {
+HaruStapel::Plan HaruStapel::berechnePlan(float platz) const {
     Plan plan;
     const float anfang = m_begonnen ? 0 : m_davor;
     const size_t anzahl = m_teile.size();
@@ -159,7 +183,7 @@ float HaruStapel::restNach(float platz) const {
 }
 
 float HaruStapel::zeichne(HaruSeitenInfo* seite, float x, float y, float hoehe, float platz, bool zeichnen) {
-    const Plan plan = plane(platz);
+    const Plan plan = plane(platz); // a copy: the cursor moves below
     float unten = y + (m_begonnen ? 0 : m_davor);
     const size_t bis = plan.teilweise ? plan.ende + 1 : plan.ende;
     bool gezeichnet = true;
@@ -188,5 +212,6 @@ float HaruStapel::zeichne(HaruSeitenInfo* seite, float x, float y, float hoehe, 
     m_teil = plan.teilweise && !gezeichnet ? plan.ende + 1 : plan.ende;
     m_teilBegonnen = plan.teilweise && gezeichnet;
     m_begonnen = true;
+    vergiss();
     return unten;
 }

@@ -14,6 +14,7 @@
 #include "druck/haru/atome/HaruContainer.h"
 
 #include <cstddef>
+#include <map>
 #include <vector>
 
 class HaruFortsetzbar;
@@ -65,7 +66,11 @@ private:
 
     float versatz(size_t teil) const;
     float teilRest(size_t teil) const;
-    Plan plane(float platz) const;
+    // The piece into platz; remembered until the cursor or the layout moves, so that nested
+    // containers plan each piece once.
+    const Plan& plane(float platz) const;
+    Plan berechnePlan(float platz) const;
+    void vergiss();
 
     std::vector<Teil> m_teile;
     size_t m_teil = 0;
@@ -76,4 +81,7 @@ private:
     float m_davor = 0;
     float m_danach = 0;
     float m_breite = 0;
+    mutable std::map<float, Plan> m_plaene;
+    mutable float m_rest = 0;
+    mutable bool m_restBekannt = false;
 };

@@ -5,6 +5,7 @@
 #include "druck/haru/atome/HaruZeichenHilfe.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -100,6 +101,7 @@ void HaruZeile::setzeOrt(HaruSeitenInfo* seite, float links, float breite) {
 
 bool HaruZeile::stueckeBeginnen(HaruSeitenInfo* seite, float links, float breite, float hoehe, float davor,
                                 float danach) {
+    vergiss();
     m_teile.clear();
     m_begonnen = false;
     m_davor = davor;
@@ -128,6 +130,7 @@ bool HaruZeile::stueckeBeginnen(HaruSeitenInfo* seite, float links, float breite
 }
 
 void HaruZeile::stueckeNeuLegen(HaruSeitenInfo* seite, float links, float /*breite*/, float hoehe) {
+    vergiss();
     for (Teil& teil : m_teile) {
         if (teil.fertig) {
             continue;
@@ -164,7 +167,20 @@ float HaruZeile::restHoehe() const {
     return anfang() + unten + m_danach;
 }
 
-HaruZeile::Plan HaruZeile::plane(float platz) const {
+void HaruZeile::vergiss() { m_plaene.clear(); }
+
+const HaruZeile::Plan& HaruZeile::plane(float platz) const {
+    if (std::isnan(platz)) {
+        platz = 0; // no key for the map; nothing fits
+    }
+    const auto gemerkt = m_plaene.find(platz);
+    if (gemerkt != m_plaene.end()) {
+        return gemerkt->second;
+    }
+    return m_plaene.emplace(platz, berechnePlan(platz)).first->second;
+}
+
+HaruZeile::Plan HaruZeile::berechnePlan(float platz) const {
     Plan plan;
     plan.schritte.assign(m_teile.size(), FERTIG);
     plan.teilPlatz.assign(m_teile.size(), ALLES);
@@ -249,13 +265,14 @@ float HaruZeile::restNach(float platz) const {
 }
 
 HaruBox HaruZeile::zeichneStueck(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe, float platz) {
-    const Plan plan = plane(platz);
+    const Plan plan = plane(platz); // a copy: the children move on below
     const float oben = y + anfang();
     if (!m_begonnen && plan.fertig) {
         for (Teil& teil : m_teile) {
             teil.fertig = true;
         }
         m_begonnen = true;
+        vergiss();
         return zeichne(seite, x, oben, breite, hoehe);
     }
     const bool endlich = HaruZeichenHilfe_endlich("Zeile", {x, oben, m_breite, plan.hoehe});
@@ -286,5 +303,6 @@ HaruBox HaruZeile::zeichneStueck(HaruSeitenInfo* seite, float x, float y, float 
         }
     }
     m_begonnen = true;
+    vergiss();
     return endlich ? box : HaruBox(x, y, 0, 0);
 }

@@ -15,6 +15,7 @@
 #include "druck/haru/atome/HaruContainer.h"
 #include "druck/haru/atome/HaruFortsetzbar.h"
 
+#include <map>
 #include <vector>
 
 class DruckZeile;
@@ -65,7 +66,10 @@ private:
     float ueberhang(HaruSeitenInfo* seite, float referenzHoehe, float breite, float basis);
     float teilRest(const Teil& teil) const;
     float anfang() const { return m_begonnen ? 0 : m_davor; }
-    Plan plane(float platz) const;
+    // The piece into platz; remembered until the cursor or the layout moves.
+    const Plan& plane(float platz) const;
+    Plan berechnePlan(float platz) const;
+    void vergiss();
 
     const DruckZeile* m_zeile;
     std::vector<Teil> m_teile;
@@ -73,4 +77,5 @@ private:
     float m_davor = 0;
     float m_danach = 0;
     float m_breite = 0;
+    mutable std::map<float, Plan> m_plaene;
 };
