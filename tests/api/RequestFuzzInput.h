@@ -101,18 +101,30 @@ public:
                request(pageDescription, vemo::print::Artefact::AUSGABEFORMAT_XML, m_dumpResult);
     }
 
+    // One PDF request: its result and the bytes it left in the buffer.
+    int pdf(const std::string& pageDescription, std::string& bytes) {
+        vemo::util::VEmOBuffer buffer;
+        const int result = run(pageDescription, vemo::print::Artefact::AUSGABEFORMAT_PDF, buffer);
+        bytes = buffer.toString();
+        return result;
+    }
+
     // The results of the last fault() call.
     int pdfResult() const { return m_pdfResult; }
     int dumpResult() const { return m_dumpResult; }
 
 private:
-    std::string request(const std::string& pageDescription, unsigned format, int& result) {
-        vemo::util::VEmOBuffer buffer;
+    int run(const std::string& pageDescription, unsigned format, vemo::util::VEmOBuffer& buffer) {
         vemo::print::Artefact artefact(format, vemo::print::Artefact::KLIENT_SOFTWAREHERSTELLER,
                                        IPrintAPI::VEMOPRINT_MODE_LIVE, &buffer);
         artefact.getParameter() = m_parameters;
         BaseIntrusivePtr<PageDescFactory> source(new enginedoubles::MemoryPageDescFactory("2023_3", pageDescription));
-        result = m_api->createArtefact(m_steuerfall, artefact, source, nullptr);
+        return m_api->createArtefact(m_steuerfall, artefact, source, nullptr);
+    }
+
+    std::string request(const std::string& pageDescription, unsigned format, int& result) {
+        vemo::util::VEmOBuffer buffer;
+        result = run(pageDescription, format, buffer);
         if (result != 0) {
             return std::string();
         }

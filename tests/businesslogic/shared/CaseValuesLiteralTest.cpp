@@ -162,6 +162,41 @@ TEST_F(CaseValuesLiteralTest, NoReferenceRunsAcrossTheBordersOfACaseValue) {
     EXPECT_EQ(std::string::npos, text.find("FALSCH")) << text;
 }
 
+// A document bookmark from the names: a first name of 70,000 bytes makes a
+// title beyond the PDF library's 65,535 bytes, cut to what it takes.
+TEST_F(CaseValuesLiteralTest, AnOverlongBookmarkIsCutToWhatThePdfLibraryTakes) {
+    std::string seite = page();
+    const std::string registrierung = "<registrierklasse klassenname=\"XMLHaruDruckText\" elementname=\"t\"/>";
+    seite.replace(seite.find(registrierung), 0,
+                  "<registrierklasse klassenname=\"XMLHaruErstelleDokument\" elementname=\"dokument\"/>");
+    const std::string vorlage = "<vorlage ID=\"z\">";
+    const std::string dokument = "<dokument lesezeichen=\"export.steuernamen\"><t xpos=\"20\" breite=\"170\" "
+                                 "inhalt=\"zeile\"/></dokument>";
+    // Two documents: each gets its outline entry.
+    seite.replace(seite.find(vorlage), vorlage.size(), vorlage + dokument + dokument);
+    fall.setFeldWert(FeldSchluessel("0100002"), std::string(70000, 'x'));
+    StartedComponent component;
+    vemo::logger::ScopedLogCapture capture(vemo::logger::Level::Info);
+    std::string pdf;
+    ASSERT_EQ(0, component.pdf(fall, seite, pdf));
+    EXPECT_TRUE(vemo::test::qpdfCheck(vemo::test::schreibeDatei("lesezeichen-lang.pdf", pdf)));
+    const std::string titel = "/Title (Mustermann ";
+    size_t titelAnzahl = 0;
+    for (size_t beginn = pdf.find(titel); beginn != std::string::npos; beginn = pdf.find(titel, beginn + 1)) {
+        const size_t ende = pdf.find(')', beginn);
+        ASSERT_NE(std::string::npos, ende);
+        EXPECT_EQ(65535u, ende - beginn - std::string("/Title (").size());
+        ++titelAnzahl;
+    }
+    EXPECT_EQ(2u, titelAnzahl);
+    EXPECT_EQ(2u, capture.sink().count(vemo::logger::Level::Error,
+                                       "Lesezeichen >export.steuernamen< [70011 Zeichen] ist zu lang - auf 65535 "
+                                       "Zeichen gekuerzt"));
+    for (const auto& record : capture.sink().records()) {
+        EXPECT_EQ(std::string::npos, record.line.find("xxxxxxxx")) << record.line.substr(0, 200);
+    }
+}
+
 // a00 = x, and every further variable twice the one before: a26 holds 64 MiB,
 // a27 would hold 128 MiB and is the one named.
 std::string chain() {
