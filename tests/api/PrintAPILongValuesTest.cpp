@@ -3,13 +3,13 @@
 // footer, whether the value is a one-line text past the page edge, a long
 // text in a row, a table column or nested boxes, or runs onto narrower pages.
 #include "RequestFuzzInput.h"
+#include "SampleFiles.h"
 #include "druck/support/PdfPruefung.h"
 #include "support/LogLineSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -25,18 +25,8 @@ const double SEITEN_BREITE = 595.276;
 // The footer's page line stands at 278 mm.
 const double FUSS_OBEN = 278 * PUNKTE_JE_MM;
 
-std::string lies(const std::string& pfad) {
-    std::ifstream in(pfad, std::ios::binary);
-    std::ostringstream inhalt;
-    inhalt << in.rdbuf();
-    return inhalt.str();
-}
+using sample::lies;
 
-std::string beispielSeitenbeschreibung() {
-    std::string pfad = VEMO_SAMPLE_CASE;
-    pfad = pfad.substr(0, pfad.rfind('/')) + "/seitenbeschreibungen/2023_3.xml";
-    return lies(pfad);
-}
 
 // w0001 w0002 ... wNNNN
 std::string nummerierteWorte(int anzahl) {
@@ -132,7 +122,7 @@ const char* const WERTE[] = {
 
 // The sample's page description with its value texts on one line, as it was written before.
 std::string einzeiligeWerte() {
-    std::string s = beispielSeitenbeschreibung();
+    std::string s = sample::seitenbeschreibung();
     for (const char* wert : WERTE) {
         ersetze(s, std::string(wert) + " textumbruch=\"true\"/>", std::string(wert) + "/>");
     }
@@ -175,7 +165,7 @@ TEST_F(LangeWerte, EveryWordOfALongValueReachesThePageOnceInOrder) {
          }},
     };
     for (const LangerWert& fall : faelle) {
-        std::string seitenbeschreibung = beispielSeitenbeschreibung();
+        std::string seitenbeschreibung = sample::seitenbeschreibung();
         fall.aendere(seitenbeschreibung);
         const Druck druck = drucke(fall.name, seitenbeschreibung, fallMitWert(fall.feld, nummerierteWorte(anzahl)));
         EXPECT_EQ(druck.ergebnis, 0) << fall.name;
@@ -210,7 +200,7 @@ TEST_F(LangeWerte, TheSampleBreaksNoneOfItsValues) {
     requestfuzz::RequestFuzzCase lauf(fallPfad);
     std::string umgebrochen;
     std::string einzeilig;
-    ASSERT_EQ(lauf.pdf(beispielSeitenbeschreibung(), umgebrochen), 0);
+    ASSERT_EQ(lauf.pdf(sample::seitenbeschreibung(), umgebrochen), 0);
     ASSERT_EQ(lauf.pdf(einzeiligeWerte(), einzeilig), 0);
     EXPECT_GT(umgebrochen.size(), 1000u);
     EXPECT_TRUE(umgebrochen == einzeilig);

@@ -3,12 +3,12 @@
 // sound PDF with every value of the case on the page, no two words on top of
 // each other.
 #include "RequestFuzzInput.h"
+#include "SampleFiles.h"
 #include "druck/support/PdfPruefung.h"
 #include "support/LogLineSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,17 +19,8 @@ namespace {
 using vemo::logger::Level;
 using vemo::test::PdfWort;
 
-std::string lies(const std::string& pfad) {
-    std::ifstream in(pfad, std::ios::binary);
-    std::ostringstream inhalt;
-    inhalt << in.rdbuf();
-    return inhalt.str();
-}
+using sample::lies;
 
-std::string beispielSeitenbeschreibung() {
-    std::string pfad = VEMO_SAMPLE_CASE;
-    return lies(pfad.substr(0, pfad.rfind('/')) + "/seitenbeschreibungen/2023_3.xml");
-}
 
 bool ersetze(std::string& text, const std::string& alt, const std::string& neu) {
     const std::string::size_type pos = text.find(alt);
@@ -61,7 +52,7 @@ const char* const WERTE[] = {"Erika", "Ingenieurin", "12.03.1978", "22301", "Leh
 
 // The words of the case's field values that no label of the page description holds.
 std::set<std::string> wertWorte() {
-    const std::string seitenbeschreibung = beispielSeitenbeschreibung();
+    const std::string seitenbeschreibung = sample::seitenbeschreibung();
     std::set<std::string> worte;
     std::istringstream fall(lies(VEMO_SAMPLE_CASE));
     std::string zeile;
@@ -136,7 +127,7 @@ TEST_F(AbgelehnteWerte, EachIsNamedAndThePrintoutStaysWhole) {
     ASSERT_EQ(lauf.setupFault(), "");
     for (const Fall& fall : faelle) {
         for (int variante = 0; variante < (fall.attribute.empty() ? 1 : 2); ++variante) {
-            std::string seitenbeschreibung = beispielSeitenbeschreibung();
+            std::string seitenbeschreibung = sample::seitenbeschreibung();
             const std::string name = fall.name + (variante == 0 ? "" : "-continued");
             if (!fall.attribute.empty()) {
                 ASSERT_TRUE(variante == 0 ? inZeile(seitenbeschreibung, fall.attribute)
@@ -160,7 +151,7 @@ TEST_F(AbgelehnteWerte, TheSampleItselfPrintsWithoutOverlaps) {
     requestfuzz::RequestFuzzCase lauf(VEMO_SAMPLE_CASE);
     vemo::logger::ScopedLogCapture log(Level::Error);
     std::string pdf;
-    ASSERT_EQ(0, lauf.pdf(beispielSeitenbeschreibung(), pdf));
+    ASSERT_EQ(0, lauf.pdf(sample::seitenbeschreibung(), pdf));
     EXPECT_EQ(0u, vemo::test::countLevel(log.sink(), Level::Error));
     erwarteGedruckt(vemo::test::pdfWorte(vemo::test::schreibeDatei("sample.pdf", pdf)), "sample");
 }

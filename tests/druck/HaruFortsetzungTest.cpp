@@ -454,6 +454,19 @@ DruckZeile* zeileMitLangemWert(bool zusammen = false) {
     return zeile;
 }
 
+// Wort1 ... Wort<anzahl> each once, in order, above the bottom margin.
+void erwarteWorteInReihe(const std::vector<PdfWort>& alle, int anzahl) {
+    int erwartet = 1;
+    for (const PdfWort& wort : alle) {
+        if (wort.text.compare(0, 4, "Wort") == 0) {
+            ASSERT_EQ("Wort" + std::to_string(erwartet), wort.text);
+            EXPECT_LE(wort.yMax, FLUSS_UNTEN + 0.5) << wort.text;
+            ++erwartet;
+        }
+    }
+    EXPECT_EQ(anzahl + 1, erwartet);
+}
+
 // Pages (from 1) that hold the word.
 int seiteVon(const std::vector<PdfWort>& worte, const std::string& text) {
     const PdfWort* wort = findeWort(worte, text);
@@ -471,16 +484,7 @@ TEST_F(LangerText, ARowContinuesWithItsFramedCellOnEveryPiece) {
     const std::vector<PdfWort> alle = pdfWorte(pfad);
     const std::vector<std::string> inhalte = seitenInhalte(pfad);
     ASSERT_GE(inhalte.size(), 3u);
-    // Every word once, in order, above the bottom margin.
-    int erwartet = 1;
-    for (const PdfWort& wort : alle) {
-        if (wort.text.compare(0, 4, "Wort") == 0) {
-            ASSERT_EQ("Wort" + std::to_string(erwartet), wort.text);
-            EXPECT_LE(wort.yMax, FLUSS_UNTEN + 0.5) << wort.text;
-            ++erwartet;
-        }
-    }
-    EXPECT_EQ(3001, erwartet);
+    erwarteWorteInReihe(alle, 3000);
     // The label stands on the baseline of the value's first line, once.
     const PdfWort* bezeichnung = findeWort(alle, "Bezeichnung");
     const PdfWort* erstes = findeWort(alle, "Wort1");
@@ -573,16 +577,7 @@ TEST_F(LangerText, ABoxGoesOnThroughANestedRowAndColumn) {
     spalte->add(new DruckText(fluss(), worte(3001, 4500), VPE_21), true);
     box->add(spalte, true);
     d->add(box, true);
-    const std::vector<PdfWort> alle = pdfWorte(pdf("zeileundspalte"));
-    int erwartet = 1;
-    for (const PdfWort& wort : alle) {
-        if (wort.text.compare(0, 4, "Wort") == 0) {
-            ASSERT_EQ("Wort" + std::to_string(erwartet), wort.text);
-            EXPECT_LE(wort.yMax, FLUSS_UNTEN + 0.5) << wort.text;
-            ++erwartet;
-        }
-    }
-    EXPECT_EQ(4501, erwartet);
+    erwarteWorteInReihe(pdfWorte(pdf("zeileundspalte")), 4500);
 }
 
 TEST_F(LangerText, ABoxWithAChildTallerThanThePageIsNamedByItsKind) {
@@ -618,12 +613,5 @@ TEST_F(LangerText, DeeplyNestedBoxesAndRowsGoOnAroundALongText) {
         }
     }
     d->add(element, true);
-    int erwartet = 1;
-    for (const PdfWort& wort : pdfWorte(pdf("verschachtelt"))) {
-        if (wort.text.compare(0, 4, "Wort") == 0) {
-            ASSERT_EQ("Wort" + std::to_string(erwartet), wort.text);
-            ++erwartet;
-        }
-    }
-    EXPECT_EQ(3001, erwartet);
+    erwarteWorteInReihe(pdfWorte(pdf("verschachtelt")), 3000);
 }

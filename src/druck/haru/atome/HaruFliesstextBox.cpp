@@ -10,7 +10,7 @@
 #include <memory>
 
 HaruFliesstextBox::HaruFliesstextBox(HaruDokument* dokument, const DruckFliesstextBox* box)
-    : HaruContainer(dokument, box), m_box(box) {}
+    : HaruGestapelt(dokument, box), m_box(box) {}
 
 HaruFliesstextBox::~HaruFliesstextBox() {}
 

@@ -9,13 +9,11 @@
 // vertical offsets given as percentages, and each piece gets the frame.
 #pragma once
 
-#include "druck/haru/atome/HaruContainer.h"
-#include "druck/haru/atome/HaruFortsetzbar.h"
-#include "druck/haru/atome/HaruStapel.h"
+#include "druck/haru/atome/HaruGestapelt.h"
 
 class DruckFliesstextBox;
 
-class HaruFliesstextBox : public HaruContainer, public HaruFortsetzbar {
+class HaruFliesstextBox : public HaruGestapelt {
 public:
     HaruFliesstextBox(HaruDokument* dokument, const DruckFliesstextBox* box);
     ~HaruFliesstextBox() override;
@@ -28,13 +26,7 @@ public:
     bool stueckeBeginnen(HaruSeitenInfo* seite, float links, float breite, float hoehe, float davor,
                          float danach) override;
     void stueckeNeuLegen(HaruSeitenInfo* seite, float links, float breite, float hoehe) override;
-    float mindestHoehe() const override { return m_stapel.mindestHoehe(); }
-    float restHoehe() const override { return m_stapel.restHoehe(); }
-    float stueckHoehe(float platz) const override { return m_stapel.stueckHoehe(platz); }
-    bool schliesstAb(float platz) const override { return m_stapel.schliesstAb(platz); }
-    float restNach(float platz) const override { return m_stapel.restNach(platz); }
     HaruBox zeichneStueck(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe, float platz) override;
-    bool istFertig() const override { return m_stapel.istFertig(); }
 
 private:
     // The box's own width (0: none), narrowed where it would reach beyond the page.
@@ -44,6 +36,5 @@ private:
     float rahmenDicke() const;
 
     const DruckFliesstextBox* m_box;
-    HaruStapel m_stapel;
     float m_rahmenRaum = 0; // the lower half of the frame line stays inside the flow area
 };

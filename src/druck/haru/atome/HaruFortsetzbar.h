@@ -42,7 +42,23 @@ public:
     virtual bool istFertig() const = 0;
 };
 
+#include <cmath>
 #include <cstddef>
+#include <map>
+
+// The plan of a container's piece into platz, made once per height until the container forgets its
+// plans (its cursor or layout moved); a height that is not a number counts as 0.
+template <typename Plan, typename Rechne>
+const Plan& HaruFortsetzbar_plan(std::map<float, Plan>& plaene, float platz, const Rechne& rechne) {
+    if (std::isnan(platz)) {
+        platz = 0;
+    }
+    const auto gemerkt = plaene.find(platz);
+    if (gemerkt != plaene.end()) {
+        return gemerkt->second;
+    }
+    return plaene.emplace(platz, rechne(platz)).first->second;
+}
 
 // The largest end in (von, anzahl] whose piece fits into platz; von + 1 when none does.
 template <typename Hoehe>

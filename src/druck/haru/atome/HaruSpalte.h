@@ -4,13 +4,11 @@
 // through its children (HaruStapel).
 #pragma once
 
-#include "druck/haru/atome/HaruContainer.h"
-#include "druck/haru/atome/HaruFortsetzbar.h"
-#include "druck/haru/atome/HaruStapel.h"
+#include "druck/haru/atome/HaruGestapelt.h"
 
 class DruckSpalte;
 
-class HaruSpalte : public HaruContainer, public HaruFortsetzbar {
+class HaruSpalte : public HaruGestapelt {
 public:
     HaruSpalte(HaruDokument* dokument, const DruckSpalte* spalte);
     ~HaruSpalte() override;
@@ -23,13 +21,7 @@ public:
     bool stueckeBeginnen(HaruSeitenInfo* seite, float links, float breite, float hoehe, float davor,
                          float danach) override;
     void stueckeNeuLegen(HaruSeitenInfo* seite, float links, float breite, float hoehe) override;
-    float mindestHoehe() const override { return m_stapel.mindestHoehe(); }
-    float restHoehe() const override { return m_stapel.restHoehe(); }
-    float stueckHoehe(float platz) const override { return m_stapel.stueckHoehe(platz); }
-    bool schliesstAb(float platz) const override { return m_stapel.schliesstAb(platz); }
-    float restNach(float platz) const override { return m_stapel.restNach(platz); }
     HaruBox zeichneStueck(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe, float platz) override;
-    bool istFertig() const override { return m_stapel.istFertig(); }
 
 private:
     float spaltenBreite(float angeboten) const;
@@ -37,5 +29,4 @@ private:
     float innenBreite(float angeboten) const;
 
     const DruckSpalte* m_spalte;
-    HaruStapel m_stapel;
 };

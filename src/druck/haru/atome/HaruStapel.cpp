@@ -6,7 +6,6 @@
 #include "druck/haru/atome/HaruZeichenHilfe.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -84,14 +83,7 @@ void HaruStapel::vergiss() {
 }
 
 const HaruStapel::Plan& HaruStapel::plane(float platz) const {
-    if (std::isnan(platz)) {
-        platz = 0; // no key for the map; nothing fits
-    }
-    const auto gemerkt = m_plaene.find(platz);
-    if (gemerkt != m_plaene.end()) {
-        return gemerkt->second;
-    }
-    return m_plaene.emplace(platz, berechnePlan(platz)).first->second;
+    return HaruFortsetzbar_plan(m_plaene, platz, [this](float p) { return berechnePlan(p); });
 }
 
 float HaruStapel::restHoehe() const {

@@ -5,7 +5,6 @@
 #include "druck/haru/atome/HaruZeichenHilfe.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -170,14 +169,7 @@ float HaruZeile::restHoehe() const {
 void HaruZeile::vergiss() { m_plaene.clear(); }
 
 const HaruZeile::Plan& HaruZeile::plane(float platz) const {
-    if (std::isnan(platz)) {
-        platz = 0; // no key for the map; nothing fits
-    }
-    const auto gemerkt = m_plaene.find(platz);
-    if (gemerkt != m_plaene.end()) {
-        return gemerkt->second;
-    }
-    return m_plaene.emplace(platz, berechnePlan(platz)).first->second;
+    return HaruFortsetzbar_plan(m_plaene, platz, [this](float p) { return berechnePlan(p); });
 }
 
 HaruZeile::Plan HaruZeile::berechnePlan(float platz) const {
