@@ -77,8 +77,14 @@ TEST(RequestFuzzOracle, ContentStreamsOfThePagesAreReadThroughTheCrossReferenceT
     shorter.replace(shorter.find("/Length 6 0 R"), 13, "/Length 10   ");
     std::string moved = pdf;
     moved.replace(moved.find("\n5 0 obj"), 8, "\n7 0 obj");
+    std::string compressed = pdf;
+    compressed.replace(compressed.find("/Length 6 0 R"), 13, "/Filter /Flat");
+    std::string noSection = pdf;
+    noSection.replace(xref, 7, "xref\nab");
     const std::vector<Broken> cases = {
         {"cut before its cross-reference table", pdf.substr(0, xref), "no startxref"},
+        {"a cross-reference table without a section", noSection, "a cross-reference section that does not fit"},
+        {"a compressed content stream", compressed, "object 5 is a compressed stream"},
         {"a content stream not where the table says", moved, "object 5 does not start at its cross-reference offset"},
         {"a length beyond the file", longer, "has no length that fits the file"},
         {"a length short of endstream", shorter, "no endstream after its length"},

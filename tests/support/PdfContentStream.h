@@ -333,7 +333,7 @@ class PdfFile {
 public:
     explicit PdfFile(const std::string& pdf) : m_pdf(pdf) {}
 
-    // The content streams of the pages, in file order; false with error on a fault.
+    // The content streams of the pages, by object number; false with error on a fault.
     bool pageContents(std::vector<std::string>& streams, std::string& error) {
         if (!readXref(error)) {
             return false;
@@ -397,10 +397,11 @@ private:
                 break;
             }
             char* end = nullptr;
-            const unsigned long first = std::strtoul(m_pdf.c_str() + at, &end, 10);
+            const char* section = m_pdf.c_str() + at;
+            const unsigned long first = std::strtoul(section, &end, 10);
             const unsigned long count = std::strtoul(end, &end, 10);
             at = m_pdf.find_first_not_of(" \r\n", static_cast<size_t>(end - m_pdf.c_str()));
-            if (at == std::string::npos || count > m_pdf.size() / 20) {
+            if (end == section || at == std::string::npos || count > m_pdf.size() / 20) {
                 error = "a cross-reference section that does not fit the file";
                 return false;
             }
@@ -487,6 +488,10 @@ private:
             return false;
         }
         const std::string name = "object " + std::to_string(object);
+        if (dict.count("/Filter") != 0) {
+            error = name + " is a compressed stream";
+            return false;
+        }
         const auto lengthEntry = dict.find("/Length");
         if (after == std::string::npos || lengthEntry == dict.end()) {
             error = name + " is no stream with a length";
