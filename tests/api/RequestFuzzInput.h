@@ -67,14 +67,14 @@ public:
     }
 
     std::string fault(const std::string& pageDescription) {
-        std::string pdf;
+        std::string& pdf = m_pdf;
         bool warned = false;
         {
             vemo::logger::ScopedLogCapture capture(vemo::logger::Level::Warn);
             m_pdfResult = request(pageDescription, vemo::print::Artefact::AUSGABEFORMAT_PDF, pdf);
             warned = !capture.sink().records().empty();
         }
-        std::string dump;
+        std::string& dump = m_dump;
         m_dumpResult = request(pageDescription, vemo::print::Artefact::AUSGABEFORMAT_XML, dump);
         std::string fault;
         if (m_pdfResult == 0) {
@@ -92,9 +92,11 @@ public:
     // The case's values and canary as the oracle sees them.
     const CaseMarks& marks() const { return m_marks; }
 
-    // The results of the last fault() call.
+    // The results and buffers of the last fault() call.
     int pdfResult() const { return m_pdfResult; }
     int dumpResult() const { return m_dumpResult; }
+    const std::string& pdf() const { return m_pdf; }
+    const std::string& dump() const { return m_dump; }
 
 private:
     static std::string named(const std::string& format, const std::string& fault) {
@@ -121,6 +123,8 @@ private:
     CaseMarks m_marks;
     int m_pdfResult = 0;
     int m_dumpResult = 0;
+    std::string m_pdf;
+    std::string m_dump;
 };
 
 } // namespace requestfuzz
