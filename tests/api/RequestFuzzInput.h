@@ -55,15 +55,16 @@ public:
     RequestFuzzCase(const RequestFuzzCase&) = delete;
     RequestFuzzCase& operator=(const RequestFuzzCase&) = delete;
 
-    // Empty when the component started and the case was read with values the oracle can find.
+    // Empty when the component started and the case was read.
     std::string setupFault() const {
-        if (m_api == nullptr) {
-            return "init_vemoprint failed";
-        }
-        if (!m_read) {
-            return m_error;
-        }
-        return m_marks.values.empty() ? std::string("the case holds no field value the oracle can find") : std::string();
+        return m_api == nullptr ? std::string("init_vemoprint failed") : m_read ? std::string() : m_error;
+    }
+
+    // Empty when the case also suits the oracle: it holds field values the oracle can find.
+    std::string oracleSetupFault() const {
+        const std::string fault = setupFault();
+        return !fault.empty() || !m_marks.values.empty() ? fault
+                                                        : std::string("the case holds no field value the oracle can find");
     }
 
     std::string fault(const std::string& pageDescription) {
@@ -95,8 +96,8 @@ public:
     // The results and buffers of the last fault() call.
     int pdfResult() const { return m_pdfResult; }
     int dumpResult() const { return m_dumpResult; }
-    const std::string& pdf() const { return m_pdf; }
-    const std::string& dump() const { return m_dump; }
+    const std::string& lastPdf() const { return m_pdf; }
+    const std::string& lastDump() const { return m_dump; }
 
 private:
     static std::string named(const std::string& format, const std::string& fault) {

@@ -30,7 +30,7 @@ std::vector<std::filesystem::path> filesIn(const std::string& relative) {
 
 TEST(RequestFuzzReplay, SeedsAndKeptFindsAnswerWithARightPrintout) {
     requestfuzz::RequestFuzzCase fuzzCase(requestfuzz::fuzzCaseFile());
-    ASSERT_EQ("", fuzzCase.setupFault());
+    ASSERT_EQ("", fuzzCase.oracleSetupFault());
     std::vector<std::filesystem::path> files = filesIn("fuzz/fuzz_request");
     EXPECT_FALSE(files.empty());
     const size_t seeds = files.size();

@@ -16,7 +16,7 @@ requestfuzz::RequestFuzzCase* fuzzCase = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzzCase = new requestfuzz::RequestFuzzCase(requestfuzz::fuzzCaseFile());
-    const std::string fault = fuzzCase->setupFault();
+    const std::string fault = fuzzCase->oracleSetupFault();
     if (!fault.empty()) {
         std::fprintf(stderr, "%s\n", fault.c_str());
         std::abort();
