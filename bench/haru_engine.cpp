@@ -5,7 +5,8 @@
 // and read-back). Prints ms per page, the ratio and the peak memory of one
 // 100-page run of each (measured in a child process). Beside it one framed
 // flow-text box whose wrapped text continues over 100 pages, per page against
-// the 100 pages of rows.
+// the 100 pages of rows, and the same box beside a label in a row that
+// continues with it.
 #include "druck/DruckDokument.h"
 #include "druck/DruckFile.h"
 #include "druck/DruckFliesstextBox.h"
@@ -116,8 +117,9 @@ int seitenVon(DruckFile& file) {
     return seiten;
 }
 
-// One framed flow-text box holding a text of the given number of words.
-std::unique_ptr<DruckFile> langerText(int woerter) {
+// One framed flow-text box holding a text of the given number of words; inZeile: the box beside a label
+// in a row, which continues with it.
+std::unique_ptr<DruckFile> langerText(int woerter, bool inZeile = false) {
     std::unique_ptr<DruckFile> file(new DruckFile());
     DruckDokument* dokument = dokumentIn(*file, "Erl\344uterungen");
     DruckFliesstextBox* box = new DruckFliesstextBox(
@@ -131,7 +133,16 @@ std::unique_ptr<DruckFile> langerText(int woerter) {
         text += i % 9 == 0 ? "Eink\374nfte " : "Wort" + std::to_string(i) + " ";
     }
     box->add(new DruckText(DruckPosInfo(false), text, VPE_21), true);
-    dokument->add(box, true);
+    if (inZeile) {
+        box->setBreite(mm(140));
+        DruckZeile* zeile = new DruckZeile(DruckPosInfo(false), mm(0));
+        zeile->add(new DruckText(bei(0, 0), "Erl\344uterung", VPE_21), true);
+        box->getPosInfo().x = mm(40);
+        zeile->add(box, true);
+        dokument->add(zeile, true);
+    } else {
+        dokument->add(box, true);
+    }
     return file;
 }
 
@@ -233,8 +244,18 @@ void BM_FortgesetzterText(benchmark::State& state) {
     }
 }
 
+void BM_FortgesetzteZeile(benchmark::State& state) {
+    const int seiten = static_cast<int>(state.range(0));
+    std::unique_ptr<DruckFile> file = langerText(woerterFuer(seiten) * 140 / 180, true);
+    state.counters["pages"] = seitenVon(*file);
+    for (auto _ : state) {
+        engineLauf(*file);
+    }
+}
+
 BENCHMARK(BM_HaruEngine)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FortgesetzterText)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FortgesetzteZeile)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareLibharu)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 enum Lauf { FLOOR, ENGINE, NUR_BAUM };

@@ -81,7 +81,7 @@ xml = """<?xml version="1.0" encoding="ISO-8859-15"?>
       <druckzeile xpos="0" platzDavor="1.5">
         <drucktext xpos="0" breite="9" inhalt="zeile.nr" fontgroesse="7" farbe="GRAU" ausrichtung="RECHTS"/>
         <drucktext xpos="12" breite="98" inhalt="bezeichnung" fontgroesse="9"/>
-        <drucktext xpos="112" breite="63" inhalt="feld.wert" fontgroesse="9" rand="1" rahmen="0;0;0.2;0"/>
+        <drucktext xpos="112" breite="63" inhalt="feld.wert" fontgroesse="9" rand="1" rahmen="0;0;0.2;0" textumbruch="true"/>
       </druckzeile>
     </vorlage>
     <vorlage ID="betrag">
@@ -89,7 +89,7 @@ xml = """<?xml version="1.0" encoding="ISO-8859-15"?>
         <drucktext xpos="0" breite="9" inhalt="zeile.nr" fontgroesse="7" farbe="GRAU" ausrichtung="RECHTS"/>
         <drucktext xpos="12" breite="98" inhalt="bezeichnung" fontgroesse="9"/>
         <drucktext xpos="112" breite="9" inhalt="feld.kz" fontgroesse="7" rand="1" rahmen="0.2" ausrichtung="ZENTRIERT" ignoriereKeinInhalt="true"/>
-        <drucktext xpos="125" breite="50" inhalt="feld.wert" fontgroesse="9" fett="true" rand="1" rahmen="0;0;0.2;0" ausrichtung="RECHTS"/>
+        <drucktext xpos="125" breite="50" inhalt="feld.wert" fontgroesse="9" fett="true" rand="1" rahmen="0;0;0.2;0" ausrichtung="RECHTS" textumbruch="true"/>
       </druckzeile>
     </vorlage>
     <vorlage ID="tabelle.kopf">
@@ -107,10 +107,10 @@ xml = """<?xml version="1.0" encoding="ISO-8859-15"?>
       </tabellenzeile>
     </vorlage>
     <vorlage ID="spalte.empfaenger">
-      <spalte spalte-ref="empfaenger"><drucktext inhalt="feld.wert" breite="125" fontgroesse="9" rand="1" rahmen="0.3"/></spalte>
+      <spalte spalte-ref="empfaenger"><drucktext inhalt="feld.wert" breite="125" fontgroesse="9" rand="1" rahmen="0.3" textumbruch="true"/></spalte>
     </vorlage>
     <vorlage ID="spalte.betrag">
-      <spalte spalte-ref="betrag"><drucktext inhalt="feld.wert" breite="50" fontgroesse="9" rand="1" rahmen="0.3" ausrichtung="RECHTS"/></spalte>
+      <spalte spalte-ref="betrag"><drucktext inhalt="feld.wert" breite="50" fontgroesse="9" rand="1" rahmen="0.3" ausrichtung="RECHTS" textumbruch="true"/></spalte>
     </vorlage>
     <vorlage ID="erlaeuterung">
       <fliesstextbox xpos="0" breite="175" rand="2" rahmen="0.3" platzDavor="2">

@@ -2,6 +2,7 @@
 
 #include "data/DataItemDataFieldFactory.h"
 #include "data/vemodata/DataItemSetVEmOData.h"
+#include "util/LiteralText.h"
 
 #include <vemo/util/VemoTypedMap.h>
 
@@ -39,7 +40,8 @@ bool DataSetServiceVEmODataImpl::getDataField(const std::string& kennung, BaseIn
         return false;
     }
     boost::shared_ptr<vemo::util::VemoTypedMap> lookup(new vemo::util::VemoTypedMap());
-    lookup->insert<std::string>(DataItemSetVEmOData::PROPERTY_FELDKENNUNG, kennung);
+    // A field id substituted from the page description reads without guards.
+    lookup->insert<std::string>(DataItemSetVEmOData::PROPERTY_FELDKENNUNG, LiteralText::withoutGuards(kennung));
 
     BaseIntrusivePtr<AbstractDataItemIdFactory> idFactory = set->getIdFactory();
     if (!idFactory) {

@@ -1,7 +1,9 @@
 // Base of every print element: its placement and its spacing before and after.
 //
 // Contract: the placement is copied at construction and read by the drawing
-// layer; spacings start at 0 millimetres and are set by the builders. An
+// layer; spacings start at 0 millimetres and are set by the builders, which
+// also record the context variable each spacing came from (empty: an
+// attribute or no spacing given). An
 // element is added to exactly one container as owned; an element held by a
 // container never goes into a BaseIntrusivePtr.
 #pragma once
@@ -11,6 +13,7 @@
 #include "util/BaseObject.h"
 
 #include <ostream>
+#include <string>
 
 class DruckElement : public BaseObject {
 public:
@@ -26,9 +29,14 @@ public:
     const DruckPositionRel& getAbstandDanach() const { return m_abstandDanach; }
     void setAbstandDavor(const DruckPosition& abstand) { m_abstandDavor = DruckPositionRel(abstand); }
     void setAbstandDanach(const DruckPosition& abstand) { m_abstandDanach = DruckPositionRel(abstand); }
+    void setAbstandVariablen(const std::string& davor, const std::string& danach);
+    const std::string& getAbstandDavorVariable() const { return m_abstandDavorVariable; }
+    const std::string& getAbstandDanachVariable() const { return m_abstandDanachVariable; }
 
 protected:
     DruckPosInfo m_posInfo;
     DruckPositionRel m_abstandDavor;
     DruckPositionRel m_abstandDanach;
+    std::string m_abstandDavorVariable;
+    std::string m_abstandDanachVariable;
 };

@@ -5,6 +5,12 @@
 #include <limits>
 
 bool DruckPosition::parse(const char* text) {
+    Lesung lesung = ZAHL;
+    return parse(text, lesung);
+}
+
+bool DruckPosition::parse(const char* text, Lesung& lesung) {
+    lesung = KEINE_ZIFFER;
     if (text == nullptr) {
         return false;
     }
@@ -34,9 +40,13 @@ bool DruckPosition::parse(const char* text) {
         }
     }
     if (!std::isfinite(wert)) {
+        lesung = ZU_VIELE_ZIFFERN;
         return false; // more digits than a double holds: the value stays 0
     }
     m_wert = negativ ? -wert : wert;
+    lesung = !ziffer ? KEINE_ZIFFER
+             : (*p == 'e' || *p == 'E') && (p[1] == '+' || p[1] == '-' || (p[1] >= '0' && p[1] <= '9')) ? EXPONENT
+                                                                                                     : ZAHL;
     switch (*p) {
     case '\0':
         return true;

@@ -26,9 +26,6 @@
 #include "util/SimplyTypedMap.h"
 #include "util/UnloadablePrintXmlException.h"
 #include "util/XMLConfigComponent.h"
-#include "util/XMLConfigComponentConstants.h"
-
-#include <vemo/util/StringUtils.h>
 
 #include <vector>
 
@@ -177,8 +174,9 @@ bool FormatEngineFactory::extractReferencedComponentNames(XMLConfigComponent* co
         return false;
     }
     if (value.find(',') != std::string::npos) {
+        // Empty pieces are kept: each is a name that no component has.
         std::vector<std::string> pieces;
-        PrintUtil_splitString(value, ",", pieces);
+        PrintUtil_splitStringX(value, ",", pieces);
         names.insert(names.end(), pieces.begin(), pieces.end());
     } else {
         names.push_back(value);
@@ -221,49 +219,40 @@ void FormatEngineFactory::configureFormatEngine(BaseIntrusivePtr<FormatEngine>& 
         // The reader drops what earlier page descriptions configured.
         m_componentReader.configureComponents(sections.front(), objectFactory);
         if (!m_componentReader.containsConfigurationFor(outputType, client)) {
-            if (vemo::util::tolower(outputType) != vemo::print::KOMPONENTEN_AUSGABETYP_PDF) {
-                VEMOPRINT_LOG_FATAL(2048,
-                                    "Keine Komponentenkonfiguration in Seitenbeschreibung fuer Ausgabetyp=\"%s\" und "
-                                    "Klient=\"%s\" vorhanden - Abbruch",
-                                    outputType.c_str(), client.c_str());
-                return;
-            }
-            VEMOPRINT_LOG_INFO(2048,
-                               "Keine Komponentenkonfiguration in Seitenbeschreibung fuer Ausgabetyp=\"%s\" und "
-                               "Klient=\"%s\" vorhanden - benutze Standardeinstellungen fuer PDF",
-                               outputType.c_str(), client.c_str());
-        } else {
-            lookUpRole(m_componentReader, outputType, client, m_roleInputIterator, parts.inputIterator);
-            lookUpRole(m_componentReader, outputType, client, m_roleFinder, parts.finder);
-            lookUpRole(m_componentReader, outputType, client, m_roleOutputChannel, parts.outputChannel);
-            if (parts.outputChannel.isNull() &&
-                m_componentReader.namesComponent(outputType, client, m_roleOutputChannel)) {
-                // A configured channel that cannot be made is no reason for the default.
-                VEMOPRINT_LOG_FATAL(1024, "Ausgabekanal %s der Konfiguration %s kann nicht erstellt werden - Abbruch",
-                                    m_roleOutputChannel.c_str(),
-                                    m_componentReader.createConfigId(outputType, client).c_str());
-                parts.outputChannelRefused = true;
-            }
-            lookUpRole(m_componentReader, outputType, client, m_roleTemplateTreeFactory, parts.templateTreeFactory);
-            lookUpRole(m_componentReader, outputType, client, m_roleTemplateRenderer, parts.renderer);
-            if (!parts.renderer.isNull()) {
-                std::list<std::string> names;
-                extractReferencedComponentNames(parts.renderer.get(), names);
-                for (std::list<std::string>::const_iterator it = names.begin(); it != names.end(); ++it) {
-                    BaseIntrusivePtr<IteratorAttendant> attendant;
-                    if (m_componentReader.getComponent<IteratorAttendant>(outputType, client, *it, attendant)) {
-                        parts.renderer->addIteratorAttendant(attendant);
-                        VEMOPRINT_LOG_DEBUG(512, "Referenzierte Komponente %s wurde initialisiert und zugewiesen",
-                                            it->c_str());
-                    } else {
-                        VEMOPRINT_LOG_ERROR(512, "Referenzierte Komponente %s konnte nicht geladen werden!",
-                                            it->c_str());
-                    }
+            VEMOPRINT_LOG_FATAL(2048,
+                                "Keine Komponentenkonfiguration in Seitenbeschreibung fuer Ausgabetyp=\"%s\" und "
+                                "Klient=\"%s\" vorhanden - Abbruch",
+                                outputType.c_str(), client.c_str());
+            return;
+        }
+        lookUpRole(m_componentReader, outputType, client, m_roleInputIterator, parts.inputIterator);
+        lookUpRole(m_componentReader, outputType, client, m_roleFinder, parts.finder);
+        lookUpRole(m_componentReader, outputType, client, m_roleOutputChannel, parts.outputChannel);
+        if (parts.outputChannel.isNull() && m_componentReader.namesComponent(outputType, client, m_roleOutputChannel)) {
+            // A configured channel that cannot be made is no reason for the default.
+            VEMOPRINT_LOG_FATAL(1024, "Ausgabekanal %s der Konfiguration %s kann nicht erstellt werden - Abbruch",
+                                m_roleOutputChannel.c_str(),
+                                m_componentReader.createConfigId(outputType, client).c_str());
+            parts.outputChannelRefused = true;
+        }
+        lookUpRole(m_componentReader, outputType, client, m_roleTemplateTreeFactory, parts.templateTreeFactory);
+        lookUpRole(m_componentReader, outputType, client, m_roleTemplateRenderer, parts.renderer);
+        if (!parts.renderer.isNull()) {
+            std::list<std::string> names;
+            extractReferencedComponentNames(parts.renderer.get(), names);
+            for (std::list<std::string>::const_iterator it = names.begin(); it != names.end(); ++it) {
+                BaseIntrusivePtr<IteratorAttendant> attendant;
+                if (m_componentReader.getComponent<IteratorAttendant>(outputType, client, *it, attendant)) {
+                    parts.renderer->addIteratorAttendant(attendant);
+                    VEMOPRINT_LOG_DEBUG(512, "Referenzierte Komponente %s wurde initialisiert und zugewiesen",
+                                        it->c_str());
+                } else {
+                    VEMOPRINT_LOG_ERROR(512, "Referenzierte Komponente %s konnte nicht geladen werden!", it->c_str());
                 }
             }
-            lookUpRole(m_componentReader, outputType, client, m_roleDataItemSetFactory, parts.dataItemSetFactory);
-            lookUpRole(m_componentReader, outputType, client, m_roleDataService, parts.dataService);
         }
+        lookUpRole(m_componentReader, outputType, client, m_roleDataItemSetFactory, parts.dataItemSetFactory);
+        lookUpRole(m_componentReader, outputType, client, m_roleDataService, parts.dataService);
     }
 
     FormatEngineDefaults::fillEmptyRoles(parts, outputType);

@@ -13,8 +13,11 @@
 //   pointer keeps what it held. On return it holds a new engine; exceptions of
 //   the configuring leave it holding the partly configured engine.
 // - Cached parsers are shared with every engine made from them; an override
-//   document's parser belongs to one call. Roles left open by the page
-//   description get built-in defaults; a configuration read for one
+//   document's parser belongs to one call. A configuration source without
+//   "konfigurationen" gets the built-in defaults for every role; one with it
+//   but without a configuration for the pair (compared without regard to
+//   case) leaves the engine without any part. Roles left open by a found
+//   configuration get the defaults; a configuration read for one
 //   configuring never serves a later one.
 // - Not thread-safe: one request at a time.
 #pragma once

@@ -88,6 +88,7 @@ bool EntryMapStringSubstitution::substituteVariables(BaseIntrusivePtr<EntryMap>&
             continue; // substitutes to itself
         }
         bool ok = false;
+        bool wholeLiteral = false;
         // Before the first change, the outcome with no name known is fixed per
         // value; the lookup is asked only for the names (debug logs take the
         // long way to show every variable).
@@ -107,9 +108,9 @@ bool EntryMapStringSubstitution::substituteVariables(BaseIntrusivePtr<EntryMap>&
             }
         }
         if (full) {
-            ok = m_format.substitute(value, substituted, changedLookup);
+            ok = m_format.substitute(value, substituted, changedLookup, it->first, wholeLiteral);
             if (!ok && lookup) {
-                ok = m_format.substitute(value, substituted, lookup);
+                ok = m_format.substitute(value, substituted, lookup, it->first, wholeLiteral);
             }
         }
         if (!ok) {
@@ -124,7 +125,12 @@ bool EntryMapStringSubstitution::substituteVariables(BaseIntrusivePtr<EntryMap>&
                 changed = new SimplyTypedMap();
                 changedLookup = new SimplyTypedMapAsStringFormatMap(changed);
             }
-            changed->setStringVariable(it->first, substituted);
+            // A case value that is the whole text stays literal.
+            if (wholeLiteral) {
+                changed->setLiteralStringVariable(it->first, substituted);
+            } else {
+                changed->setStringVariable(it->first, substituted);
+            }
         }
     }
 

@@ -28,13 +28,31 @@ std::string LiteralText::withoutDropped(const std::string& text) {
     return result;
 }
 
-void LiteralText::append(std::string& out, const std::string& value, bool openBefore) {
+std::string LiteralText::withoutGuards(const std::string& text) {
+    if (text.find(GUARD) == std::string::npos) {
+        return text;
+    }
+    std::string result;
+    result.reserve(text.size());
+    for (const char c : text) {
+        if (c != GUARD) {
+            result.push_back(c);
+        }
+    }
+    return result;
+}
+
+void LiteralText::seal(std::string& out) {
+    if (!out.empty() && out.back() != GUARD) {
+        out.push_back(GUARD);
+    }
+}
+
+void LiteralText::append(std::string& out, const std::string& value) {
     if (value.empty()) {
         return;
     }
-    if (openBefore) {
-        out.push_back(GUARD);
-    }
+    seal(out);
     const char* data = value.data();
     const std::string::size_type size = value.size();
     std::string::size_type plainFrom = 0;
@@ -59,19 +77,6 @@ void LiteralText::append(std::string& out, const std::string& value, bool openBe
 std::string LiteralText::guarded(const std::string& value) {
     std::string result;
     result.reserve(value.size());
-    append(result, value, false);
+    append(result, value);
     return result;
-}
-
-bool LiteralText::openAfter(const std::string& text, std::string::size_type from, std::string::size_type to,
-                            bool open) {
-    for (std::string::size_type i = from; i < to; ++i) {
-        if (text[i] == '}') {
-            open = false;
-        } else if (text[i] == '$' && i + 1 < to && text[i + 1] == '{') {
-            open = true;
-            ++i;
-        }
-    }
-    return open;
 }

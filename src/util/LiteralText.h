@@ -4,10 +4,11 @@
 // (StringFormat, the page variables of printed texts) finds a reference, an
 // escape or a variable name in it or across its borders: a guard byte
 // (GUARD, a control byte) is placed after every "$" and "\", before every "{"
-// and "}", and in front of the value when a variable may still be open before
-// it. Both output channels drop the guard with the other control bytes
-// (isDropped), so the printed bytes are the case value less those bytes.
-// Values without these characters are inserted unchanged.
+// and "}", and at each border where other text adjoins the value (seal
+// before text appended after it). Both output channels drop the guard with
+// the other control bytes (isDropped), so the printed bytes are the case
+// value less those bytes; readers that are no substitution pass read the
+// text withoutGuards. A value that is the whole text gets no border guard.
 #pragma once
 
 #include <string>
@@ -23,13 +24,13 @@ public:
     // text without the bytes that isDropped.
     static std::string withoutDropped(const std::string& text);
 
-    // Appends value to out, guarded; openBefore: an unclosed "${" precedes in out.
-    static void append(std::string& out, const std::string& value, bool openBefore);
+    // text without GUARD bytes.
+    static std::string withoutGuards(const std::string& text);
+
+    // Appends value to out, guarded, after a border guard when out holds text.
+    static void append(std::string& out, const std::string& value);
     // value guarded as a text of its own.
     static std::string guarded(const std::string& value);
-
-    // Whether a "${" that no "}" follows lies in text[from, to), given the
-    // state open before from.
-    static bool openAfter(const std::string& text, std::string::size_type from, std::string::size_type to,
-                          bool open);
+    // Puts a border guard at the end of out unless out is empty or ends with one.
+    static void seal(std::string& out);
 };

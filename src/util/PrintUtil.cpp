@@ -32,6 +32,23 @@ std::string PrintUtil_valueLengthText(const std::string& value) {
     return "[" + std::to_string(value.size()) + " Zeichen]";
 }
 
+std::string PrintUtil_controlBytesEscaped(const std::string& text) {
+    static const char* const HEX = "0123456789ABCDEF";
+    std::string result;
+    result.reserve(text.size());
+    for (const char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || (byte >= 0x7F && byte <= 0x9F) || byte == '\\') {
+            result += "\\x";
+            result.push_back(HEX[byte >> 4]);
+            result.push_back(HEX[byte & 0x0F]);
+        } else {
+            result.push_back(c);
+        }
+    }
+    return result;
+}
+
 vemo::logger::Logger* PrintUtil_getDebugLogger(const char* file) {
     const std::string fileName = vemo::util::getOnlyFilenameOfFullFilename(file != nullptr ? file : "");
     return vemo::logger::Logger::getInstance(

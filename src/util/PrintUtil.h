@@ -57,6 +57,10 @@ void PrintUtil_traceLeave(vemo::logger::Logger* logger, const std::string& what)
 // length, "[<n> Zeichen]".
 std::string PrintUtil_valueLengthText(const std::string& value);
 
+// text for a log line: each control byte (below 0x20, 0x7F to 0x9F) and
+// each backslash written as "\xNN", so the text stays on its line.
+std::string PrintUtil_controlBytesEscaped(const std::string& text);
+
 // Every character of separators separates; empty tokens are dropped, tokens
 // are not trimmed. An empty separator set yields the whole text as one token.
 void PrintUtil_splitString(const std::string& text, const std::string& separators,

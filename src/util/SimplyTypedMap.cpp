@@ -106,7 +106,7 @@ void SimplyTypedMap::setLiteralStringVariable(const std::string& name, const std
         return;
     }
     std::string text = prefix;
-    LiteralText::append(text, value, LiteralText::openAfter(prefix, 0, prefix.size(), false));
+    LiteralText::append(text, value);
     setStringVariable(name, std::move(text));
 }
 

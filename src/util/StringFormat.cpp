@@ -7,7 +7,8 @@
 
 namespace {
 
-// Fails the substitution when out would grow beyond the bound by more bytes.
+// Fails the substitution of the variable name when out would grow beyond the
+// bound by more bytes.
 void pruefeLaenge(const std::string& out, std::string::size_type mehr, const std::string& name) {
     if (mehr <= StringFormat::MAX_LAENGE && out.size() <= StringFormat::MAX_LAENGE - mehr) {
         return;
@@ -19,6 +20,38 @@ void pruefeLaenge(const std::string& out, std::string::size_type mehr, const std
     throw IllegalStateException(grund, __FILE__, __LINE__);
 }
 
+// The output of one substitution: seals a literal value before text is
+// appended after it, and tells whether it holds a literal value alone.
+class Ausgabe {
+public:
+    explicit Ausgabe(std::string& out) : m_out(out) {}
+    void plain(const std::string& text, std::string::size_type from, std::string::size_type length) {
+        if (length == 0) {
+            return;
+        }
+        if (m_literalEnds) {
+            LiteralText::seal(m_out);
+            m_literalEnds = false;
+        }
+        m_out.append(text, from, length);
+        m_pieces += 2;
+    }
+    void literal(const std::string& value) {
+        if (value.empty()) {
+            return;
+        }
+        LiteralText::append(m_out, value);
+        m_literalEnds = true;
+        ++m_pieces;
+    }
+    bool wholeLiteral() const { return m_pieces == 1; }
+
+private:
+    std::string& m_out;
+    bool m_literalEnds = false;
+    int m_pieces = 0; // a literal value counts 1, other text 2
+};
+
 } // namespace
 
 StringFormat::StringFormat() : m_beginMarker("${"), m_endMarker("}") {}
@@ -26,7 +59,14 @@ StringFormat::StringFormat() : m_beginMarker("${"), m_endMarker("}") {}
 StringFormat::~StringFormat() {}
 
 bool StringFormat::substitute(const std::string& text, std::string& out, BaseIntrusivePtr<StringFormatMap> lookup) {
+    bool wholeLiteral = false;
+    return substitute(text, out, lookup, std::string(), wholeLiteral);
+}
+
+bool StringFormat::substitute(const std::string& text, std::string& out, BaseIntrusivePtr<StringFormatMap> lookup,
+                              const std::string& target, bool& wholeLiteral) {
     VEMOPRINT_TRACE_ENTER("StringFormat::substitute");
+    wholeLiteral = false;
     if (text.empty()) {
         return true;
     }
@@ -51,10 +91,9 @@ bool StringFormat::substitute(const std::string& text, std::string& out, BaseInt
 
     std::string name;
     std::string value;
-    // Whether a "${" without "}" is open in out up to openCheckedTo; found
-    // only when a literal value is inserted.
-    bool openInOut = false;
-    std::string::size_type openCheckedTo = 0;
+    Ausgabe ausgabe(out);
+    // The variable named when out grows too long.
+    const std::string& built = target.empty() ? name : target;
     while (position < limit) {
         // Jump to the next marker that matters: a begin marker, or while a
         // variable is open also an end marker (the markers differ in their
@@ -75,7 +114,7 @@ bool StringFormat::substitute(const std::string& text, std::string& out, BaseInt
             if (position > 0 && text[position - 1] == '\\') {
                 // Escaped marker: drop the backslash, keep the marker as plain text.
                 if (position - 1 > copyPosition) {
-                    out.append(text, copyPosition, position - 1 - copyPosition);
+                    ausgabe.plain(text, copyPosition, position - 1 - copyPosition);
                 }
                 copyPosition = position;
                 variableOpen = false;
@@ -101,22 +140,20 @@ bool StringFormat::substitute(const std::string& text, std::string& out, BaseInt
         }
         name.assign(text, nameStart, position - nameStart);
         VEMOPRINT_LOG_DEBUG(256, "Variablensubstitution fuer Variable=%s", name.c_str());
-        pruefeLaenge(out, variableStart - copyPosition, name);
-        out.append(text, copyPosition, variableStart - copyPosition);
+        pruefeLaenge(out, variableStart - copyPosition, built);
+        ausgabe.plain(text, copyPosition, variableStart - copyPosition);
         bool literal = false;
         if (lookup->getValueFor(name, value, literal)) {
-            pruefeLaenge(out, value.size(), name);
+            pruefeLaenge(out, value.size(), built);
             if (literal) {
-                openInOut = LiteralText::openAfter(out, openCheckedTo, out.size(), openInOut);
-                LiteralText::append(out, value, openInOut);
-                openCheckedTo = out.size();
-                pruefeLaenge(out, 0, name);
+                ausgabe.literal(value);
+                pruefeLaenge(out, 0, built);
             } else {
-                out += value;
+                ausgabe.plain(value, 0, value.size());
             }
             result = true;
         } else {
-            out.append(text, variableStart, position + endLength - variableStart);
+            ausgabe.plain(text, variableStart, position + endLength - variableStart);
             result = false;
         }
         variableOpen = false;
@@ -124,9 +161,10 @@ bool StringFormat::substitute(const std::string& text, std::string& out, BaseInt
         copyPosition = position;
     }
     if (copyPosition < limit) {
-        pruefeLaenge(out, limit - copyPosition, name);
-        out.append(text, copyPosition, limit - copyPosition);
+        pruefeLaenge(out, limit - copyPosition, built);
+        ausgabe.plain(text, copyPosition, limit - copyPosition);
     }
+    wholeLiteral = ausgabe.wholeLiteral();
     VEMOPRINT_TRACE_LEAVE("StringFormat::substitute");
     return result;
 }

@@ -8,6 +8,8 @@
 #include "util/SimplyTypedMap.h"
 #include "util/XMLConfigComponentConstants.h"
 
+#include <vemo/util/StringUtils.h>
+
 #include <algorithm>
 
 namespace vemo {
@@ -150,7 +152,7 @@ bool XMLConfigComponentReader::namesComponent(const std::string& outputType, con
 }
 
 std::string XMLConfigComponentReader::createConfigId(const std::string& outputType, const std::string& client) const {
-    return outputType + "@@" + client;
+    return vemo::util::tolower(outputType) + "@@" + vemo::util::tolower(client);
 }
 
 } // namespace util

@@ -7,13 +7,14 @@
 // Contract:
 // - configureComponents first drops every configuration read before, then
 //   stores each configuration under createConfigId(typ, klienten); a later
-//   one with the same id replaces an earlier one. An unknown class name
+//   one with the same id replaces an earlier one. Ids are lower case:
+//   output type and client match without regard to case. An unknown class name
 //   throws the factory's IllegalArgumentException; the configurations stored
 //   before in that call stay.
 // - Components are shared (BaseIntrusivePtr) with whoever takes them; an
 //   allocated object that is no XMLConfigComponent is released at once.
 // - getComponent<T> hands out the first component of that name when it is a
-//   T. Lookups are exact and case-sensitive.
+//   T. Component names are compared exactly.
 // - A named "komponente" that is skipped (no class name, no such object, no
 //   component) is recorded by name in its configuration (namesComponent).
 // - Used by one thread at a time.

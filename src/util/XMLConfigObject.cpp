@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <locale.h>
 #include <stdlib.h>
 #include <unordered_set>
@@ -23,11 +24,27 @@ const double DOUBLE_ABSENT = DBL_MAX;
 
 enum class IntLesung { GUELTIG, AUSSERHALB, KEINE_ZIFFER };
 
+inline bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// An empty or blank text reads as 0, as atoi and atof read it.
+bool isBlankText(const std::string& text) {
+    for (char c : text) {
+        if (!isBlank(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // atoi's reading (blanks, a sign, the digits up to the first other
 // character) with the range checked and a text without digits told apart.
 IntLesung readInt(const std::string& text, int& value) {
+    if (isBlankText(text)) {
+        value = 0;
+        return IntLesung::GUELTIG;
+    }
     const char* p = text.c_str();
-    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) {
+    while (isBlank(*p)) {
         ++p;
     }
     const bool negative = *p == '-';
@@ -178,23 +195,35 @@ bool readPlainDecimal(const std::string& text, double& value) {
     return true;
 }
 
-// atof in the "C" locale, whatever LC_NUMERIC the host has set.
-double readDouble(const std::string& text) {
+// atof in the "C" locale, whatever LC_NUMERIC the host has set; number
+// tells whether a leading number was read at all.
+double readDouble(const std::string& text, bool& number) {
     double value = 0;
+    number = true;
     if (readPlainDecimal(text, value)) {
         return value;
     }
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    if (cLocale == static_cast<locale_t>(0)) {
-        return std::atof(text.c_str());
-    }
-    return strtod_l(text.c_str(), nullptr, cLocale);
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    value = cLocale == static_cast<locale_t>(0) ? std::strtod(begin, &end) : strtod_l(begin, &end, cLocale);
+    number = end != begin;
+    return value;
 }
 
 // A double text, or false after an error line naming the attribute and the
-// text when it reads as no finite number (nan, inf, beyond the double range).
+// text when it reads as no finite number (nan, inf, beyond the double range)
+// or holds no number at all; an empty or blank text reads as 0.
 bool readCheckedDouble(const std::string& name, const std::string& text, double& value) {
-    value = readDouble(text);
+    bool number = true;
+    value = readDouble(text, number);
+    if (!number && isBlankText(text)) {
+        value = 0;
+        return true;
+    }
+    if (!number) {
+        value = std::numeric_limits<double>::quiet_NaN();
+    }
     if (std::isfinite(value)) {
         return true;
     }

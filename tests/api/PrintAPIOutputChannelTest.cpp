@@ -1,6 +1,7 @@
 // The output channel of a request writes the artefact's format: the default
 // follows the format, and a configured channel that cannot be made or writes
-// the other format fails the request before anything is written.
+// the other format fails the request before anything is written (610501008);
+// a component class without allocator fails the configuring itself (99).
 #include "ApiFixture.h"
 
 #include <vemo/logger/Logger.h>
@@ -75,6 +76,17 @@ std::vector<ChannelCase> channelCases() {
         // A configuration without typ counts as pdf: its dump channel is caught.
         {"no typ, dump channel", withConfiguration(channelConfiguration("", "OutputChannelDump")), PDF, 610501008,
          nullptr, "Ausgabekanal schreibt Ausgabeformat \"xml\", angefordert ist Ausgabeformat \"pdf\" - Abbruch"},
+        // A class name without allocator fails the configuring itself: 99.
+        {"xml, class without allocator", withConfiguration(channelConfiguration("xml", "GibtEsNicht")), XML, 99,
+         nullptr, "AllocatorGibtEsNicht"},
+        {"pdf, class without allocator", withConfiguration(channelConfiguration("pdf", "GibtEsNicht")), PDF, 99,
+         nullptr, "AllocatorGibtEsNicht"},
+        {"xml, another component's class without allocator",
+         withConfiguration("<konfigurationen><konfiguration typ=\"xml\" klienten=\"swhersteller\">"
+                           "<komponente name=\"FormatOutputChannel\" klassenname=\"OutputChannelDump\"/>"
+                           "<komponente name=\"FormatFinder\" klassenname=\"GibtEsNicht\"/>"
+                           "</konfiguration></konfigurationen>"),
+         XML, 99, nullptr, "AllocatorGibtEsNicht"},
         // A channel that declares no format is not checked.
         {"xml, host's own channel", pageDescription("ApiKanal"), XML, 0, "0100001=Max", nullptr},
     };

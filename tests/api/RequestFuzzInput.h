@@ -68,30 +68,33 @@ public:
     }
 
     std::string fault(const std::string& pageDescription) {
-        std::string& pdf = m_pdf;
         bool warned = false;
         {
             vemo::logger::ScopedLogCapture capture(vemo::logger::Level::Warn);
-            m_pdfResult = request(pageDescription, vemo::print::Artefact::AUSGABEFORMAT_PDF, pdf);
+            m_pdfResult = request(pageDescription, vemo::print::Artefact::AUSGABEFORMAT_PDF, m_pdf);
             warned = !capture.sink().records().empty();
         }
-        std::string& dump = m_dump;
-        m_dumpResult = request(pageDescription, vemo::print::Artefact::AUSGABEFORMAT_XML, dump);
+        m_dumpResult = request(pageDescription, vemo::print::Artefact::AUSGABEFORMAT_XML, m_dump);
         std::string fault;
         if (m_pdfResult == 0) {
-            fault = named("PDF", pdfFault(pdf));
+            fault = named("PDF", pdfFault(m_pdf));
         }
         if (m_dumpResult == 0) {
-            fault += named("dump", dumpFault(dump));
+            fault += named("dump", dumpFault(m_dump));
         }
         if (fault.empty() && m_pdfResult == 0 && m_dumpResult == 0) {
-            fault = printoutFault(pdf, dump, warned, m_marks, pageDescription);
+            fault = printoutFault(m_pdf, m_dump, warned, m_marks, pageDescription);
         }
         return fault;
     }
 
     // The case's values and canary as the oracle sees them.
     const CaseMarks& marks() const { return m_marks; }
+
+    // One PDF request: its result and the bytes it left in the buffer.
+    int pdf(const std::string& pageDescription, std::string& bytes) {
+        return request(pageDescription, vemo::print::Artefact::AUSGABEFORMAT_PDF, bytes);
+    }
 
     // The results and buffers of the last fault() call.
     int pdfResult() const { return m_pdfResult; }

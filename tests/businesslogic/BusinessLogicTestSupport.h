@@ -16,6 +16,7 @@
 #include "formatting/FormatEngineState.h"
 #include "support/LogLineSupport.h"
 #include "util/BaseIntrusivePtr.h"
+#include "util/LiteralText.h"
 #include "util/SimplyTypedMap.h"
 
 #include <vemo/data/VEmOSteuerFallBase.h>
@@ -145,10 +146,11 @@ public:
     BaseIntrusivePtr<FormatStateVariables> global() const { return vars(FormatState::VARIABLE_SCOPE_GLOBAL); }
     void setGlobal(const std::string& name, const std::string& value) { global()->setStringVariable(name, value); }
     void setGlobalInt(const std::string& name, int value) { global()->getVariableMap()->setIntVariable(name, value); }
+    // Without guards, as readers other than substitution see it.
     std::string globalText(const std::string& name) const {
         std::string value = "<unset>";
         global()->getStringVariable(name, value);
-        return value;
+        return LiteralText::withoutGuards(value);
     }
     void setCurrent(BaseIntrusivePtr<DataField> field) {
         engine->dataFieldStack.clear();
@@ -161,10 +163,11 @@ public:
     BaseIntrusivePtr<CaseFieldSet> fields;
 };
 
+// A string variable as readers other than substitution see it (no guards).
 inline std::string valueOf(SimplyTypedMap& map, const std::string& name) {
     std::string value = "<unset>";
     map.getStringVariable(name, value);
-    return value;
+    return LiteralText::withoutGuards(value);
 }
 
 // A fixation of class F run over a case: an input map, a fresh export map

@@ -106,9 +106,10 @@ TEST_F(ComponentReaderTest, ConfigurationIdsNamesAndDefaults) {
               "<konfiguration name=\"beide\" typ=\"pdf\" klienten=\"server,swhersteller\"/>"
               "<konfiguration><komponente name=\"neu\" klassenname=\"TestKomponente\"/></konfiguration>");
     EXPECT_EQ("pdf@@swhersteller", reader.createConfigId("pdf", "swhersteller"));
-    EXPECT_EQ(" PDF@@x ", reader.createConfigId(" PDF", "x "));
+    EXPECT_EQ(" pdf@@x ", reader.createConfigId(" PDF", "x ")); // folded, not trimmed
     EXPECT_TRUE(reader.containsConfigurationFor("xml", "server"));
-    EXPECT_FALSE(reader.containsConfigurationFor("XML", "server"));
+    EXPECT_TRUE(reader.containsConfigurationFor("XML", "Server"));
+    EXPECT_FALSE(reader.containsConfigurationFor("xml ", "server"));
     EXPECT_FALSE(reader.containsConfigurationFor("pdf", "server"));
     EXPECT_TRUE(reader.containsConfigurationFor("pdf", "server,swhersteller"));
     // The last configuration without typ and klienten replaced "zuerst" completely.
@@ -119,6 +120,18 @@ TEST_F(ComponentReaderTest, ConfigurationIdsNamesAndDefaults) {
     EXPECT_TRUE(capture.sink().contains(Level::Warn, "kein (Ausgabe-) Typ angegeben. Annahme \"pdf\" per Default."));
     EXPECT_TRUE(
         capture.sink().contains(Level::Warn, "kein (Ziel-) Client angegeben. Annahme \"swhersteller\" per Default."));
+}
+
+TEST_F(ComponentReaderTest, ALaterConfigurationEqualButForCaseReplacesTheEarlier) {
+    configure("<konfiguration typ=\"pdf\" klienten=\"swhersteller\">"
+              "<komponente name=\"alt\" klassenname=\"TestKomponente\"/></konfiguration>"
+              "<konfiguration name=\"gross\" typ=\"PDF\" klienten=\"SWHersteller\">"
+              "<komponente name=\"neu\" klassenname=\"TestKomponente\"/></konfiguration>");
+    EXPECT_EQ((std::list<std::string>{"gross"}), reader.getConfigurationNames());
+    EXPECT_EQ((std::list<std::string>{"neu"}), componentNames("Pdf", "swHERSTELLER"));
+    BaseIntrusivePtr<TestKomponente> out;
+    EXPECT_TRUE(reader.getComponent("pdf", "swhersteller", "neu", out));
+    EXPECT_FALSE(reader.getComponent("pdf", "swhersteller", "NEU", out)); // names stay exact
 }
 
 TEST_F(ComponentReaderTest, GetComponentByNameAndClass) {

@@ -95,9 +95,10 @@ TEST(HaruFehler, FaultyElementsAreSkippedAndThePdfStaysValid) {
              d.add(new DruckLinieWaagrecht(DruckPosInfo(false), mm(50), mm(-1), DruckLinie::DURCHGEZOGEN), true);
          }, "Negative Liniendicke", nullptr},
         {"longtext", [](DruckDokument& d) {
-             DruckText* lang = text(std::string(70000, 'x'));
-             lang->setEinzeilig(true);
-             d.add(lang, true);
+             // A free text keeps its one line, however long.
+             d.add(new DruckTextFrei(DruckPosInfo(false), std::string(70000, 'x'), 10.0f, DruckText::SERIFENLOS, false,
+                                     false, false, 0),
+                   true);
          }, "wird nach 65535 Bytes abgeschnitten", nullptr},
         {"nesting", [](DruckDokument& d) {
              DruckZeile* aussen = new DruckZeile(DruckPosInfo(false), mm(0));
@@ -232,13 +233,15 @@ TEST(HaruFehler, WriterWithoutBufferOrWithoutWriter) {
 
 // An angle is drawn modulo 360: 450 degrees gives the bytes of 90 degrees.
 TEST(HaruFehler, AnglesAreReducedModulo360) {
+    // 10,000,125 is exact as a float and congruent to 45; unreduced its
+    // cosine comes out at 0.7163 instead of 0.7071.
     std::string pdf[2];
-    const float winkel[2] = {90.0f, 450.0f};
+    const float winkel[2] = {45.0f, 10000125.0f};
     for (int i = 0; i < 2; ++i) {
         DruckFile file;
         neuesDokument(file)->add(gedreht(winkel[i]), true);
         pdf[i] = erzeugePdf(file);
     }
     EXPECT_EQ(pdf[0], pdf[1]);
-    EXPECT_TRUE(qpdfCheck(schreibeDatei("winkel450.pdf", pdf[1])));
+    EXPECT_TRUE(qpdfCheck(schreibeDatei("winkel10000125.pdf", pdf[1])));
 }

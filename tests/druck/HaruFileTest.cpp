@@ -45,6 +45,8 @@ TEST(HaruErrorHandler, ReasonsByCode) {
         {0x1016, 1, "PDF I/O Fehler (Fehlercode=1016, Detail=1)"},
         {0x1001, 0, "PDF-Feld voll: die PDF-Bibliothek nimmt hoechstens 32767 Eintraege (etwa Seiten) auf "
                     "(Fehlercode=1001, Detail=0)"},
+        {0x105B, 0, "PDF-Text zu lang: die PDF-Bibliothek nimmt hoechstens 65535 Bytes je Text auf "
+                    "(Fehlercode=105B, Detail=0)"},
         {0x1050, 7, "Fehlercode=1050, Detailcode=7"},
         {0xABCDE, 0, "Fehlercode=ABCDE, Detailcode=0"},
     };

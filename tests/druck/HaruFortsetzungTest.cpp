@@ -3,7 +3,9 @@
 #include "druck/DruckFile.h"
 #include "druck/DruckFliesstextBox.h"
 #include "druck/DruckRechteck.h"
+#include "druck/DruckSpalte.h"
 #include "druck/DruckText.h"
+#include "druck/DruckTextFrei.h"
 #include "druck/DruckTextSeite.h"
 #include "druck/DruckZeile.h"
 #include "druck/haru/HaruDokument.h"
@@ -408,4 +410,208 @@ TEST_F(LangerText, AContinuedBoxIgnoresMinimumHeightAndBottomAlignment) {
     EXPECT_EQ(pdfSeiten(pfad), danach->seite);
     EXPECT_LT(danach->yMax, FLUSS_UNTEN); // right under the last piece, not after the minimum height
     EXPECT_GT(danach->yMin, letztes->yMax);
+}
+
+TEST_F(LangerText, OnANarrowerPageTheRestIsBrokenAgainForItsWidth) {
+    DruckDokument* d = dokument();
+    // Takes 20 to 80 mm out of the flow area of pages 2 on.
+    DruckPosInfo rechteckPos(DruckPosInfoSeite(2, -1), DruckPosInfo::SEITE_RESERVIERT, mm(20), mm(40));
+    d->add(new DruckRechteck(rechteckPos, mm(60), mm(220)), true);
+    DruckFliesstextBox* box = gerahmteBox();
+    box->setBreite(mm(170));
+    DruckText* text = new DruckText(fluss(), worte(1, 3000), VPE_21);
+    text->setBreite(mm(166));
+    box->add(text, true);
+    d->add(box, true);
+    const std::vector<PdfWort> alle = pdfWorte(pdf("schmaler"));
+    const double rechteckRechts = 80 * 72 / 25.4;
+    const double flussRechts = 190 * 72 / 25.4;
+    int gefunden = 0;
+    for (const PdfWort& wort : alle) {
+        if (wort.text.compare(0, 4, "Wort") != 0) {
+            continue;
+        }
+        ++gefunden;
+        EXPECT_LE(wort.xMax, flussRechts + 0.5) << wort.text << " page " << wort.seite;
+        if (wort.seite > 1) {
+            EXPECT_GE(wort.xMin, rechteckRechts - 0.01) << wort.text << " page " << wort.seite;
+        }
+    }
+    EXPECT_EQ(gefunden, 3000);
+}
+
+namespace {
+
+// A row at xpos 0: a label beside a framed value of 3000 words (a cell of a table row).
+DruckZeile* zeileMitLangemWert(bool zusammen = false) {
+    DruckZeile* zeile = new DruckZeile(fluss(zusammen), mm(0));
+    zeile->add(new DruckText(DruckPosInfo(DruckPosZwangsbedingung(), mm(0)), "Bezeichnung", VPE_21), true);
+    DruckText* wert = new DruckText(DruckPosInfo(DruckPosZwangsbedingung(), mm(60)), worte(1, 3000), VPE_21);
+    wert->setBreite(mm(80));
+    wert->setRahmen(static_cast<DruckAttribute::RahmenArt>(0x2F));
+    wert->setRahmenDicke(mm(0.3));
+    zeile->add(wert, true);
+    return zeile;
+}
+
+// Wort1 ... Wort<anzahl> each once, in order, above the bottom margin.
+void erwarteWorteInReihe(const std::vector<PdfWort>& alle, int anzahl) {
+    int erwartet = 1;
+    for (const PdfWort& wort : alle) {
+        if (wort.text.compare(0, 4, "Wort") == 0) {
+            ASSERT_EQ("Wort" + std::to_string(erwartet), wort.text);
+            EXPECT_LE(wort.yMax, FLUSS_UNTEN + 0.5) << wort.text;
+            ++erwartet;
+        }
+    }
+    EXPECT_EQ(anzahl + 1, erwartet);
+}
+
+// Pages (from 1) that hold the word.
+int seiteVon(const std::vector<PdfWort>& worte, const std::string& text) {
+    const PdfWort* wort = findeWort(worte, text);
+    return wort != nullptr ? wort->seite : 0;
+}
+
+} // namespace
+
+TEST_F(LangerText, ARowContinuesWithItsFramedCellOnEveryPiece) {
+    DruckDokument* d = dokument();
+    d->add(new DruckText(fluss(), "Davor", VPE_21), true);
+    d->add(zeileMitLangemWert(), true);
+    d->add(new DruckText(fluss(), "Danach", VPE_21), true);
+    const std::string pfad = pdf("zelle");
+    const std::vector<PdfWort> alle = pdfWorte(pfad);
+    const std::vector<std::string> inhalte = seitenInhalte(pfad);
+    ASSERT_GE(inhalte.size(), 3u);
+    erwarteWorteInReihe(alle, 3000);
+    // The label stands on the baseline of the value's first line, once.
+    const PdfWort* bezeichnung = findeWort(alle, "Bezeichnung");
+    const PdfWort* erstes = findeWort(alle, "Wort1");
+    ASSERT_NE(bezeichnung, nullptr);
+    ASSERT_NE(erstes, nullptr);
+    EXPECT_EQ(bezeichnung->seite, erstes->seite);
+    EXPECT_NEAR(bezeichnung->yMax, erstes->yMax, 0.01);
+    EXPECT_EQ(seitenText(alle, 2).find("Bezeichnung"), std::string::npos);
+    // One frame around each piece of the cell.
+    for (size_t seite = 0; seite < inhalte.size(); ++seite) {
+        const bool mitWort = seitenText(alle, static_cast<int>(seite + 1)).find("Wort") != std::string::npos;
+        EXPECT_EQ(mitWort ? 1u : 0u, zaehle(inhalte[seite], " re\n")) << "page " << seite + 1;
+    }
+    EXPECT_EQ(seiteVon(alle, "Wort3000"), seiteVon(alle, "Danach"));
+}
+
+TEST_F(LangerText, AHeadingKeptWithAContinuedRowGoesWithItsFirstLine) {
+    DruckDokument* d = dokument();
+    // Leaves room for the heading, not for the row's first line below it.
+    d->add(new DruckRechteck(fluss(), mm(10), pt(FLUSS_UNTEN - FLUSS_OBEN - 12)), true);
+    d->add(new DruckText(fluss(true), "Abschnitt", VPE_21), true);
+    d->add(zeileMitLangemWert(), true);
+    const std::vector<PdfWort> alle = pdfWorte(pdf("kopf"));
+    EXPECT_EQ(2, seiteVon(alle, "Abschnitt"));
+    EXPECT_EQ(2, seiteVon(alle, "Wort1"));
+}
+
+TEST_F(LangerText, AOneLineTextIsBrokenOnlyWhereItWouldLeaveThePage) {
+    struct Fall {
+        const char* name;
+        bool frei;
+        double x;
+        bool umgebrochen;
+    };
+    const Fall faelle[] = {
+        {"pastTheEdge", false, 120, true},
+        {"freeTextPastTheEdge", true, 120, false},
+        {"widerThanItsBoxOnThePage", false, 20, false},
+    };
+    const std::string text = worte(1, 12);
+    for (const Fall& fall : faelle) {
+        DruckFile eigene;
+        DruckDokument* d = new DruckDokument("Einzeilig");
+        d->setRandOben(mm(10));
+        d->setRandUnten(mm(20));
+        d->setRandLinks(mm(20));
+        d->setRandRechts(mm(20));
+        eigene.add(d, true);
+        DruckText* t;
+        if (fall.frei) {
+            t = new DruckTextFrei(DruckPosInfo(DruckPosInfoSeite(1, 1), DruckPosInfo::SEITE, mm(fall.x), mm(50)),
+                                  text, 10.0f, DruckText::SERIFENLOS, false, false, false, 0);
+        } else {
+            t = new DruckText(DruckPosInfo(DruckPosZwangsbedingung(), mm(fall.x - 20)), text, VPE_21);
+            t->setEinzeilig(true);
+        }
+        t->setBreite(mm(40));
+        d->add(t, true);
+        ScopedLogCapture capture(Level::Warn);
+        const std::string pfad = schreibeDatei(std::string(fall.name) + ".pdf", erzeugePdf(eigene));
+        EXPECT_TRUE(qpdfCheck(pfad)) << fall.name;
+        const std::vector<PdfWort> alle = pdfWorte(pfad);
+        const std::string inhalt = seitenInhalte(pfad).at(0);
+        EXPECT_EQ(fall.umgebrochen ? 1u : 0u,
+                  capture.sink().count(Level::Warn, "Einzeiliger Text (Typ: TEXT, ID: 3) mit [" +
+                                                        std::to_string(text.size()) +
+                                                        " Zeichen] reicht ueber den Seitenrand - wird umgebrochen"))
+            << fall.name;
+        EXPECT_EQ(0u, capture.sink().count(Level::Warn, "Wort1")) << fall.name;
+        if (fall.umgebrochen) {
+            EXPECT_GT(zaehle(inhalt, " Tj\n"), 1u) << fall.name;
+            for (const PdfWort& wort : alle) {
+                EXPECT_LE(wort.xMax, 595.276 - 20 * 72 / 25.4 + 0.5) << fall.name << " " << wort.text;
+            }
+        } else {
+            EXPECT_EQ(1u, zaehle(inhalt, " Tj\n")) << fall.name;
+        }
+        if (!fall.frei) {
+            EXPECT_EQ(12u, alle.size()) << fall.name; // a free text may still run off the page
+        }
+    }
+}
+
+TEST_F(LangerText, ABoxGoesOnThroughANestedRowAndColumn) {
+    DruckDokument* d = dokument();
+    DruckFliesstextBox* box = gerahmteBox();
+    box->add(new DruckText(fluss(), "Einleitung", VPE_21), true);
+    box->add(zeileMitLangemWert(), true);
+    DruckSpalte* spalte = new DruckSpalte(fluss(), mm(0));
+    spalte->add(new DruckText(fluss(), worte(3001, 4500), VPE_21), true);
+    box->add(spalte, true);
+    d->add(box, true);
+    erwarteWorteInReihe(pdfWorte(pdf("zeileundspalte")), 4500);
+}
+
+TEST_F(LangerText, ABoxWithAChildTallerThanThePageIsNamedByItsKind) {
+    ScopedLogCapture capture(Level::Error);
+    DruckDokument* d = dokument();
+    DruckFliesstextBox* box = gerahmteBox();
+    box->add(new DruckRechteck(fluss(), mm(10), mm(300)), true);
+    d->add(box, true);
+    pdf("hoherkasten");
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "Element >Typ: FT-Box (ID: 6)< ist mit"));
+}
+
+TEST_F(LangerText, DeeplyNestedBoxesAndRowsGoOnAroundALongText) {
+    DruckDokument* d = dokument();
+    DruckFliesstextBox* innen = new DruckFliesstextBox(fluss(), DruckAttribute::AUSRICHTUNG_LINKS,
+                                                       DruckAttribute::RAHMEN_KEIN, DruckLinie::DURCHGEZOGEN, mm(0),
+                                                       mm(0));
+    innen->setBreite(mm(150));
+    innen->add(new DruckText(fluss(), worte(1, 3000), VPE_21), true);
+    DruckElement* element = innen;
+    for (int ebene = 0; ebene < 24; ++ebene) {
+        if (ebene % 2 == 0) {
+            DruckZeile* zeile = new DruckZeile(fluss(), mm(0));
+            zeile->add(element, true);
+            element = zeile;
+        } else {
+            DruckFliesstextBox* box = new DruckFliesstextBox(fluss(), DruckAttribute::AUSRICHTUNG_LINKS,
+                                                             DruckAttribute::RAHMEN_KEIN, DruckLinie::DURCHGEZOGEN,
+                                                             mm(0), mm(0));
+            box->setBreite(mm(150));
+            box->add(element, true);
+            element = box;
+        }
+    }
+    d->add(element, true);
+    erwarteWorteInReihe(pdfWorte(pdf("verschachtelt")), 3000);
 }

@@ -56,6 +56,9 @@ TEST_F(DataSetServiceTest, FindsFieldsOfTheCaseByKennung) {
     BaseIntrusivePtr<DataField> again;
     ASSERT_TRUE(service->getDataField("0100", again));
     EXPECT_NE(field, again);
+    // A field id substituted next to a case value is read without its guard.
+    ASSERT_TRUE(service->getDataField("01\032" "00", again));
+    EXPECT_EQ("42", again->getWert());
 
     ScopedLogCapture capture(Level::Debug);
     BaseIntrusivePtr<DataField> untouched = field;

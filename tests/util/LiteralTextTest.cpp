@@ -64,14 +64,73 @@ TEST(LiteralTextTest, InsertedCaseValuesAreNeverScannedAgain) {
     }
 }
 
-TEST(LiteralTextTest, FaultlessValuesAreInsertedUnchanged) {
+TEST(LiteralTextTest, FaultlessValuesAreSealedOnlyWhereTextAdjoins) {
     BaseIntrusivePtr<SimplyTypedMap> map(new SimplyTypedMap());
     map->setLiteralStringVariable("name", "M\374ller-L\374denscheidt, Erika (Dr.)");
+    map->setLiteralStringVariable("leer", "");
+    map->setStringVariable("text", "Nr.");
+    struct Case {
+        const char* text;
+        std::string expected; // G: a guard
+    } const cases[] = {
+        {"Name: ${name}!", "Name: GM\374ller-L\374denscheidt, Erika (Dr.)G!"},
+        {"${name}", "M\374ller-L\374denscheidt, Erika (Dr.)"},
+        {"${name}${name}", "M\374ller-L\374denscheidt, Erika (Dr.)GM\374ller-L\374denscheidt, Erika (Dr.)"},
+        {"${text}${name}", "Nr.GM\374ller-L\374denscheidt, Erika (Dr.)"},
+        {"${name}${text}", "M\374ller-L\374denscheidt, Erika (Dr.)GNr."},
+        {"${name}${unbekannt}", "M\374ller-L\374denscheidt, Erika (Dr.)G${unbekannt}"},
+        {"a${leer}b", "ab"},
+    };
     StringFormat format;
-    std::string out;
-    EXPECT_TRUE(format.substitute("Name: ${name}!", out, lookupOver(map)));
-    EXPECT_EQ("Name: M\374ller-L\374denscheidt, Erika (Dr.)!", out);
+    for (const Case& c : cases) {
+        std::string out;
+        format.substitute(c.text, out, lookupOver(map));
+        std::string expected = c.expected;
+        for (char& ch : expected) {
+            if (ch == 'G') {
+                ch = LiteralText::GUARD;
+            }
+        }
+        EXPECT_EQ(expected, out) << c.text;
+        EXPECT_EQ(LiteralText::withoutDropped(out), LiteralText::withoutGuards(out)) << c.text;
+    }
     EXPECT_EQ("1.234,56 \244", LiteralText::guarded("1.234,56 \244"));
+}
+
+// Values that are the whole text stay literal; a value inside other text is
+// sealed at its borders, whether or not a "${" is open before it.
+TEST(LiteralTextTest, NoLaterPassRunsAcrossTheBordersOfAValue) {
+    struct Case {
+        const char* text;
+        const char* value;
+        const char* expected;
+    } const cases[] = {
+        {"${q}${v}}", "steuernummer", "${kopf.steuernummer}"}, // q opens "${kopf." two passes later
+        {"${q}x${v}}", "steuernummer", "${kopf.xsteuernummer}"},
+        {"${v}}", "steuernummer", "steuernummer}"},
+        {"${q}${t}}", "steuernummer", "${kopf.steuernummer}"}, // t holds the value alone
+    };
+    for (const Case& c : cases) {
+        BaseIntrusivePtr<SimplyTypedMap> entries(new SimplyTypedMap());
+        entries->setStringVariable("t", "${v}");
+        entries->setStringVariable("zeile", c.text);
+        BaseIntrusivePtr<SimplyTypedMap> fall(new SimplyTypedMap());
+        fall->setLiteralStringVariable("v", c.value);
+        BaseIntrusivePtr<SimplyTypedMap> block(new SimplyTypedMap());
+        block->setStringVariable("q", "\\${kopf.");
+        BaseIntrusivePtr<SimplyTypedMap> kopf(new SimplyTypedMap());
+        kopf->setStringVariable("kopf.steuernummer", "FALSCH");
+        kopf->setStringVariable("kopf.xsteuernummer", "FALSCH");
+        EntryMapStringSubstitution substitution;
+        BaseIntrusivePtr<EntryMap> map(entries.get());
+        for (BaseIntrusivePtr<SimplyTypedMap> pass : {fall, block, kopf, kopf}) {
+            BaseIntrusivePtr<StringFormatMap> lookup = lookupOver(pass);
+            substitution.substituteVariables(map, lookup, false);
+        }
+        std::string value;
+        ASSERT_TRUE(entries->getStringVariable("zeile", value));
+        EXPECT_EQ(c.expected, LiteralText::withoutDropped(value)) << c.text;
+    }
 }
 
 TEST(LiteralTextTest, DroppedBytesAreNulAndControlsButTabLineFeedCarriageReturn) {
@@ -98,7 +157,7 @@ TEST(LiteralTextTest, LiteralEntriesAreNotSubstituted) {
     EXPECT_TRUE(literal);
     ASSERT_TRUE(entries->getStringVariable("zeile", value, literal));
     EXPECT_EQ("Erika ${kopf}", LiteralText::withoutDropped(value));
-    EXPECT_FALSE(literal);
+    EXPECT_TRUE(literal); // the value alone stays literal
 }
 
 

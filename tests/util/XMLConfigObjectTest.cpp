@@ -54,7 +54,8 @@ TEST(XMLConfigObjectTest, BindingConvertsPresentValues) {
         {{{"s", ""}, {"i", "abc"}, {"b", "nein"}, {"d", "1,5"}}, "default", false, -1, false, false, true, 1.0, true},
         {{{"i", "2147483647"}, {"d", "1.7976931348623157e308"}}, "default", false, -1, false, false, false, -1.0,
          false},
-        {{{"i", " -7"}, {"d", "x"}}, "default", false, -7, true, false, false, 0.0, true},
+        {{{"i", " -7"}, {"d", "x"}}, "default", false, -7, true, false, false, -1.0, false},
+        {{{"s", ""}, {"i", ""}, {"d", " "}}, "default", false, 0, true, false, false, 0.0, true},
     };
     for (size_t n = 0; n < sizeof(cases) / sizeof(cases[0]); ++n) {
         const Case& c = cases[n];
@@ -225,8 +226,9 @@ TEST(XMLConfigObjectTest, IntAttributesAreRangeChecked) {
         {"-", -1, false, KEINE_ZAHL},
         {"zwoelf", -1, false, KEINE_ZAHL},
         {"abc", -1, false, KEINE_ZAHL},
-        {"", -1, false, KEINE_ZAHL},
-        {"  ", -1, false, KEINE_ZAHL},
+        {"", 0, true, nullptr}, // empty or blank: a set 0, as atoi reads it
+        {"  ", 0, true, nullptr},
+        {" \t\n", 0, true, nullptr},
         {"+-1", -1, false, KEINE_ZAHL},
         {"x12", -1, false, KEINE_ZAHL},
     };
@@ -261,7 +263,9 @@ TEST(XMLConfigObjectTest, DoubleAttributesMustBeFinite) {
         {"inf", AUSSERHALB},        {"-inf", AUSSERHALB},        {"Infinity", AUSSERHALB},
         {"1e309", AUSSERHALB},      {"-1e400", AUSSERHALB},      {vierhundert, AUSSERHALB},
         {"0x1p1024", AUSSERHALB},   {"1e308", nullptr},          {"-1e308", nullptr},
-        {"1e-400", nullptr},        {"abc", nullptr},            {"2.5mm", nullptr},
+        {"1e-400", nullptr},        {"abc", KEINE_ZAHL},         {"2.5mm", nullptr},
+        {"-", KEINE_ZAHL},          {"e5", KEINE_ZAHL},          {"", nullptr},
+        {" \t", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -277,6 +281,9 @@ TEST(XMLConfigObjectTest, DoubleAttributesMustBeFinite) {
         } else {
             EXPECT_TRUE(object.dSet);
             EXPECT_TRUE(std::isfinite(object.d));
+            if (c.text.find_first_not_of(" \t") == std::string::npos) {
+                EXPECT_EQ(0.0, object.d);
+            }
             EXPECT_EQ(0u, capture.sink().count(vemo::logger::Level::Error, ""));
         }
     }
@@ -323,8 +330,9 @@ TEST(XMLConfigObjectTest, DoublesReadAsStrtodReads) {
     for (const std::string& text : texts) {
         Bound object;
         object.setParameters({{"d", text}});
-        const double expected = strtod_l(text.c_str(), nullptr, cLocale);
-        if (!std::isfinite(expected)) {
+        char* end = nullptr;
+        const double expected = strtod_l(text.c_str(), &end, cLocale);
+        if (!std::isfinite(expected) || end == text.c_str()) {
             EXPECT_FALSE(object.dSet) << text; // refused, see DoubleAttributesMustBeFinite
             continue;
         }

@@ -18,6 +18,7 @@
 #include "druck/haru/atome/HaruText.h"
 #include "druck/haru/atome/HaruZeichenHilfe.h"
 #include "druck/haru/atome/HaruZeile.h"
+#include "druck/haru/HaruLesezeichenTitel.h"
 #include "util/LiteralText.h"
 #include "util/PrintLog.h"
 
@@ -31,39 +32,31 @@ void meldeZuVieleSeiten(int64_t seite) {
                         static_cast<long long>(seite), static_cast<int>(HaruDokument::MAX_SEITEN));
 }
 
-// Pieces of a continued element may overrun the rest of the page by rounding only.
-const float STUECK_TOLERANZ = 0.001f;
+const float STUECK_TOLERANZ = HaruFortsetzbar::TOLERANZ;
 
-void meldeZuHoch(const DruckElement& element, float hoehe, float flussHoehe) {
+// The element's kind as its dump names it, never its text.
+std::string elementArt(const DruckElement& element) {
     std::ostringstream dump;
     element.dump(dump);
-    // The element's kind only: a text's dump goes on with its text.
+    // A text's dump goes on with its text; a kind the atom line does not know is named by the line after it.
     std::string art = dump.str();
+    if (art.compare(0, 15, "Typ: Unbekannt ") == 0 && art.find('\n') != std::string::npos) {
+        art.erase(0, art.find('\n') + 1);
+    }
     art.erase(std::min(art.find('\n'), art.size()));
     const std::string::size_type textBeginn = art.find("): ");
     if (textBeginn != std::string::npos) {
         art.erase(textBeginn + 1);
     }
+    return art;
+}
+
+void meldeZuHoch(const DruckElement& element, float hoehe, float flussHoehe) {
     VEMOPRINT_LOG_ERROR(512,
                         "Element >%.160s< ist mit %.2f pt hoeher als die Seite (Flussbereich %.2f pt) - wird ueber "
                         "den Seitenrand hinaus gezeichnet",
-                        art.c_str(), static_cast<double>(hoehe),
+                        elementArt(element).c_str(), static_cast<double>(hoehe),
                         static_cast<double>(flussHoehe));
-}
-
-// The largest end in (von, anzahl] whose piece fits into rest; von + 1 when none does.
-template <typename Hoehe> size_t passendesEnde(size_t von, size_t anzahl, float rest, const Hoehe& hoehe) {
-    size_t unten = von + 1;
-    size_t oben = anzahl;
-    while (unten < oben) {
-        const size_t mitte = unten + (oben - unten + 1) / 2;
-        if (hoehe(von, mitte) <= rest + STUECK_TOLERANZ) {
-            unten = mitte;
-        } else {
-            oben = mitte - 1;
-        }
-    }
-    return unten;
 }
 
 } // namespace
@@ -158,6 +151,7 @@ bool HaruDokument::anwenden(HaruElement* atom, HaruSeitenInfo* seite) {
     if (!HaruZeichenHilfe_sichern(seite->seite)) {
         return false;
     }
+    atom->setzeOrt(seite, x, w);
     const HaruBox box = atom->zeichne(seite, x, y, w, h);
     HPDF_Page_GRestore(seite->seite);
     lesezeichenInfo(element, seite->seite, box.y);
@@ -194,11 +188,36 @@ float HaruDokument::flussHoehe(HaruElement& atom, HaruSeitenInfo* seite, float b
     if (!atom.isDavorDanachBeruecksichtigt()) {
         const DruckElement* element = atom.getDruckElement();
         const double referenz = h > 0 ? h : hoehe;
-        davor = static_cast<float>(element->getAbstandDavor().get(referenz, DruckPosition::PT));
-        danach = static_cast<float>(element->getAbstandDanach().get(referenz, DruckPosition::PT));
+        davor = endlicherAbstand(*element, true, element->getAbstandDavor().get(referenz, DruckPosition::PT));
+        danach = endlicherAbstand(*element, false, element->getAbstandDanach().get(referenz, DruckPosition::PT));
         h = h + (davor + danach);
     }
     return h;
+}
+
+float HaruDokument::endlicherAbstand(const DruckElement& element, bool davor, double wert) {
+    const float punkte = static_cast<float>(wert);
+    if (std::isfinite(punkte)) {
+        return punkte;
+    }
+    meldeAbstand(element, davor, punkte, "ist nicht endlich");
+    return 0;
+}
+
+void HaruDokument::meldeAbstand(const DruckElement& element, bool davor, float punkte, const char* grund) {
+    if (!m_abstandGemeldet.insert(std::make_pair(&element, davor)).second) {
+        return;
+    }
+    const std::string& variable = davor ? element.getAbstandDavorVariable() : element.getAbstandDanachVariable();
+    const std::string art = elementArt(element);
+    if (!variable.empty()) {
+        // A value from the output context may be a case value: named by its variable only.
+        VEMOPRINT_LOG_ERROR(512, "Abstand %s von Element >%.160s< aus Variable %.128s %s - es wird 0 verwendet",
+                            davor ? "davor" : "danach", art.c_str(), variable.c_str(), grund);
+    } else {
+        VEMOPRINT_LOG_ERROR(512, "Abstand %s von Element >%.160s< (%.2f pt) %s - es wird 0 verwendet",
+                            davor ? "davor" : "danach", art.c_str(), static_cast<double>(punkte), grund);
+    }
 }
 
 bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
@@ -206,6 +225,7 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
     int32_t c = 1;
     HaruSeitenInfo* p = nullptr;
     float y = 0;
+    float vorigesOben = 0; // where the last flow element on the page began
     std::vector<HaruElement*> aufgeschoben;
     bool seitengebunden = false;
     for (size_t i = 0; i < atome.size(); ++i) {
@@ -247,6 +267,7 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
         if (p == nullptr) {
             p = getSeite(static_cast<uint32_t>(c));
             y = 0;
+            vorigesOben = 0;
         }
         int32_t t = c;
         if (c < zwang.nichtVorSeite) {
@@ -259,28 +280,26 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
         }
         float w = p->fluss.breite();
         float hoehe = p->fluss.hoehe();
+        atom->setzeOrt(p, p->fluss.links + static_cast<float>(pos.x.get(w, DruckPosition::PT)), w);
         float davor;
         float danach;
-        const float h = flussHoehe(*atom, p, w, hoehe, davor, danach);
+        float h = ohneRueckzug(*atom, y, vorigesOben, flussHoehe(*atom, p, w, hoehe, davor, danach), davor, danach);
+        bool fortsetzen = false;
         if (h > hoehe) {
-            const size_t einheiten = fortsetzungsEinheiten(*atom, p, w, hoehe);
-            if (einheiten > 0) {
-                if (!zeichneFortgesetzt(atome, i, dynamic_cast<HaruFortsetzbar&>(*atom), einheiten, davor, danach, t,
-                                        c, p, y)) {
-                    return true;
-                }
-                continue;
+            if (!beginneStuecke(*atom, p, w, hoehe, davor, danach)) {
+                meldeZuHoch(*e, h, hoehe);
+            } else {
+                fortsetzen = true;
             }
-            meldeZuHoch(*e, h, hoehe);
         }
-        if (t == c) {
+        if (!fortsetzen && t == c) {
             if (h > hoehe - y) {
                 t = c + 1;
             } else if (zwang.zusammenMitNaechstem) {
                 t = zielMitFolgenden(atome, i, c, h, hoehe - y, zwang.neueSeite, p, w, hoehe);
             }
         }
-        if (t != c) {
+        if (!fortsetzen && t != c) {
             if (PrintAPI::isErsteSeiteDruck) {
                 return true;
             }
@@ -288,7 +307,23 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
             w = p->fluss.breite();
             hoehe = p->fluss.hoehe();
             y = 0;
+            vorigesOben = 0;
             c = t;
+            // Laid out again for the page it lands on, where that page's flow area changes it.
+            atom->setzeOrt(p, p->fluss.links + static_cast<float>(pos.x.get(w, DruckPosition::PT)), w);
+            const float neu = ohneRueckzug(*atom, y, vorigesOben, flussHoehe(*atom, p, w, hoehe, davor, danach), davor,
+                                           danach);
+            if (neu != h) {
+                h = neu;
+                fortsetzen = h > hoehe && beginneStuecke(*atom, p, w, hoehe, davor, danach);
+            }
+        }
+        if (fortsetzen) {
+            if (!zeichneFortgesetzt(atome, i, dynamic_cast<HaruFortsetzbar&>(*atom), t, c, p, y)) {
+                return true;
+            }
+            vorigesOben = 0;
+            continue;
         }
         const float x = static_cast<float>(pos.x.get(w, DruckPosition::PT));
         if (HaruZeichenHilfe_sichern(p->seite)) {
@@ -304,6 +339,12 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
                                              dump.str().c_str());
                 }
             }
+        }
+        vorigesOben = y + davor;
+        if (!std::isfinite(y + h)) {
+            VEMOPRINT_LOG_ERROR(256, "Flussposition nach Element >%.160s< ist nicht endlich - neue Seite",
+                                elementArt(*e).c_str());
+            h = hoehe - y + 1;
         }
         y = y + h;
     }
@@ -338,23 +379,67 @@ HaruSeitenInfo* HaruDokument::getFlussSeite(int32_t nummer) {
     return getSeite(static_cast<uint32_t>(nummer));
 }
 
-size_t HaruDokument::fortsetzungsEinheiten(HaruElement& atom, HaruSeitenInfo* p, float w, float hoehe) {
+bool HaruDokument::beginneStuecke(HaruElement& atom, HaruSeitenInfo* p, float w, float hoehe, float davor,
+                                  float danach) {
     HaruFortsetzbar* stuecke = dynamic_cast<HaruFortsetzbar*>(&atom);
-    return stuecke != nullptr ? stuecke->einheiten(p, w, hoehe) : 0;
+    const float links = p->fluss.links + static_cast<float>(atom.getDruckElement()->getPosInfo().x.get(w, DruckPosition::PT));
+    return stuecke != nullptr && stuecke->stueckeBeginnen(p, links, w, hoehe, davor, danach);
+}
+
+float HaruDokument::ohneRueckzug(HaruElement& atom, float y, float vorigesOben, float h, float& davor, float& danach) {
+    const DruckElement& e = *atom.getDruckElement();
+    const bool eigen = atom.isDavorDanachBeruecksichtigt();
+    const float d = eigen ? atom.eigenerAbstand(true) : davor;
+    const float n = eigen ? atom.eigenerAbstand(false) : danach;
+    bool ohneDavor = false;
+    bool ohneDanach = false;
+    // Above what the page holds already, or above the flow area.
+    if (d < 0 && (y + d < vorigesOben - STUECK_TOLERANZ || y + d < -STUECK_TOLERANZ)) {
+        meldeAbstand(e, true, d, "zieht ueber den Inhalt davor zurueck");
+        ohneDavor = true;
+        h -= d;
+    }
+    if (h < 0 && n < 0) {
+        meldeAbstand(e, false, n, "macht die Hoehe negativ");
+        ohneDanach = true;
+        h -= n;
+    }
+    if (h < 0 && d < 0 && !ohneDavor) {
+        meldeAbstand(e, true, d, "macht die Hoehe negativ");
+        ohneDavor = true;
+        h -= d;
+    }
+    if (ohneDavor) {
+        if (eigen) {
+            atom.verwirfEigenenAbstand(true);
+        } else {
+            davor = 0;
+        }
+    }
+    if (ohneDanach) {
+        if (eigen) {
+            atom.verwirfEigenenAbstand(false);
+        } else {
+            danach = 0;
+        }
+    }
+    return h;
 }
 
 int32_t HaruDokument::zielMitFolgenden(const std::vector<HaruElement*>& atome, size_t i, int32_t c, float summe,
                                        float rest, bool neueSeite, HaruSeitenInfo* p, float w, float hoehe) {
     for (size_t j = i + 1; j < atome.size(); ++j) {
         HaruElement* naechstes = atome[j];
-        const DruckPosZwangsbedingung& naechsterZwang = naechstes->getDruckElement()->getPosInfo().zwang;
+        const DruckPosInfo& naechstePos = naechstes->getDruckElement()->getPosInfo();
+        const DruckPosZwangsbedingung& naechsterZwang = naechstePos.zwang;
+        naechstes->setzeOrt(p, p->fluss.links + static_cast<float>(naechstePos.x.get(w, DruckPosition::PT)), w);
         float nDavor;
         float nDanach;
         float hn = flussHoehe(*naechstes, p, w, hoehe, nDavor, nDanach);
         // An element that will continue is kept with its first piece only.
-        const size_t einheiten = hn > hoehe ? fortsetzungsEinheiten(*naechstes, p, w, hoehe) : 0;
-        if (einheiten > 0) {
-            hn = nDavor + dynamic_cast<HaruFortsetzbar&>(*naechstes).stueckHoehe(0, 1) + (einheiten == 1 ? nDanach : 0);
+        const bool fortgesetzt = hn > hoehe && beginneStuecke(*naechstes, p, w, hoehe, nDavor, nDanach);
+        if (fortgesetzt) {
+            hn = dynamic_cast<HaruFortsetzbar&>(*naechstes).mindestHoehe();
         }
         if (naechsterZwang.nichtVorSeite > MAX_SEITEN) {
             break; // left out in its turn
@@ -366,7 +451,7 @@ int32_t HaruDokument::zielMitFolgenden(const std::vector<HaruElement*>& atome, s
             return c + 1;
         }
         summe += hn;
-        if (einheiten > 0 || !naechsterZwang.zusammenMitNaechstem) {
+        if (fortgesetzt || !naechsterZwang.zusammenMitNaechstem) {
             break;
         }
     }
@@ -374,19 +459,14 @@ int32_t HaruDokument::zielMitFolgenden(const std::vector<HaruElement*>& atome, s
 }
 
 bool HaruDokument::zeichneFortgesetzt(const std::vector<HaruElement*>& atome, size_t i, HaruFortsetzbar& stuecke,
-                                      size_t einheiten, float davor, float danach, int32_t t, int32_t& c,
-                                      HaruSeitenInfo*& p, float& y) {
+                                      int32_t t, int32_t& c, HaruSeitenInfo*& p, float& y) {
     const DruckElement* e = atome[i]->getDruckElement();
     const DruckPosInfo& pos = e->getPosInfo();
     float w = p->fluss.breite();
     float hoehe = p->fluss.hoehe();
-    const auto stueckHoehe = [&stuecke, einheiten, davor, danach](size_t von, size_t bis) {
-        return (von == 0 ? davor : 0) + stuecke.stueckHoehe(von, bis) + (bis == einheiten ? danach : 0);
-    };
-    if (t == c && y > 0 && stueckHoehe(0, 1) > hoehe - y + STUECK_TOLERANZ) {
+    if (t == c && y > 0 && stuecke.mindestHoehe() > hoehe - y + STUECK_TOLERANZ) {
         t = c + 1;
     }
-    size_t von = 0;
     for (;;) {
         if (t != c) {
             if (PrintAPI::isErsteSeiteDruck) {
@@ -397,34 +477,43 @@ bool HaruDokument::zeichneFortgesetzt(const std::vector<HaruElement*>& atome, si
             hoehe = p->fluss.hoehe();
             y = 0;
             c = t;
+            stuecke.stueckeNeuLegen(p, p->fluss.links + static_cast<float>(pos.x.get(w, DruckPosition::PT)), w, hoehe);
         }
         const float rest = hoehe - y;
-        size_t bis = passendesEnde(von, einheiten, rest, stueckHoehe);
-        if (stueckHoehe(von, bis) > rest + STUECK_TOLERANZ) {
-            meldeZuHoch(*e, stueckHoehe(von, bis), hoehe);
+        float platz = rest;
+        float stueck = stuecke.stueckHoehe(platz);
+        if (stueck > rest + STUECK_TOLERANZ) {
+            meldeZuHoch(*e, stueck, hoehe);
         }
         // Kept with the next element: the last lines go over with it when it does not fit below them.
-        if (bis == einheiten && pos.zwang.zusammenMitNaechstem &&
-            zielMitFolgenden(atome, i, c, stueckHoehe(von, bis), rest, false, p, w, hoehe) != c) {
-            for (size_t ende = bis - 1; ende > von; --ende) {
-                if (zielMitFolgenden(atome, i, c + 1, stueckHoehe(ende, bis), hoehe, false, p, w, hoehe) == c + 1) {
-                    bis = ende;
+        if (stuecke.schliesstAb(platz) && pos.zwang.zusammenMitNaechstem &&
+            zielMitFolgenden(atome, i, c, stueck, rest, false, p, w, hoehe) != c) {
+            float groesser = stueck;
+            for (;;) {
+                const float kleiner = groesser - 2 * STUECK_TOLERANZ;
+                const float kandidat = stuecke.stueckHoehe(kleiner);
+                if (kandidat >= groesser - STUECK_TOLERANZ) {
                     break;
                 }
+                if (zielMitFolgenden(atome, i, c + 1, stuecke.restNach(kleiner), hoehe, false, p, w, hoehe) == c + 1) {
+                    platz = kleiner;
+                    stueck = kandidat;
+                    break;
+                }
+                groesser = kandidat;
             }
         }
         const float x = static_cast<float>(pos.x.get(w, DruckPosition::PT));
-        if (HaruZeichenHilfe_sichern(p->seite)) {
-            const HaruBox box = stuecke.zeichneStueck(p, p->fluss.links + x, p->fluss.oben + y + (von == 0 ? davor : 0),
-                                                      w, hoehe, von, bis);
-            HPDF_Page_GRestore(p->seite);
-            lesezeichenInfo(e, p->seite, box.y);
+        if (!HaruZeichenHilfe_sichern(p->seite)) {
+            return true; // left out at the nesting limit
         }
-        y += stueckHoehe(von, bis);
-        if (bis == einheiten) {
+        const HaruBox box = stuecke.zeichneStueck(p, p->fluss.links + x, p->fluss.oben + y, w, hoehe, platz);
+        HPDF_Page_GRestore(p->seite);
+        lesezeichenInfo(e, p->seite, box.y);
+        y += stueck;
+        if (stuecke.istFertig()) {
             return true;
         }
-        von = bis;
         t = c + 1;
     }
 }
@@ -534,6 +623,8 @@ bool HaruDokument::ausgabe() {
 
 namespace {
 
+const std::string LESEZEICHEN = "Lesezeichen";
+
 // The outline's destination must lie on the page: top clamped to 0..height.
 void setzeZiel(HPDF_Outline eintrag, HPDF_Page seite, float y) {
     const float hoehe = HPDF_Page_GetHeight(seite);
@@ -554,8 +645,9 @@ bool HaruDokument::erzeugeLesezeichen() {
     if (m_lesezeichen.empty() && !m_mehrereDokumente) {
         return false;
     }
-    HPDF_Outline dokumentEintrag =
-        HPDF_CreateOutline(m_hpdf, nullptr, LiteralText::withoutDropped(m_dokument.getName()).c_str(), nullptr);
+    HPDF_Outline dokumentEintrag = HPDF_CreateOutline(
+        m_hpdf, nullptr, HaruLesezeichenTitel_gekuerzt(LiteralText::withoutDropped(m_dokument.getName()), LESEZEICHEN).c_str(),
+        nullptr);
     if (!m_seiten.empty()) {
         setzeZiel(dokumentEintrag, m_seiten.front()->seite, 0);
     }
@@ -563,7 +655,9 @@ bool HaruDokument::erzeugeLesezeichen() {
     for (size_t i = 0; i < m_lesezeichen.size(); ++i) {
         LesezeichenInfo& info = m_lesezeichen[i];
         HPDF_Outline eintrag = HPDF_CreateOutline(m_hpdf, info.eltern != nullptr ? info.eltern : dokumentEintrag,
-                                                  LiteralText::withoutDropped(info.lesezeichen->text).c_str(),
+                                                  HaruLesezeichenTitel_gekuerzt(
+                                                      LiteralText::withoutDropped(info.lesezeichen->text), LESEZEICHEN)
+                                                      .c_str(),
                                                   nullptr);
         HPDF_Outline_SetOpened(eintrag, HPDF_FALSE);
         for (size_t j = i + 1; j < m_lesezeichen.size(); ++j) {

@@ -11,10 +11,13 @@
 // object. A document that ends without a page but holds page-bound elements
 // gets its page 1. An element that needs a page beyond MAX_SEITEN is left out
 // with an error line; a page beyond the file's budget ends drawing with the
-// budget's exception. A text or flow-text box taller than the flow area
-// continues over the following pages, line by line; any other element that
-// tall is drawn as it is, with an error line. Library errors pass through as
-// HaruException.
+// budget's exception. A text, flow-text box, row or column taller than the
+// flow area continues over the following pages (HaruFortsetzbar), each piece
+// laid out for its page; any other element that tall is drawn as it is, with
+// an error line. A spacing that is not finite, or a negative one that pulls
+// an element above the flow element before it, above the flow area or below
+// a height of 0, is refused with an error line and 0 used. Library errors
+// pass through as HaruException.
 #pragma once
 
 #include "druck/DruckText.h"
@@ -25,6 +28,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 class DruckContainer;
@@ -79,17 +84,23 @@ private:
     float flussHoehe(HaruElement& atom, HaruSeitenInfo* seite, float breite, float hoehe, float& davor, float& danach);
     // The page the flow moves on to; past MAX_SEITEN the budget ends the drawing.
     HaruSeitenInfo* getFlussSeite(int32_t nummer);
-    // The units of an atom that can continue over pages; 0 for any other.
-    static size_t fortsetzungsEinheiten(HaruElement& atom, HaruSeitenInfo* p, float w, float hoehe);
+    // A spacing in points, 0 (with an error line) when it is not finite.
+    float endlicherAbstand(const DruckElement& element, bool davor, double wert);
+    // One error line per element and side for a refused spacing.
+    void meldeAbstand(const DruckElement& element, bool davor, float punkte, const char* grund);
+    // Height h without a negative spacing that pulls the element above the flow element before it (which began
+    // at vorigesOben), above the flow area, or below a height of 0; davor and danach lose what is refused.
+    float ohneRueckzug(HaruElement& atom, float y, float vorigesOben, float h, float& davor, float& danach);
+    // Lays an atom out for pieces at its place on p; false for an atom that cannot continue.
+    bool beginneStuecke(HaruElement& atom, HaruSeitenInfo* p, float w, float hoehe, float davor, float danach);
     // Page for summe points kept together with the atoms after index i, on page c with rest points left;
     // an atom that will continue takes part with its first piece and ends the chain.
     int32_t zielMitFolgenden(const std::vector<HaruElement*>& atome, size_t i, int32_t c, float summe, float rest,
                              bool neueSeite, HaruSeitenInfo* p, float w, float hoehe);
-    // Draws atom i piece by piece from page t on, each page as much as fits; moves c, p and y past the last
-    // piece. False when first-page printing ends the pagination.
-    bool zeichneFortgesetzt(const std::vector<HaruElement*>& atome, size_t i, HaruFortsetzbar& stuecke,
-                            size_t einheiten, float davor, float danach, int32_t t, int32_t& c, HaruSeitenInfo*& p,
-                            float& y);
+    // Draws atom i piece by piece from page t on, each page as much as fits, each piece laid out for its page;
+    // moves c, p and y past the last piece. False when first-page printing ends the pagination.
+    bool zeichneFortgesetzt(const std::vector<HaruElement*>& atome, size_t i, HaruFortsetzbar& stuecke, int32_t t,
+                            int32_t& c, HaruSeitenInfo*& p, float& y);
 
     HPDF_Doc m_hpdf;
     HaruFile& m_fonts;
@@ -102,4 +113,5 @@ private:
     std::vector<std::unique_ptr<HaruSeitenInfo> > m_seiten;
     std::vector<HaruElement*> m_laufendeSeitenElemente;
     std::vector<LesezeichenInfo> m_lesezeichen;
+    std::set<std::pair<const DruckElement*, bool> > m_abstandGemeldet;
 };

@@ -25,6 +25,9 @@ std::string HaruError_getReason(HPDF_STATUS errorCode, HPDF_STATUS detailCode) {
     } else if (errorCode == HPDF_ARRAY_COUNT_ERR) {
         format = "PDF-Feld voll: die PDF-Bibliothek nimmt hoechstens 32767 Eintraege (etwa Seiten) auf "
                  "(Fehlercode=%04X, Detail=%d)";
+    } else if (errorCode == HPDF_STRING_OUT_OF_RANGE) {
+        format = "PDF-Text zu lang: die PDF-Bibliothek nimmt hoechstens 65535 Bytes je Text auf "
+                 "(Fehlercode=%04X, Detail=%d)";
     } else if (errorCode == HPDF_FILE_IO_ERROR) {
         format = detailCode == 32
                      ? "PDF I/O Fehler: nicht genuegend Speicherplatz vorhanden (Fehlercode=%04X, Detail=%d)"

@@ -234,8 +234,8 @@ void OutputChannelDump::evaluateConfigParameters() {
         m_closingTagVariables.insert(m_closingTagVariables.end(), names.begin(), names.end());
     }
     if (parameters->getStringVariable(PARAM_FILENAME, value)) {
-        VEMOPRINT_LOG_DEBUG(value.size() + 128, "Folgender Dateiname wurde konfiguriert (nur altes API): %s",
-                            value.c_str());
+        VEMOPRINT_LOG_DEBUG(value.size() * 4 + 128, "Folgender Dateiname wurde konfiguriert (nur altes API): %s",
+                            PrintUtil_controlBytesEscaped(value).c_str());
         m_fileName = value;
     }
     if (parameters->getStringVariable(PARAM_PUBLIC_VARIABLES, value)) {
@@ -259,20 +259,22 @@ void OutputChannelDump::evaluateConfigParameters() {
 }
 
 bool OutputChannelDump::openDumpFile() {
+    // The name as the log shows it: control bytes would split the line.
+    const std::string shown = PrintUtil_controlBytesEscaped(m_fileName);
     if (!isPlainFileName(m_fileName)) {
-        VEMOPRINT_LOG_ERROR(m_fileName.size() + 160,
+        VEMOPRINT_LOG_ERROR(shown.size() + 160,
                             "Ungueltiger Dump-Dateiname >%s<: erlaubt ist nur ein Dateiname im aktuellen "
                             "Verzeichnis - Abbruch",
-                            m_fileName.c_str());
+                            shown.c_str());
         return false;
     }
     boost::shared_ptr<vemo::util::VEmOFileBuffer> file(new vemo::util::VEmOFileBuffer(
         m_fileName, std::ios_base::out | std::ios_base::trunc | std::ios_base::binary));
     if (!file->isOpen()) {
-        VEMOPRINT_LOG_ERROR(m_fileName.size() + 160,
+        VEMOPRINT_LOG_ERROR(shown.size() + 160,
                             "Dump-Datei >%s< kann nicht als regulaere Datei zum Schreiben geoeffnet werden (%s) - "
                             "Abbruch",
-                            m_fileName.c_str(), std::strerror(file->getErrorNumber()));
+                            shown.c_str(), std::strerror(file->getErrorNumber()));
         return false;
     }
     m_fileBuffer = file;
@@ -289,8 +291,9 @@ int OutputChannelDump::prepareOutput(std::string&, BaseIntrusivePtr<OutputWriter
     evaluateConfigParameters();
     m_writer = writer;
     if (m_writer.isNull()) {
-        VEMOPRINT_LOG_INFO(m_fileName.size() + 128, "OutputChannelDump: Aufruf \374ber altes API, Dump-Dateiname=<%s>",
-                           m_fileName.c_str());
+        VEMOPRINT_LOG_INFO(m_fileName.size() * 4 + 128,
+                           "OutputChannelDump: Aufruf \374ber altes API, Dump-Dateiname=<%s>",
+                           PrintUtil_controlBytesEscaped(m_fileName).c_str());
         if (!openDumpFile()) {
             return 2;
         }
@@ -357,6 +360,7 @@ void OutputChannelDump::declNodeTree(OutputNode* node) {
             if (!node->context->getStringVariable(*it, value)) {
                 continue;
             }
+            value = LiteralText::withoutGuards(value);
             if (isXmlName(value)) {
                 tagNames.push_back(value);
             } else {

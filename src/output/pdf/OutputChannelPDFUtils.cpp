@@ -9,7 +9,9 @@
 
 #include <vemo/util/StringUtils.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -116,6 +118,15 @@ namespace {
 const int KANTEN_BITS[4] = {0x22, 0x28, 0x21, 0x24};
 const int RAHMEN_ALLE_KANTEN = 0x2f;
 
+// An edge width; infinite for more digits than a double holds (string2Float answers 0 then).
+double kantenBreite(const std::string& teil) {
+    const double wert = vemo::util::string2Float(teil);
+    if (wert == 0.0 && teil.find_first_of("123456789") != std::string::npos) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return wert;
+}
+
 bool parseRahmenTeile(const std::string& spezifikation, const std::vector<std::string>& teile, int& rahmenArt,
                       DruckPosition& dicke) {
     bool breiteGefunden = false;
@@ -125,7 +136,7 @@ bool parseRahmenTeile(const std::string& spezifikation, const std::vector<std::s
         if (!vemo::util::isFloat(teile[i])) {
             continue;
         }
-        const double wert = vemo::util::string2Float(teile[i]);
+        const double wert = kantenBreite(teile[i]);
         if (wert > 0.0) {
             rahmenArt |= KANTEN_BITS[i];
             if (breiteGefunden && wert != breite) {
@@ -149,7 +160,7 @@ bool parseRahmenZahl(const std::string& spezifikation, int& rahmenArt, DruckPosi
     if (!vemo::util::isFloat(spezifikation)) {
         return false;
     }
-    const double wert = vemo::util::string2Float(spezifikation);
+    const double wert = kantenBreite(spezifikation);
     if (wert > 0.0) {
         rahmenArt = RAHMEN_ALLE_KANTEN;
         dicke = DruckPosition(wert, DruckPosition::MM);
@@ -171,6 +182,12 @@ bool parseRahmen(const std::string& spezifikation, int& rahmenArt, DruckPosition
     VEMOPRINT_LOG_DEBUG(64, "Berechnete Rahmenart: %d", rahmenArt);
     VEMOPRINT_LOG_DEBUG(64, "Berechnete Rahmendicke: %f", dicke.get(0.0, DruckPosition::PT));
     return result;
+}
+
+bool OutputChannelPDFUtils_isStrichdicke(const DruckPosition& dicke) {
+    // A percentage refers at most to the page height.
+    const double mm = dicke.get(297.0, DruckPosition::MM);
+    return !(mm > OUTPUTCHANNELPDF_MAX_STRICHDICKE_MM) && !std::isnan(mm);
 }
 
 namespace {

@@ -9,8 +9,8 @@
 // init the table is empty. Not thread-safe (filled once at start-up).
 //
 // parseRahmen reads a frame specification: one thickness for all four edges
-// or four (top;right;bottom;left) in millimetres; it always resets its
-// outputs first. getContextVariableAsString answers a string, int or
+// or four (top;right;bottom;left) in millimetres (a width with more digits
+// than a double holds is infinite); it always resets its outputs first. getContextVariableAsString answers a string, int or
 // unsigned context variable as text (false when missing or no context); text
 // from the tax case comes guarded (LiteralText) for printing.
 #pragma once
@@ -41,6 +41,12 @@ bool getFarbe(const std::string& word, int& value);
 // Frame kind (edge bits top 0x22, right 0x28, bottom 0x21, left 0x24) and the
 // largest edge thickness in millimetres; false for a frame value it refuses.
 bool parseRahmen(const std::string& spezifikation, int& rahmenArt, DruckPosition& dicke);
+
+// The thickest stroke (frame or line) a page description may ask for.
+const double OUTPUTCHANNELPDF_MAX_STRICHDICKE_MM = 10.0;
+// A frame or line thickness of at most that many millimetres (a percentage
+// taken of the page height).
+bool OutputChannelPDFUtils_isStrichdicke(const DruckPosition& dicke);
 
 bool getContextVariableAsString(OutputContext* context, const std::string& name, std::string& value);
 

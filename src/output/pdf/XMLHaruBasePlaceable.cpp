@@ -8,6 +8,7 @@
 #include "druck/haru/HaruDokument.h"
 #include "output/pdf/OutputChannelPDF.h"
 #include "util/PrintLog.h"
+#include "util/PrintUtil.h"
 
 #include <vemo/util/StringUtils.h>
 
@@ -28,6 +29,9 @@ const std::string VAR_DRUCKBEREICH = "druckbereich";
 const std::string VAR_PLATZ_DAVOR = "haru.platzDavor";
 const std::string VAR_PLATZ_DANACH = "haru.platzDanach";
 const char* const ALLE_SEITEN = "1-";
+// The A4 page height in points: the largest flow area a percentage spacing can refer to.
+const double SEITE_HOEHE_PT = 841.89;
+const char* const ANGABE_IGNORIERT = "Angabe wird ignoriert";
 
 } // namespace
 
@@ -128,21 +132,31 @@ bool XMLHaruBasePlaceable::getPageCoordinates(OutputNode* node, DruckPosInfo& ou
     std::string text;
     const bool absolut = getContextString(node, VAR_DRUCK_ABSOLUT, text) ? vemo::util::string2Bool(text)
                                                                          : m_druckAbsolut;
+    bool ausKontext = false;
     if (m_druckbereichSet) {
         text = m_druckbereich;
-    } else if (!getContextString(node, VAR_DRUCKBEREICH, text)) {
+    } else if (getContextString(node, VAR_DRUCKBEREICH, text)) {
+        ausKontext = true;
+    } else {
         text = ALLE_SEITEN;
     }
     DruckPosInfoSeite seiten;
     seiten.parse(text.c_str());
+    if (ausKontext && (seiten.ersteSeite > HaruDokument::MAX_SEITEN || seiten.letzteSeite > HaruDokument::MAX_SEITEN)) {
+        VEMOPRINT_LOG_ERROR(256, "Seitenbereich aus >%s< %s liegt nach Seite %d - Ausgabe wird ignoriert",
+                            VAR_DRUCKBEREICH.c_str(), PrintUtil_valueLengthText(text).c_str(),
+                            static_cast<int>(HaruDokument::MAX_SEITEN));
+        return false;
+    }
     out = DruckPosInfo(seiten, absolut ? DruckPosInfo::SEITE_RESERVIERT : DruckPosInfo::SEITE,
                        DruckPosition(m_xpos, DruckPosition::MM), DruckPosition(m_ypos, DruckPosition::MM));
     return true;
 }
 
 bool XMLHaruBasePlaceable::getAbstandText(OutputNode* node, const std::string& variable, bool attributeSet,
-                                          const std::string& attribute, std::string& out) {
-    if (getContextString(node, variable, out)) {
+                                          const std::string& attribute, std::string& out, bool& ausKontext) {
+    ausKontext = getContextString(node, variable, out);
+    if (ausKontext) {
         return true;
     }
     if (attributeSet) {
@@ -152,14 +166,31 @@ bool XMLHaruBasePlaceable::getAbstandText(OutputNode* node, const std::string& v
     return false;
 }
 
-bool XMLHaruBasePlaceable::leseAbstand(const std::string& text, DruckPosition& out) {
-    out = DruckPosition();
-    out.parse(text.c_str()); // a malformed text keeps what was read
-    if (std::isfinite(out.getFloat(0, DruckPosition::PT))) {
-        return true;
+DruckPosition XMLHaruBasePlaceable::leseAbstand(const std::string& text, const std::string& variable,
+                                                const char* attribut) {
+    DruckPosition abstand;
+    DruckPosition::Lesung lesung = DruckPosition::ZAHL;
+    abstand.parse(text.c_str(), lesung); // a number followed by other text keeps what was read
+    if (lesung != DruckPosition::ZAHL) {
+        if (variable.empty()) {
+            logUnzulaessigerWert(attribut, ANGABE_IGNORIERT);
+        } else {
+            VEMOPRINT_LOG_ERROR(variable.size() + 128, "Unzulaessiger Abstand aus >%s< %s - %s", variable.c_str(),
+                                PrintUtil_valueLengthText(text).c_str(), ANGABE_IGNORIERT);
+        }
+        return DruckPosition();
     }
-    VEMOPRINT_LOG_ERROR(text.size() + 96, "Abstand >%s< ist zu gross - Angabe wird ignoriert", text.c_str());
-    return false;
+    // A percentage refers to the element's height, or to the flow area's; the page bounds both.
+    if (std::isfinite(abstand.getFloat(SEITE_HOEHE_PT, DruckPosition::PT))) {
+        return abstand;
+    }
+    if (variable.empty()) {
+        VEMOPRINT_LOG_ERROR(text.size() + 96, "Abstand >%s< ist zu gross - %s", text.c_str(), ANGABE_IGNORIERT);
+    } else {
+        VEMOPRINT_LOG_ERROR(variable.size() + 128, "Abstand aus >%s< %s ist zu gross - %s", variable.c_str(),
+                            PrintUtil_valueLengthText(text).c_str(), ANGABE_IGNORIERT);
+    }
+    return DruckPosition();
 }
 
 void XMLHaruBasePlaceable::getAbstaende(OutputChannelPDF*, DruckContainer*, OutputNode* node, DruckElement* element) {
@@ -168,13 +199,18 @@ void XMLHaruBasePlaceable::getAbstaende(OutputChannelPDF*, DruckContainer*, Outp
         return;
     }
     std::string text;
-    DruckPosition abstand;
-    if (getAbstandText(node, VAR_PLATZ_DAVOR, m_platzDavorSet, m_platzDavor, text) && leseAbstand(text, abstand)) {
-        element->setAbstandDavor(abstand);
+    bool ausKontext = false;
+    std::string davorVariable;
+    std::string danachVariable;
+    if (getAbstandText(node, VAR_PLATZ_DAVOR, m_platzDavorSet, m_platzDavor, text, ausKontext)) {
+        davorVariable = ausKontext ? VAR_PLATZ_DAVOR : std::string();
+        element->setAbstandDavor(leseAbstand(text, davorVariable, "platzDavor"));
     }
-    if (getAbstandText(node, VAR_PLATZ_DANACH, m_platzDanachSet, m_platzDanach, text) && leseAbstand(text, abstand)) {
-        element->setAbstandDanach(abstand);
+    if (getAbstandText(node, VAR_PLATZ_DANACH, m_platzDanachSet, m_platzDanach, text, ausKontext)) {
+        danachVariable = ausKontext ? VAR_PLATZ_DANACH : std::string();
+        element->setAbstandDanach(leseAbstand(text, danachVariable, "platzDanach"));
     }
+    element->setAbstandVariablen(davorVariable, danachVariable);
     VEMOPRINT_TRACE_LEAVE("XMLHaruBasePlaceable::getAbstaende");
 }
 

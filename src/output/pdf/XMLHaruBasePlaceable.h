@@ -11,11 +11,16 @@
 // naming what was to be printed when it answers false. A negative "breite"
 // or "hoehe" is refused when the attributes are set (error line naming tag,
 // attribute and value; the attribute counts as not given), a "nichtVorSeite"
-// beyond the page limit of the drawing leaves the element out, a spacing
-// too large to be drawn is logged and not set.
+// beyond the page limit of the drawing leaves the element out, and so does
+// a page range from the context beyond that limit (error line naming the
+// variable and the value's length). A spacing without digit, with digits
+// beyond the double range, with an exponent or too large to be drawn on a
+// page is logged and set to 0; a spacing from a context variable is named
+// by the variable and its length, and the element records the variable.
 #pragma once
 
 #include "description/xml/XDBasePlaceable.h"
+#include "druck/DruckPosition.h"
 #include "output/pdf/XMLHaruBaseXMLConfigObject.h"
 
 #include <cstdint>
@@ -23,7 +28,6 @@
 
 class DruckElement;
 class DruckPosInfo;
-class DruckPosition;
 
 namespace vemo {
 namespace print {
@@ -69,12 +73,12 @@ private:
     bool lehneNegativAb(const char* name, int& wert, bool& gesetzt);
     bool getFlowCoordinates(OutputChannelPDF* channel, DruckPosInfo& out);
     bool getPageCoordinates(OutputNode* node, DruckPosInfo& out);
-    // A spacing text as a position; false after an error line when it is
-    // too large to be drawn.
-    static bool leseAbstand(const std::string& text, DruckPosition& out);
+    // A spacing text as a position; 0 after an error line naming the
+    // variable (when not empty) or the attribute when it is refused.
+    DruckPosition leseAbstand(const std::string& text, const std::string& variable, const char* attribut);
     // The spacing text: the context variable, else the attribute when set.
     static bool getAbstandText(OutputNode* node, const std::string& variable, bool attributeSet,
-                               const std::string& attribute, std::string& out);
+                               const std::string& attribute, std::string& out, bool& ausKontext);
 };
 
 } // namespace pdf

@@ -2,6 +2,7 @@
 
 #include "output/OutputContext.h"
 #include "output/OutputNode.h"
+#include "util/LiteralText.h"
 #include "util/PrintLog.h"
 #include "util/SimplyTypedMap.h"
 
@@ -22,7 +23,11 @@ bool XMLHaruBaseXMLConfigObject::getContextString(OutputNode* node, const std::s
     if (!node->context->getEntryInfo(name, info) || info.second != SimplyTypedMap::ENTRY_TYPE_STRING) {
         return false;
     }
-    return node->context->getStringVariable(name, out);
+    if (!node->context->getStringVariable(name, out)) {
+        return false;
+    }
+    out = LiteralText::withoutGuards(out);
+    return true;
 }
 
 bool XMLHaruBaseXMLConfigObject::isAttributePresent(const std::string& name) {

@@ -29,8 +29,8 @@ public:
     virtual void render(OutputChannelPDF* channel, DruckContainer* container, OutputNode* node) = 0;
 
 protected:
-    // A string variable of the node's context; a missing node or context, or
-    // an entry of another type, answers false.
+    // A string variable of the node's context, without guards (LiteralText);
+    // a missing node or context, or an entry of another type, answers false.
     static bool getContextString(OutputNode* node, const std::string& name, std::string& out);
     // The page description gives the attribute, empty or not (a bound string
     // attribute given empty counts as not set).

@@ -56,8 +56,12 @@ void XMLHaruDruckLinie::render(OutputChannelPDF* channel, DruckContainer* contai
         return;
     }
     DruckPosition dicke;
-    dicke.parse(m_dicke.c_str());
-    if (dicke.getWert() < 0.0) {
+    DruckPosition::Lesung lesung = DruckPosition::ZAHL;
+    dicke.parse(m_dicke.c_str(), lesung);
+    if (lesung != DruckPosition::ZAHL || !OutputChannelPDFUtils_isStrichdicke(dicke)) {
+        logUnzulaessigerWert("dicke", "Angabe wird ignoriert");
+        dicke = DruckPosition(0.0, DruckPosition::MM);
+    } else if (dicke.getWert() < 0.0) {
         VEMOPRINT_LOG_ERROR(m_dicke.size() + 96, "Negative Liniendicke >%s< - verwende 0 mm", m_dicke.c_str());
         dicke = DruckPosition(0.0, DruckPosition::MM);
     }

@@ -3,7 +3,9 @@
 //
 // Contract: "laenge" (0 or more) and "xpos" are required; page-bound lines are
 // refused.
-// A negative thickness is refused with an error line (0 mm). The style word
+// A negative thickness, one above 10 mm, one without digit, with more digits
+// than a double holds or with an exponent is refused with an error line
+// (0 mm); a number followed by other text keeps what was read. The style word
 // is looked up as written.
 #pragma once
 

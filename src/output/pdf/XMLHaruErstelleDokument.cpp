@@ -1,6 +1,7 @@
 #include "output/pdf/XMLHaruErstelleDokument.h"
 
 #include "druck/DruckDokument.h"
+#include "druck/haru/HaruLesezeichenTitel.h"
 #include "output/pdf/OutputChannelPDF.h"
 #include "util/PrintLog.h"
 
@@ -41,6 +42,7 @@ void XMLHaruErstelleDokument::render(OutputChannelPDF* channel, DruckContainer*,
                             "Variable erforderlich - verwende >%s< als Lesezeichen",
                             "lesezeichen", KEIN_NAME);
     }
+    name = HaruLesezeichenTitel_gekuerzt(name, m_lesezeichen.empty() ? "Lesezeichen" : m_lesezeichen);
     VEMOPRINT_LOG_DEBUG(name.size() + 96, "Erstelle neues DruckDokument mit Lesezeichen >%s<.", name.c_str());
     channel->createNewDocument(name);
     DruckDokument* dokument = channel->getCurOutputDocument();

@@ -37,6 +37,14 @@ void XMLHaruLaufdatenbereich::render(OutputChannelPDF*, DruckContainer* containe
                                             "Mindestens eine Angabe fehlt in der Seitenbeschreibung - wird ignoriert"));
         return;
     }
+    const char* const namen[] = {"randOben", "randRechts", "randUnten", "randLinks"};
+    const int32_t raender[] = {m_randOben, m_randRechts, m_randUnten, m_randLinks};
+    for (size_t i = 0; i < 4; ++i) {
+        if (raender[i] < 0) {
+            logUnzulaessigerWert(namen[i], "Laufdatenbereich wird ignoriert");
+            return;
+        }
+    }
     if (!lassenFlussFrei("randOben", m_randOben, "randUnten", m_randUnten, SEITE_HOEHE_MM) ||
         !lassenFlussFrei("randLinks", m_randLinks, "randRechts", m_randRechts, SEITE_BREITE_MM)) {
         return;

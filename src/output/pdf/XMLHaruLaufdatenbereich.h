@@ -1,6 +1,7 @@
 // PDF tag that sets the four margins (millimetres) of the document it stands
-// in directly; with a margin missing, margins that leave no flow area on the
-// page, or inside another container, it logs and changes nothing.
+// in directly; with a margin missing, a negative margin, margins that leave
+// no flow area on the page, or inside another container, it logs and
+// changes nothing.
 #pragma once
 
 #include "output/pdf/XMLHaruBaseXMLConfigObject.h"

@@ -2,6 +2,7 @@
 
 #include "druck/DruckFliesstextBox.h"
 #include "druck/DruckText.h"
+#include "output/pdf/OutputChannelPDFUtils.h"
 #include "output/pdf/XMLHaruAttributWorte.h"
 #include "util/XMLConfigObject.h"
 
@@ -34,8 +35,12 @@ void XMLHaruRahmenAttribute::setze(Z& ziel, XMLConfigObject& tag, double breiteM
     DruckAttribute::RahmenArt art = DruckAttribute::RAHMEN_KEIN;
     DruckPosition dicke;
     if (rahmenSet && XMLHaruAttributWorte_leseRahmen(rahmen, art, dicke)) {
-        ziel.setRahmen(art);
-        ziel.setRahmenDicke(dicke);
+        if (OutputChannelPDFUtils_isStrichdicke(dicke)) {
+            ziel.setRahmen(art);
+            ziel.setRahmenDicke(dicke);
+        } else {
+            tag.logUnzulaessigerWert("rahmen", "Angabe wird ignoriert");
+        }
     }
     DruckLinie::LinienArt linienArt = DruckLinie::DURCHGEZOGEN;
     if (rahmenstilSet && XMLHaruAttributWorte_leseRahmenstil(rahmenstil, linienArt)) {

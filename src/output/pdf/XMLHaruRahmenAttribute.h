@@ -6,8 +6,9 @@
 // Contract: anwenden sets what was given and valid: a margin of 0 mm or
 // more and less than half the element's width (breiteMm, when above 0; a
 // wider margin is refused with an error line on the tag), and the known
-// frame, line style and alignment words; an unknown word is logged (in that
-// order) and the element keeps its value.
+// frame, line style and alignment words; an unknown word, or a frame
+// thicker than 10 mm (error line on the tag), is logged (in that order) and
+// the element keeps its value.
 #pragma once
 
 #include <cstdint>

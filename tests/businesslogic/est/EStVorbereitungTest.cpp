@@ -3,6 +3,10 @@
 #include "businesslogic/BaseFixationTestSupport.h"
 #include "businesslogic/BasicIteratorAttendantTestSupport.h"
 
+#include "util/LiteralText.h"
+#include "util/SimplyTypedMapAsStringFormatMap.h"
+#include "util/StringFormat.h"
+
 #include <vemo/data/Finanzamt.h>
 #include <vemo/data/VEmOAnmeldeSteuerFall.h>
 #include <vemo/data/VEmOUfaVzDatenService.h>
@@ -203,6 +207,25 @@ TEST_F(EStVorbereitungTest, TelephoneGetsThePrefixOnlyWhenAllDigits) {
         run.evaluate();
         EXPECT_EQ(c.expected, run.exported("export.mitwirkung.aufbereiteteTelefonNr"));
     }
+}
+
+TEST_F(EStVorbereitungTest, TelephonePrefixSubstitutesAndTheNumberStaysLiteral) {
+    std::unique_ptr<TestSteuerFall> fall = erklaerung(10, 2011);
+    EStRun run(fall.get());
+    run.input("mitwirkung.telefon.feldid", "0102803");
+    run.input("mitwirkung.telefon.prefixWennNumerisch", "${vorwahl}");
+    run.add("0102803", "0301234");
+    run.evaluate();
+    std::string value;
+    bool literal = true;
+    ASSERT_TRUE(run.out->getStringVariable("export.mitwirkung.aufbereiteteTelefonNr", value, literal));
+    EXPECT_FALSE(literal);
+    BaseIntrusivePtr<SimplyTypedMap> known(new SimplyTypedMap());
+    known->setStringVariable("vorwahl", "+49 ");
+    StringFormat format;
+    std::string out;
+    EXPECT_TRUE(format.substitute(value, out, new SimplyTypedMapAsStringFormatMap(known)));
+    EXPECT_EQ("+49 0301234", LiteralText::withoutDropped(out));
 }
 
 TEST_F(EStVorbereitungTest, NamesOfTheTaxpayers) {

@@ -27,9 +27,10 @@ std::string konfiguration(const std::string& typ, const std::string& kanal) {
            "<komponente name=\"a\" klassenname=\"EStGenericIteratorAttendant\"/></konfiguration>";
 }
 
-// The first name printed as the field value and, through the ESt export of
-// the names, in a block variable whose "${spaeter}" resolves only in the
-// field's context (a page text, where page variables are substituted).
+// The first name printed as the field value, once as an ordinary text and
+// once as a page text (where page variables are substituted), and, through
+// the ESt export of the names, in a block variable whose "${spaeter}"
+// resolves only in the field's context (a page text).
 std::string page() {
     return "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><vemoprint>"
            "<registrierklasse klassenname=\"XMLHaruDruckText\" elementname=\"t\"/>"
@@ -39,6 +40,7 @@ std::string page() {
            "</fixierungsklasse></fixierungen>"
            "<formatvorlagen><vorlage ID=\"z\">"
            "<t xpos=\"20\" breite=\"170\" inhalt=\"feld.wert\"/>"
+           "<t xpos=\"20\" breite=\"170\" inhalt=\"feld.wert\" ersetzeSeitenzahlen=\"true\"/>"
            "<t xpos=\"20\" breite=\"170\" inhalt=\"zeile\" ersetzeSeitenzahlen=\"true\"/>"
            "</vorlage></formatvorlagen><konfigurationen>" +
            konfiguration("pdf", "") +
@@ -47,6 +49,26 @@ std::string page() {
            "<variable varname=\"zeile\" varstringwert=\"${spaeter} ${export.steuernamen}\"/>"
            "<feld ID=\"0100002\" vorlageRef=\"z\"><variable varname=\"spaeter\" varstringwert=\"Herr\"/></feld>"
            "</block></laufdaten></vemoprint>";
+}
+
+// Number of lines of text that hold exactly expected, blanks around it aside.
+int linesEqualTo(const std::string& text, const std::string& expected) {
+    int count = 0;
+    std::string::size_type start = 0;
+    while (start <= text.size()) {
+        std::string::size_type end = text.find_first_of("\n\f", start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        std::string line = text.substr(start, end - start);
+        const std::string::size_type first = line.find_first_not_of(' ');
+        line = first == std::string::npos ? std::string() : line.substr(first, line.find_last_not_of(' ') - first + 1);
+        if (line == expected) {
+            ++count;
+        }
+        start = end + 1;
+    }
+    return count;
 }
 
 class CaseValuesLiteralTest : public ::testing::Test {
@@ -94,13 +116,89 @@ TEST_F(CaseValuesLiteralTest, FirstNamesPrintAsTheCaseHoldsThemInDumpAndPdf) {
         std::string pdf;
         ASSERT_EQ(0, component.pdf(fall, page(), pdf));
         const std::string text = vemo::test::pdfText(vemo::test::schreibeDatei("literal.pdf", pdf));
-        EXPECT_NE(std::string::npos, text.find(c.gedruckt + "\n")) << text;
-        EXPECT_NE(std::string::npos, text.find(zeile + "\n")) << text;
+        // Each text on a line of its own: the value twice, the block variable once.
+        EXPECT_EQ(2, linesEqualTo(text, c.gedruckt)) << text;
+        EXPECT_EQ(1, linesEqualTo(text, zeile)) << text;
+    }
+}
+
+// A global text whose case value (the Telenummer) is followed by "}" and
+// preceded by a block variable that opens "${kopf." two passes later; the
+// template is chosen by an arithmetic condition on the field value next to
+// page text.
+std::string sealedPage() {
+    return "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><vemoprint>"
+           "<registrierklasse klassenname=\"XMLHaruDruckText\" elementname=\"t\"/>"
+           "<fixierungen><fixierungsklasse klassenname=\"EStVorbereitung\" exportvariablen=\"export.meta.telenummer\"/>"
+           "<globalevariablen><variable varname=\"t\" varstringwert=\"${q}${export.meta.telenummer}}\"/>"
+           "</globalevariablen></fixierungen>"
+           "<formatvorlagen><bedingtevorlage ID=\"z\"><alternativen>"
+           "<alternative><bedingung auswerten=\"Bedingung_arithmetisch\" operation=\"GROESSER\" "
+           "wert1=\"${feld.wert}0\" wert2=\"400\"/>"
+           "<vorlage ID=\"erfuellt\"><t xpos=\"20\" breite=\"170\" inhalt=\"t\"/></vorlage></alternative>"
+           "<alternative><bedingung auswerten=\"Bedingung_istWahr\"/>"
+           "<vorlage ID=\"sonst\"><t xpos=\"20\" breite=\"170\" inhalt=\"feld.wert\"/></vorlage></alternative>"
+           "</alternativen></bedingtevorlage></formatvorlagen><konfigurationen>" +
+           konfiguration("pdf", "") +
+           konfiguration("xml", "<komponente name=\"FormatOutputChannel\" klassenname=\"OutputChannelDump\"/>") +
+           "</konfigurationen><laufdaten ID=\"w\"><block ID=\"b\" q=\"\\${kopf.\">"
+           "<variable varname=\"kopf.steuernummer\" varstringwert=\"FALSCH\"/>"
+           "<feld ID=\"0100003\" vorlageRef=\"z\"/></block></laufdaten></vemoprint>";
+}
+
+TEST_F(CaseValuesLiteralTest, NoReferenceRunsAcrossTheBordersOfACaseValue) {
+    fall.setTelenummer("steuernummer");
+    fall.setFeldWert(FeldSchluessel("0100003"), "42");
+    StartedComponent component;
+    std::string dump;
+    ASSERT_EQ(0, component.dump(fall, sealedPage(), dump));
+    expectXPaths(dump, {
+        {"string(//context[variable[@name='feld.wert']]/variable[@name='t'])", "${kopf.steuernummer}"},
+    });
+    std::string pdf;
+    ASSERT_EQ(0, component.pdf(fall, sealedPage(), pdf));
+    const std::string text = vemo::test::pdfText(vemo::test::schreibeDatei("versiegelt.pdf", pdf));
+    EXPECT_EQ(1, linesEqualTo(text, "${kopf.steuernummer}")) << text; // the condition held
+    EXPECT_EQ(std::string::npos, text.find("FALSCH")) << text;
+}
+
+// A document bookmark from the names: a first name of 70,000 bytes makes a
+// title beyond the PDF library's 65,535 bytes, cut to what it takes.
+TEST_F(CaseValuesLiteralTest, AnOverlongBookmarkIsCutToWhatThePdfLibraryTakes) {
+    std::string seite = page();
+    const std::string registrierung = "<registrierklasse klassenname=\"XMLHaruDruckText\" elementname=\"t\"/>";
+    seite.replace(seite.find(registrierung), 0,
+                  "<registrierklasse klassenname=\"XMLHaruErstelleDokument\" elementname=\"dokument\"/>");
+    const std::string vorlage = "<vorlage ID=\"z\">";
+    const std::string dokument = "<dokument lesezeichen=\"export.steuernamen\"><t xpos=\"20\" breite=\"170\" "
+                                 "inhalt=\"zeile\"/></dokument>";
+    // Two documents: each gets its outline entry.
+    seite.replace(seite.find(vorlage), vorlage.size(), vorlage + dokument + dokument);
+    fall.setFeldWert(FeldSchluessel("0100002"), std::string(70000, 'x'));
+    StartedComponent component;
+    vemo::logger::ScopedLogCapture capture(vemo::logger::Level::Info);
+    std::string pdf;
+    ASSERT_EQ(0, component.pdf(fall, seite, pdf));
+    EXPECT_TRUE(vemo::test::qpdfCheck(vemo::test::schreibeDatei("lesezeichen-lang.pdf", pdf)));
+    const std::string titel = "/Title (Mustermann ";
+    size_t titelAnzahl = 0;
+    for (size_t beginn = pdf.find(titel); beginn != std::string::npos; beginn = pdf.find(titel, beginn + 1)) {
+        const size_t ende = pdf.find(')', beginn);
+        ASSERT_NE(std::string::npos, ende);
+        EXPECT_EQ(65535u, ende - beginn - std::string("/Title (").size());
+        ++titelAnzahl;
+    }
+    EXPECT_EQ(2u, titelAnzahl);
+    EXPECT_EQ(2u, capture.sink().count(vemo::logger::Level::Error,
+                                       "Lesezeichen >export.steuernamen< [70011 Zeichen] ist zu lang - auf 65535 "
+                                       "Zeichen gekuerzt"));
+    for (const auto& record : capture.sink().records()) {
+        EXPECT_EQ(std::string::npos, record.line.find("xxxxxxxx")) << record.line.substr(0, 200);
     }
 }
 
 // a00 = x, and every further variable twice the one before: a26 holds 64 MiB,
-// a27 would hold 128 MiB.
+// a27 would hold 128 MiB and is the one named.
 std::string chain() {
     std::string variables = "<variable varname=\"a00\" varstringwert=\"x\"/>";
     char name[8];
@@ -127,7 +225,7 @@ TEST_F(CaseValuesLiteralTest, ChainBeyondTheBoundFailsTheRequest) {
         std::string dump;
         EXPECT_EQ(610501010, component.dump(fall, page, dump));
         EXPECT_TRUE(capture.sink().contains(vemo::logger::Level::Fatal,
-                                            "Variablensubstitution fuer Variable=a26 ergibt mehr als 67108864 Bytes - "
+                                            "Variablensubstitution fuer Variable=a27 ergibt mehr als 67108864 Bytes - "
                                             "Abbruch"));
         EXPECT_EQ(std::string::npos, dump.find("${a")); // nothing unsubstituted printed
     }

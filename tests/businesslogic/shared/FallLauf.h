@@ -13,6 +13,7 @@
 #include "formatting/fixations/FormatFixationExternalClass.h"
 #include "support/LogLineSupport.h"
 #include "util/BasicIterator.h"
+#include "util/LiteralText.h"
 #include "util/SimplyTypedMap.h"
 
 #include <vemo/data/VEmOAnmeldeSteuerFall.h>
@@ -71,10 +72,11 @@ public:
         fixation.evaluate(state(), args, in.get(), out.get());
     }
 
+    // As readers other than substitution see it (no guards).
     std::string wert(const std::string& name) const {
         std::string value = UNSET;
         out->getStringVariable(name, value);
-        return value;
+        return LiteralText::withoutGuards(value);
     }
 
     // All entries of out (string values; others marked).

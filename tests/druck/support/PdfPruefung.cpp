@@ -141,6 +141,31 @@ std::string qpdfJson(const std::string& pfad) {
     return ausgabe;
 }
 
+std::vector<std::string> seitenInhalte(const std::string& pfad) {
+    pruefeWerkzeug("qpdf");
+    std::string ausgabe;
+    EXPECT_EQ(0, fuehreAus("qpdf --qdf --object-streams=disable '" + pfad + "' - 2>/dev/null", ausgabe));
+    std::vector<std::string> inhalte;
+    const std::string marke = "%% Contents for page ";
+    for (size_t at = ausgabe.find(marke); at != std::string::npos; at = ausgabe.find(marke, at + 1)) {
+        const size_t anfang = ausgabe.find("stream\n", at);
+        const size_t ende = ausgabe.find("endstream", at);
+        if (anfang == std::string::npos || ende == std::string::npos || ende < anfang) {
+            break;
+        }
+        inhalte.push_back(ausgabe.substr(anfang + 7, ende - anfang - 7));
+    }
+    return inhalte;
+}
+
+size_t zaehle(const std::string& text, const std::string& was) {
+    size_t anzahl = 0;
+    for (size_t at = text.find(was); at != std::string::npos; at = text.find(was, at + was.size())) {
+        ++anzahl;
+    }
+    return anzahl;
+}
+
 int pdfSeiten(const std::string& pfad) {
     pruefeWerkzeug("qpdf");
     std::string ausgabe;

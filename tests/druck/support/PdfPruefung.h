@@ -41,6 +41,12 @@ std::string pdfText(const std::string& pfad);
 // qpdf --json output.
 std::string qpdfJson(const std::string& pfad);
 
+// The content stream of each page, in page order (qpdf --qdf, uncompressed).
+std::vector<std::string> seitenInhalte(const std::string& pfad);
+
+// How often a text stands in a text.
+size_t zaehle(const std::string& text, const std::string& was);
+
 // Number of pages (qpdf --show-npages).
 int pdfSeiten(const std::string& pfad);
 

@@ -199,24 +199,25 @@ TEST_F(FormatEngineAssembly, ConfiguredComponentsFillTheirRolesAndTheRestGetsDef
 }
 
 TEST_F(FormatEngineAssembly, ConfigurationForAnotherPairOnly) {
+    // The fixture configures xml/server only; pairs match without regard to case.
     struct Case {
         const char* type;
         const char* client;
-        bool pdfDefaults;
-    } cases[] = {{"pdf", "swhersteller", true}, {"PDF", "server", true}, {"xml", "swhersteller", false}};
+        bool found;
+    } cases[] = {{"pdf", "swhersteller", false}, {"PDF", "server", false}, {"xml", "swhersteller", false},
+                 {"XML", "Server", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + "/" + c.client);
         ScopedLogCapture capture(Level::Info);
         BaseIntrusivePtr<FormatEngine> engine = create(fixture("xmlserver.xml"), c.type, c.client);
         const std::string pair = std::string("fuer Ausgabetyp=\"") + c.type + "\" und Klient=\"" + c.client +
                                  "\" vorhanden - ";
-        if (c.pdfDefaults) {
-            EXPECT_TRUE(capture.sink().contains(Level::Info, pair + "benutze Standardeinstellungen fuer PDF"));
-            BaseIntrusivePtr<FormatAbstractIterator> iterator;
-            EXPECT_TRUE(engine->getInputIterator(iterator));
+        EXPECT_FALSE(capture.sink().contains(Level::Info, pair + "benutze Standardeinstellungen fuer PDF"));
+        if (c.found) {
             BaseIntrusivePtr<vemo::print::output::OutputChannel> channel;
-            ASSERT_TRUE(engine->getOutputChannel(channel)); // the default, not the configured xml channel
-            EXPECT_NE(nullptr, dynamic_cast<vemo::print::output::pdf::OutputChannelPDF*>(channel.get()));
+            ASSERT_TRUE(engine->getOutputChannel(channel)); // the configured xml channel
+            EXPECT_EQ(nullptr, dynamic_cast<vemo::print::output::pdf::OutputChannelPDF*>(channel.get()));
+            EXPECT_FALSE(capture.sink().contains(Level::Fatal, pair + "Abbruch"));
         } else {
             EXPECT_TRUE(capture.sink().contains(Level::Fatal, pair + "Abbruch"));
             EXPECT_TRUE(hasNoParts(engine));

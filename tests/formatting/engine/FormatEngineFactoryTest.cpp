@@ -224,7 +224,7 @@ TEST_F(FormatEngineFactoryTest, MalformedOverrideFallsBackToThePageDescription) 
     EXPECT_EQ("FormatOutputChannel", channel->getName()); // the page description's own configuration
 }
 
-// "benutzeKomponenten": pieces at "," (empty ones dropped, blanks kept),
+// "benutzeKomponenten": pieces at "," (empty ones kept, blanks kept),
 // appended after what the list holds.
 struct NamesCase {
     const char* name;
@@ -253,9 +253,9 @@ TEST_P(ReferencedComponentNames, AreAppendedInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReferencedComponentNames,
-    ::testing::Values(NamesCase{"threeWithEmptyPiece", "A,,B, C", true, {"A", "B", " C"}},
+    ::testing::Values(NamesCase{"threeWithEmptyPiece", "A,,B, C", true, {"A", "", "B", " C"}},
                       NamesCase{"single", "A", true, {"A"}}, NamesCase{"empty", "", true, {""}},
-                      NamesCase{"onlyCommas", ",,", true, {}}, NamesCase{"none", nullptr, false, {}}),
+                      NamesCase{"onlyCommas", ",,", true, {"", "", ""}}, NamesCase{"none", nullptr, false, {}}),
     [](const ::testing::TestParamInfo<NamesCase>& info) { return std::string(info.param.name); });
 
 TEST(ReferencedComponentNamesType, NonStringParameterThrows) {

@@ -23,6 +23,7 @@ protected:
         vemoprint_init_output_channel_pdf_utils();
         state.current()->variables->setStringVariable("sieben", "7");
         state.current()->variables->setStringVariable("text", "abc");
+        state.current()->variables->setLiteralStringVariable("wert", "4"); // a case value
     }
     bool run(const params_t& parameters) {
         return makeCondition<Bedingung_arithmetisch>(parameters)->evaluate(state.formatState(), nullptr);
@@ -62,6 +63,9 @@ TEST_F(BedingungArithmetischTest, Cases) {
         {"KLEINER", "-3", "2", true, nullptr},
         {"GROESSER", "${sieben}", "6", true, nullptr},
         {"GLEICH", "${sieben}", "${sieben}", true, nullptr},
+        // A case value next to other text is read without its guards.
+        {"GLEICH", "1${wert}", "14", true, nullptr},
+        {"GLEICH", "${wert}${wert}", "${wert}4", true, nullptr},
         {"GRAU85", "3", "2", false, "Nicht unterst\374tzte Operation erhalten: GRAU85 - wird ignoriert"},
         {"LINKSMITTE", "3", "2", false, "Nicht unterst\374tzte Operation erhalten: LINKSMITTE - wird ignoriert"},
         // Colour and alignment words with codes 0 to 3 are no comparisons either.

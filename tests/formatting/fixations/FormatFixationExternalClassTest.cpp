@@ -8,6 +8,7 @@
 #include "data/vemodata/DataItemSetVEmOData.h"
 #include "formatting/fixations/FormatFixationExternalClass.h"
 #include "util/IllegalArgumentException.h"
+#include "util/LiteralText.h"
 #include "util/SimplyTypedMap.h"
 
 #include <vemo/logger/Logger.h>
@@ -84,10 +85,11 @@ protected:
     BaseIntrusivePtr<SimplyTypedMap> out{new SimplyTypedMap()};
 };
 
+// Without guards, as readers other than substitution see it.
 std::string valueOf(SimplyTypedMap& map, const std::string& name) {
     std::string value = "<unset>";
     map.getStringVariable(name, value);
-    return value;
+    return LiteralText::withoutGuards(value);
 }
 
 TEST_F(ExportDataFieldTest, CopiesFieldValuesWithPrefix) {

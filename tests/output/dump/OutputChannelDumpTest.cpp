@@ -192,7 +192,7 @@ TEST(OutputChannelDump, UnsignedMaximumIsWrittenWithoutSign) {
 TEST(OutputChannelDump, TagVariablesNameNestedElementsClosedInReverse) {
     BaseIntrusivePtr<FormatContext> context = contextOf("feld", 4);
     context->variables->setStringVariable("art", "Anlage");
-    context->variables->setStringVariable("teil", "Zeile_1");
+    context->variables->setStringVariable("teil", "Zeile_\032" "1"); // a guard (LiteralText) names no element
     Node root = nodeOf(OutputNode::CONTAINER_BEGIN_NODE);
     Node tagged = nodeOver(context, OutputNode::COMPLEX);
     tagged->children.push_back(nodeOf(OutputNode::COMPLEX, 5));
@@ -548,6 +548,28 @@ TEST_F(OutputChannelDumpFile, NamesOutsideTheCurrentDirectoryAndLinksAreRefused)
     }
     EXPECT_EQ("bleibt", readFile(dir.file("ziel.txt")));
     EXPECT_FALSE(std::ifstream(dir.file("unter/dump.xml").c_str()).good());
+
+    // The refusal shows control bytes (and backslashes) escaped, on one line.
+    const struct {
+        std::string name;
+        const char* shown;
+    } escaped[] = {{"zeile\n.xml", "zeile\\x0A.xml"},
+                   {"del\x7f.xml", "del\\x7F.xml"},
+                   {"c1\x85.xml", "c1\\x85.xml"},
+                   {std::string("nul\0.xml", 8), "nul\\x00.xml"},
+                   {"a\\x0A\n", "a\\x5Cx0A\\x0A"}};
+    for (const auto& c : escaped) {
+        SCOPED_TRACE(c.shown);
+        ScopedLogCapture capture(Level::Info);
+        BaseIntrusivePtr<OutputChannelDump> channel = channelWith({{"filename", c.name}});
+        EXPECT_EQ(2, prepare(*channel));
+        EXPECT_TRUE(capture.sink().contains(Level::Error, std::string(">") + c.shown + "<"));
+        EXPECT_TRUE(capture.sink().contains(Level::Info, std::string("Dump-Dateiname=<") + c.shown + ">"));
+        for (const auto& record : capture.sink().records()) {
+            EXPECT_EQ(std::string::npos, record.line.find_first_of(std::string("\n\x7f\x85\0", 4)))
+                << record.line;
+        }
+    }
     EXPECT_FALSE(std::ifstream(dir.file("zeile\n.xml").c_str()).good());
 }
 

@@ -4,6 +4,7 @@
 #include "druck/DruckZeile.h"
 #include "output/pdf/XMLHaruDruckText.h"
 #include "output/pdf/XMLHaruDruckZeile.h"
+#include "support/LogLineSupport.h"
 
 #include <vemo/logger/Logger.h>
 
@@ -66,6 +67,11 @@ TEST(XMLHaruBasePlaceable, Placements) {
          {{"druckbereich", "2"}}, true, DruckPosInfo::SEITE, 3, -1, 5, 6, 0, false, nullptr},
         {"static range from context", {{"istStatischeAusgabe", "true"}, {"xpos", "5"}, {"ypos", "6"}},
          {{"druckbereich", "2"}}, true, DruckPosInfo::SEITE, 2, 2, 5, 6, 0, false, nullptr},
+        {"context range at the page limit", {{"istStatischeAusgabe", "true"}, {"xpos", "5"}, {"ypos", "6"}},
+         {{"druckbereich", "9999-10000"}}, true, DruckPosInfo::SEITE, 9999, 10000, 5, 6, 0, false, nullptr},
+        {"attribute range beyond the limit is left to the drawing",
+         {{"istStatischeAusgabe", "true"}, {"xpos", "5"}, {"ypos", "6"}, {"druckbereich", "20000"}}, {}, true,
+         DruckPosInfo::SEITE, 20000, 20000, 5, 6, 0, false, nullptr},
         {"absolute attribute", {{"istStatischeAusgabe", "true"}, {"xpos", "1"}, {"ypos", "2"}, {"druckAbsolut", "1"}},
          {}, true, DruckPosInfo::SEITE_RESERVIERT, 1, -1, 1, 2, 0, false, nullptr},
         {"context overrides true", {{"istStatischeAusgabe", "true"}, {"xpos", "1"}, {"ypos", "2"}, {"druckAbsolut", "1"}},
@@ -138,6 +144,9 @@ TEST(XMLHaruBasePlaceable, SpacingFromAttributeOrContext) {
         {{{"platzDavor", "5"}, {"platzDanach", "2p"}}, {}, 5, 2 * 25.4 / 72},
         {{{"platzDavor", "5"}}, {{"haru.platzDavor", "1c"}, {"haru.platzDanach", "3"}}, 10, 3},
         {{{"platzDavor", "4x"}}, {}, 4, 0}, // a malformed text keeps what was read
+        {{{"platzDavor", "0.4 mm"}}, {}, 0.4, 0},
+        {{}, {{"haru.platzDanach", "2.5"}}, 0, 2.5},
+        {{{"platzDanach", "50%"}}, {}, 0, 0}, // a percentage stays one: read as 0 mm here
     };
     for (const Case& c : cases) {
         boost::shared_ptr<XMLHaruDruckText> tag = placeable(c.attributes);
@@ -146,5 +155,59 @@ TEST(XMLHaruBasePlaceable, SpacingFromAttributeOrContext) {
         tag->getAbstaende(nullptr, nullptr, node.get(), &zeile);
         EXPECT_NEAR(c.davorMm, mm(zeile.getAbstandDavor()), 1e-9);
         EXPECT_NEAR(c.danachMm, mm(zeile.getAbstandDanach()), 1e-9);
+        bool davorAusKontext = false;
+        bool danachAusKontext = false;
+        for (const auto& v : c.variables) {
+            davorAusKontext = davorAusKontext || v.first == "haru.platzDavor";
+            danachAusKontext = danachAusKontext || v.first == "haru.platzDanach";
+        }
+        EXPECT_EQ(davorAusKontext ? "haru.platzDavor" : "", zeile.getAbstandDavorVariable());
+        EXPECT_EQ(danachAusKontext ? "haru.platzDanach" : "", zeile.getAbstandDanachVariable());
+    }
+}
+
+// A page range or spacing from the context holds a case value: a refusal
+// names the variable and the value's length; no line above debug holds the
+// letter or the digit marker of the value.
+TEST(XMLHaruBasePlaceable, RefusedContextValuesAreNamedByTheirLengthOnly) {
+    const std::string BUCHSTABEN = "QZXQ";
+    const std::string ZIFFERN = "70013";
+    const attributes_t STATISCH = {{"istStatischeAusgabe", "true"}, {"xpos", "5"}, {"ypos", "6"}};
+    struct Case {
+        std::string variable;
+        std::string wert;
+        std::string zeile; // the refusal, up to the length
+    };
+    const std::vector<Case> cases = {
+        {"druckbereich", BUCHSTABEN + "58420", "Seitenbereich aus >druckbereich< [9 Zeichen] liegt nach Seite 10000"},
+        {"druckbereich", "3-" + ZIFFERN + BUCHSTABEN, "Seitenbereich aus >druckbereich< [11 Zeichen]"},
+        {"haru.platzDavor", BUCHSTABEN, "Unzulaessiger Abstand aus >haru.platzDavor< [4 Zeichen]"},
+        {"haru.platzDavor", ZIFFERN + std::string(395, '0'), "Unzulaessiger Abstand aus >haru.platzDavor< [400 Zeichen]"},
+        {"haru.platzDanach", BUCHSTABEN + ZIFFERN, "Unzulaessiger Abstand aus >haru.platzDanach< [9 Zeichen]"},
+        {"haru.platzDanach", ZIFFERN + std::string(300, '0') + "%",
+         "Abstand aus >haru.platzDanach< [306 Zeichen] ist zu gross"},
+        {"haru.platzDanach", ZIFFERN + std::string(300, '0'), "Abstand aus >haru.platzDanach< [305 Zeichen] ist zu gross"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wert.substr(0, 40));
+        ScopedLogCapture capture(Level::Info);
+        OutputChannelPDF channel;
+        boost::shared_ptr<XMLHaruDruckText> tag = placeable(STATISCH);
+        Node node = nodeWith({{c.variable, c.wert}});
+        DruckPosInfo out(false);
+        DruckZeile zeile(DruckPosInfo(false), DruckPosition());
+        zeile.setAbstandDavor(DruckPosition(3, DruckPosition::MM));
+        zeile.setAbstandDanach(DruckPosition(3, DruckPosition::MM));
+        const bool seiten = c.variable == "druckbereich";
+        if (seiten) {
+            EXPECT_FALSE(tag->getPrintCoordinates(&channel, nullptr, node.get(), out));
+        } else {
+            tag->getAbstaende(nullptr, nullptr, node.get(), &zeile);
+            EXPECT_EQ(0.0, mm(c.variable == "haru.platzDavor" ? zeile.getAbstandDavor() : zeile.getAbstandDanach()));
+        }
+        EXPECT_EQ(1u, capture.sink().records().size());
+        EXPECT_EQ(1u, capture.sink().count(Level::Error, c.zeile));
+        EXPECT_EQ(0u, vemo::test::countWithText(capture.sink(), BUCHSTABEN));
+        EXPECT_EQ(0u, vemo::test::countWithText(capture.sink(), ZIFFERN));
     }
 }

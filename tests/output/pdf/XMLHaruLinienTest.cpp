@@ -57,6 +57,9 @@ TEST(XMLHaruGraphics, LinesSeparatorsAndRectangles) {
              EXPECT_EQ(DruckLinie::DURCHGEZOGEN, l->getLinienArt()); // case matters for lines
          },
          {"Unknown line type given: gestrichelt. Ignoring it..."}},
+        {"line with unit text", "<linie laenge=\"5\" xpos=\"0\" dicke=\"0.4 mm\"/>",
+         [](DruckElement* e) { EXPECT_DOUBLE_EQ(0.4, mm(dynamic_cast<DruckLinie*>(e)->getDicke())); },
+         {}},
         {"line with negative thickness", "<linie laenge=\"5\" xpos=\"0\" dicke=\"-1\"/>",
          [](DruckElement* e) { EXPECT_DOUBLE_EQ(0.0, mm(dynamic_cast<DruckLinie*>(e)->getDicke())); },
          {"Negative Liniendicke >-1< - verwende 0 mm"}},

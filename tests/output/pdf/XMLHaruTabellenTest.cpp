@@ -89,6 +89,10 @@ TEST(XMLHaruTabellen, ColumnReferencesAndTheirFaults) {
          "<vorlage ID=\"v\"><tabellenzeile><spaltedef spaltenid=\"a\" breite=\"4\" xpos=\"1\"/>"
          "<spalte spalte-ref=\"a\" spalte-refvar=\"v\"/></tabellenzeile></vorlage>",
          {{"v", "b"}}, 1, 1, nullptr},
+        {"refvar read without guards",
+         "<vorlage ID=\"v\"><tabellenzeile><spaltedef spaltenid=\"ab\" breite=\"4\" xpos=\"3\"/>"
+         "<spalte spalte-refvar=\"v\"/></tabellenzeile></vorlage>",
+         {{"v", "a\032b"}}, 1, 3, nullptr},
         {"refvar names a missing definition",
          "<vorlage ID=\"v\"><tabellenzeile><spaltedef spaltenid=\"a\"/><spalte spalte-refvar=\"v\"/></tabellenzeile>"
          "</vorlage>",

@@ -58,7 +58,47 @@ TEST(XMLHaruWertpruefung, EveryRefusedValueIsNamed) {
          {ausserhalb("winkel", "inf"), "Attribut >winkel< nicht definiert"}, false},
         {"<text inhalt=\"w\" breite=\"40\" rahmen=\"nan\"/>", {"Unknown border type given: nan"}, true},
         {"<text inhalt=\"w\" breite=\"40\" rahmen=\"" + VIERHUNDERT_ZIFFERN + "\"/>",
-         {"Unknown border type given: " + VIERHUNDERT_ZIFFERN}, true},
+         {unzulaessig("HaruDruckText", "rahmen", VIERHUNDERT_ZIFFERN, ANGABE)}, true},
+        // Stroke widths: at most 10 mm, a number without exponent.
+        {"<text inhalt=\"w\" breite=\"40\" rahmen=\"360\"/>", {unzulaessig("HaruDruckText", "rahmen", "360", ANGABE)},
+         true},
+        {"<text inhalt=\"w\" breite=\"40\" rahmen=\"0;10.5;0;0\"/>",
+         {unzulaessig("HaruDruckText", "rahmen", "0;10.5;0;0", ANGABE)}, true},
+        {"<box breite=\"80\" rahmen=\"11\"/>", {unzulaessig("HaruDruckFliesstextBox", "rahmen", "11", ANGABE)}, true},
+        {"<linie laenge=\"10\" dicke=\"10.01\" xpos=\"0\"/>",
+         {unzulaessig("HaruDruckLinie", "dicke", "10.01", ANGABE)}, true},
+        {"<linie laenge=\"10\" dicke=\"2c\" xpos=\"0\"/>", {unzulaessig("HaruDruckLinie", "dicke", "2c", ANGABE)},
+         true},
+        {"<linie laenge=\"10\" dicke=\"5%\" xpos=\"0\"/>", {unzulaessig("HaruDruckLinie", "dicke", "5%", ANGABE)},
+         true},
+        {"<linie laenge=\"10\" dicke=\"1e308\" xpos=\"0\"/>",
+         {unzulaessig("HaruDruckLinie", "dicke", "1e308", ANGABE)}, true},
+        {"<linie laenge=\"10\" dicke=\"nan\" xpos=\"0\"/>", {unzulaessig("HaruDruckLinie", "dicke", "nan", ANGABE)},
+         true},
+        {"<linie laenge=\"10\" dicke=\"abc\" xpos=\"0\"/>", {unzulaessig("HaruDruckLinie", "dicke", "abc", ANGABE)},
+         true},
+        {"<linie laenge=\"10\" dicke=\"" + VIERHUNDERT_ZIFFERN + "\" xpos=\"0\"/>",
+         {unzulaessig("HaruDruckLinie", "dicke", VIERHUNDERT_ZIFFERN, ANGABE)}, true},
+        // Decimals without a digit.
+        {"<linie laenge=\"abc\" xpos=\"0\"/>", {keineZahl("laenge", "abc"), "no length specified"}, false},
+        {"<textfrei inhalt=\"w\" winkel=\"abc\" breite=\"10\" xpos=\"10\" ypos=\"10\"/>",
+         {keineZahl("winkel", "abc"), "Attribut >winkel< nicht definiert"}, false},
+        // Spacings from attributes.
+        {"<zeile xpos=\"0\" platzDavor=\"" + VIERHUNDERT_ZIFFERN + "\"><text inhalt=\"w\" breite=\"40\" xpos=\"0\"/></zeile>",
+         {unzulaessig("HaruDruckZeile", "platzDavor", VIERHUNDERT_ZIFFERN, ANGABE)}, true},
+        {"<zeile xpos=\"0\" platzDanach=\"viel\"><text inhalt=\"w\" breite=\"40\" xpos=\"0\"/></zeile>",
+         {unzulaessig("HaruDruckZeile", "platzDanach", "viel", ANGABE)}, true},
+        {"<zeile xpos=\"0\" platzDanach=\"1e5\"><text inhalt=\"w\" breite=\"40\" xpos=\"0\"/></zeile>",
+         {unzulaessig("HaruDruckZeile", "platzDanach", "1e5", ANGABE)}, true},
+        {"<zeile xpos=\"0\" platzDavor=\"1" + std::string(300, '0') + "%\"><text inhalt=\"w\" breite=\"40\" xpos=\"0\"/></zeile>",
+         {"Abstand >1" + std::string(300, '0') + "%< ist zu gross - " + ANGABE}, true},
+        // Margins of the run-data area.
+        {"<laufdatenbereich randOben=\"-2147483648\" randRechts=\"0\" randUnten=\"0\" randLinks=\"0\"/>",
+         {unzulaessig("HaruLaufdatenbereich", "randOben", "-2147483648", "Laufdatenbereich wird ignoriert")}, false},
+        {"<laufdatenbereich randOben=\"10\" randRechts=\"10\" randUnten=\"10\" randLinks=\"-100\"/>",
+         {unzulaessig("HaruLaufdatenbereich", "randLinks", "-100", "Laufdatenbereich wird ignoriert")}, false},
+        {"<laufdatenbereich randOben=\"10\" randRechts=\"-1\" randUnten=\"-1\" randLinks=\"0\"/>",
+         {unzulaessig("HaruLaufdatenbereich", "randRechts", "-1", "Laufdatenbereich wird ignoriert")}, false},
         {"<text inhalt=\"w\" breite=\"40\" xpos=\"abc\"/>", {keineZahl("xpos", "abc")}, true},
         {"<text inhalt=\"w\" breite=\"40\" fontgroesse=\"gross\"/>", {keineZahl("fontgroesse", "gross")}, true},
         {"<text inhalt=\"w\" breite=\"40\" xpos=\"-2147483649\"/>", {ausserhalb("xpos", "-2147483649")}, true},
@@ -144,8 +184,9 @@ TEST(XMLHaruWertpruefung, DefaultsAndLimitsStay) {
 }
 
 // nan, inf, 1e308 and a 400-digit number as a line length, a free text's
-// angle and a frame thickness, with the faulty sizes: qpdf finds nothing to
-// warn about and the sound texts around them are drawn.
+// angle and a frame thickness, too thick strokes, spacings that do not read
+// and negative margins, with the faulty sizes: qpdf finds nothing to warn
+// about and the sound texts around them are drawn.
 TEST(XMLHaruWertpruefung, FaultyNumbersLeaveASoundPdf) {
     std::string elemente = "<text inhalt=\"davor\" breite=\"60\"/>";
     for (const std::string& zahl : {std::string("nan"), std::string("inf"), std::string("1e308"), VIERHUNDERT_ZIFFERN,
@@ -158,6 +199,18 @@ TEST(XMLHaruWertpruefung, FaultyNumbersLeaveASoundPdf) {
         elemente += "<zeile xpos=\"0\" platzDavor=\"" + zahl + "\" platzDanach=\"" + zahl +
                     "\"><text inhalt=\"abstand\" breite=\"40\" xpos=\"0\"/></zeile>";
     }
+    for (const std::string& zahl : {std::string("360"), std::string("0;10.5;0;0"), std::string("abc"),
+                                    std::string("1e5"), std::string("1") + std::string(300, '0') + "%"}) {
+        elemente += "<linie laenge=\"10\" dicke=\"" + zahl + "\" xpos=\"0\"/>";
+        elemente += "<text inhalt=\"gerahmt\" breite=\"40\" rahmen=\"" + zahl + "\"/>";
+        if (zahl != "360") { // a sound spacing of 360 mm
+            elemente += "<zeile xpos=\"0\" platzDavor=\"" + zahl + "\" platzDanach=\"" + zahl +
+                        "\"><text inhalt=\"abstand\" breite=\"40\" xpos=\"0\"/></zeile>";
+        }
+    }
+    elemente += "<linie laenge=\"abc\" xpos=\"0\"/>"
+                "<textfrei inhalt=\"frei\" winkel=\"abc\" breite=\"10\" xpos=\"100\" ypos=\"100\"/>"
+                "<laufdatenbereich randOben=\"10\" randRechts=\"10\" randUnten=\"10\" randLinks=\"-100\"/>";
     elemente += "<text inhalt=\"w\" breite=\"40\" rand=\"2147483646\" textumbruch=\"true\"/>"
                 "<text inhalt=\"w\" breite=\"-40\"/><rechteck breite=\"-30\" hoehe=\"10\" xpos=\"5\" ypos=\"5\"/>"
                 "<text inhalt=\"w\" breite=\"40\" nichtVorSeite=\"2147483646\"/>"
@@ -188,8 +241,8 @@ TEST(XMLHaruWertpruefung, FaultyNumbersLeaveASoundPdf) {
     EXPECT_EQ(0u, text.find("Davor")) << text.substr(0, 80);
     EXPECT_NE(std::string::npos, text.find("Danach")) << text;
     EXPECT_TRUE(capture.sink().contains(Level::Error, "Abstand >" + std::string(300, '9') + "< ist zu gross"));
-    for (const char* zeile : {"Nicht endlicher Wert inf fuer Linie", "Nicht endlicher Wert inf fuer Text",
-                              "Nicht endlicher Wert inf fuer Rahmen"}) {
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "rahmen=\"" + std::string(300, '9') + "\" - Angabe wird ignoriert"));
+    for (const char* zeile : {"Nicht endlicher Wert inf fuer Linie", "Nicht endlicher Wert inf fuer Text"}) {
         EXPECT_TRUE(capture.sink().contains(Level::Error, zeile)) << zeile;
     }
 }

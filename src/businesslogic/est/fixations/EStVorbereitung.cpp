@@ -176,10 +176,8 @@ void exportMitwirkungTelefon(const BaseIntrusivePtr<DataSetServiceVEmODataImpl>&
         return;
     }
     const std::string prefix = eingabe(in, INPUT_TELEFON_PREFIX);
-    if (!prefix.empty() && vemo::util::isNumeric(telefon)) {
-        telefon = prefix + telefon;
-    }
-    ausgabe(out, EXPORT_MITWIRKUNG_TELEFON, telefon);
+    // The prefix substitutes as page text; the number stays literal.
+    ausgabe(out, EXPORT_MITWIRKUNG_TELEFON, telefon, vemo::util::isNumeric(telefon) ? prefix : std::string());
 }
 
 } // namespace

@@ -172,8 +172,13 @@ void XDVariableInterpreter::handleVariables(XDAbstractVariable* variable, BaseIn
         } else {
             StringFormat format;
             std::string substituted;
-            if (format.substitute(value, substituted, lookup)) {
-                target->setStringVariable(name, substituted);
+            bool wholeLiteral = false;
+            if (format.substitute(value, substituted, lookup, name, wholeLiteral)) {
+                if (wholeLiteral) {
+                    target->setLiteralStringVariable(name, substituted); // a case value alone stays literal
+                } else {
+                    target->setStringVariable(name, substituted);
+                }
             } else {
                 if (tagId == TAG_ID_VARIABLE) {
                     VEMOPRINT_LOG_WARN(MESSAGE_BOUND, "Fehler beim Aufloesen von Variablen in \"%s\"", value.c_str());

@@ -1,5 +1,6 @@
 #include "druck/haru/atome/HaruContainer.h"
 
+#include "druck/DruckElement.h"
 #include "druck/haru/HaruSeitenInfo.h"
 #include "druck/haru/atome/HaruZeichenHilfe.h"
 
@@ -18,6 +19,22 @@ bool HaruContainer::isEndElement() const {
         }
     }
     return false;
+}
+
+bool HaruContainer::hatProzentY() const {
+    for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
+        if (kind->getDruckElement()->getPosInfo().y.isProzent()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void HaruContainer::kinderOrt(HaruSeitenInfo* seite, float links, float breite) {
+    for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
+        const DruckPosition& x = kind->getDruckElement()->getPosInfo().x;
+        kind->setzeOrt(seite, links + static_cast<float>(x.get(breite, DruckPosition::PT)), breite);
+    }
 }
 
 HaruBox HaruContainer::zeichneKind(HaruElement& kind, HaruSeitenInfo* seite, float x, float y, float breite,

@@ -4,7 +4,8 @@
 // Contract: addKind takes the atom over (null is ignored). A container is an
 // end element when any child is. zeichneKind saves the graphics state around
 // one child; beyond the library's nesting limit the child is not drawn (an
-// error line) and its box is {x, y, 0, 0}. reihenBreite measures a row or a
+// error line) and its box is {x, y, 0, 0}. setzeOrt passes the place on to
+// the children. reihenBreite measures a row or a
 // column: with no children its set width; else the children's widths at the
 // set width (the offered one when none is set) and abstand between each two.
 #pragma once
@@ -32,5 +33,12 @@ protected:
     float reihenBreite(HaruSeitenInfo* seite, const DruckPosition& breite, float referenzBreite,
                        DruckPosition::PosEinheit einheit, const DruckPosition& abstand);
 
+    // Whether a child is placed by a percentage y (such a container is drawn whole).
+    bool hatProzentY() const;
+    void merkeOrt(HaruSeitenInfo* seite, float links) { m_ort = HaruOrt::auf(seite, links); }
+    // Passes the place on to every child, at its x offset in a container breite wide.
+    void kinderOrt(HaruSeitenInfo* seite, float links, float breite);
+
     kinder_t m_kinder;
+    HaruOrt m_ort;
 };

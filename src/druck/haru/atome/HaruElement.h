@@ -25,6 +25,20 @@ struct HaruBox {
     float hoehe;
 };
 
+// Where an atom is drawn next: its left edge, the page's width and the flow area's right edge.
+struct HaruOrt {
+    static HaruOrt auf(HaruSeitenInfo* seite, float links);
+    bool operator==(const HaruOrt& other) const;
+    bool operator!=(const HaruOrt& other) const { return !(*this == other); }
+    // w, or the width left up to the flow area's right edge where w would reach beyond the page.
+    float innerhalbDerSeite(float w) const;
+
+    bool gesetzt = false;
+    float links = 0;
+    float seitenBreite = 0;
+    float flussRechts = 0;
+};
+
 class HaruElement {
 public:
     HaruElement(HaruDokument* dokument, const DruckElement* element) : m_dokument(dokument), m_element(element) {}
@@ -41,8 +55,15 @@ public:
                                    DruckPosition::PosEinheit einheit) {
         return getHoehe(seite, referenzHoehe, referenzBreite, einheit);
     }
+    // The page, the left edge and the offered width where the atom is measured and drawn next; a text
+    // or box that would leave the page there keeps within it (containers pass it on to their children).
+    virtual void setzeOrt(HaruSeitenInfo* /*seite*/, float /*links*/, float /*breite*/) {}
     virtual bool isEndElement() const { return false; }
     virtual bool isDavorDanachBeruecksichtigt() const { return false; }
+    // The spacing before or after inside the atom's own height (points; texts), as last measured;
+    // verwirfEigenenAbstand drops it from the height.
+    virtual float eigenerAbstand(bool /*davor*/) const { return 0; }
+    virtual void verwirfEigenenAbstand(bool /*davor*/) {}
 
     HaruDokument* getDokument() const { return m_dokument; }
 

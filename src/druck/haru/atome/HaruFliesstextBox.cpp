@@ -7,13 +7,31 @@
 #include "druck/haru/atome/HaruZeichenHilfe.h"
 
 #include <algorithm>
+#include <memory>
 
 HaruFliesstextBox::HaruFliesstextBox(HaruDokument* dokument, const DruckFliesstextBox* box)
-    : HaruContainer(dokument, box), m_box(box) {}
+    : HaruGestapelt(dokument, box), m_box(box) {}
 
 HaruFliesstextBox::~HaruFliesstextBox() {}
 
-float HaruFliesstextBox::boxBreite(float angeboten) const { return gesetzteBreite(m_box->getBreite(), angeboten); }
+float HaruFliesstextBox::boxBreite(float angeboten) const {
+    const float breite = gesetzteBreite(m_box->getBreite(), angeboten);
+    if (breite > 0) {
+        return m_ort.innerhalbDerSeite(breite);
+    }
+    const float begrenzt = m_ort.innerhalbDerSeite(angeboten);
+    return begrenzt < angeboten ? begrenzt : 0;
+}
+
+float HaruFliesstextBox::innenBreite(float angeboten) const {
+    const float bw = boxBreite(angeboten);
+    return bw > 0 ? bw : angeboten;
+}
+
+void HaruFliesstextBox::setzeOrt(HaruSeitenInfo* seite, float links, float breite) {
+    merkeOrt(seite, links);
+    kinderOrt(seite, links, innenBreite(breite));
+}
 
 float HaruFliesstextBox::rahmenDicke() const {
     return m_box->getRahmenDicke().getFloat(0, DruckPosition::PT);
@@ -93,87 +111,32 @@ HaruBox HaruFliesstextBox::zeichne(HaruSeitenInfo* seite, float x, float y, floa
     return box;
 }
 
-size_t HaruFliesstextBox::einheiten(HaruSeitenInfo* seite, float breite, float hoehe) {
-    m_teile.clear();
-    float bw = boxBreite(breite);
-    if (bw <= 0) {
-        bw = breite;
-    }
-    size_t anzahl = 0;
-    for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
-        const DruckElement* element = kind->getDruckElement();
-        const DruckPosInfo& pos = element->getPosInfo();
-        Teil teil{kind.get(), nullptr, anzahl, 0, static_cast<float>(pos.x.get(bw, DruckPosition::PT)),
-                  pos.y.isProzent() ? 0.0f : static_cast<float>(pos.y.get(hoehe, DruckPosition::PT)), 0, 0};
-        if (HaruText* text = dynamic_cast<HaruText*>(kind.get())) {
-            teil.anzahl = text->einheiten(seite, bw, hoehe);
-            if (teil.anzahl > 0) {
-                teil.text = text;
-            }
-        }
-        if (teil.text == nullptr) {
-            teil.anzahl = 1;
-            teil.hoehe = kind->getHoehe(seite, hoehe, bw, DruckPosition::PT);
-            if (!kind->isDavorDanachBeruecksichtigt()) {
-                teil.davor = static_cast<float>(element->getAbstandDavor().get(teil.hoehe, DruckPosition::PT));
-                teil.hoehe += teil.davor + static_cast<float>(element->getAbstandDanach().get(teil.hoehe, DruckPosition::PT));
-            }
-        }
-        anzahl += teil.anzahl;
-        m_teile.push_back(teil);
-    }
-    m_teilBreite = bw;
+bool HaruFliesstextBox::stueckeBeginnen(HaruSeitenInfo* seite, float links, float breite, float hoehe, float davor,
+                                        float danach) {
+    merkeOrt(seite, links);
+    const float bw = innenBreite(breite);
     m_rahmenRaum = m_box->getRahmen() != DruckAttribute::RAHMEN_KEIN ? std::max(0.0f, rahmenDicke() * 0.5f) : 0;
-    return anzahl;
+    m_stapel.legen(m_kinder, seite, links, bw, hoehe, true, m_rahmenRaum, davor, danach);
+    return !m_kinder.empty();
 }
 
-size_t HaruFliesstextBox::teilVon(size_t einheit) const {
-    const auto nach = std::upper_bound(m_teile.begin(), m_teile.end(), einheit,
-                                       [](size_t e, const Teil& teil) { return e < teil.erste; });
-    return static_cast<size_t>(nach - m_teile.begin()) - 1;
-}
-
-// Calls tue(part, its first unit, its end unit) for every part the piece [von, bis) touches.
-template <typename F> void HaruFliesstextBox::fuerStueck(size_t von, size_t bis, F tue) const {
-    for (size_t i = teilVon(von); i < m_teile.size() && m_teile[i].erste < bis; ++i) {
-        const Teil& teil = m_teile[i];
-        tue(teil, std::max(von, teil.erste) - teil.erste, std::min(bis, teil.erste + teil.anzahl) - teil.erste);
-    }
-}
-
-float HaruFliesstextBox::stueckHoehe(size_t von, size_t bis) const {
-    float hoehe = 0;
-    fuerStueck(von, bis, [&hoehe](const Teil& teil, size_t tv, size_t tb) {
-        if (tv == 0) {
-            hoehe += teil.dy;
-        }
-        hoehe += teil.text != nullptr ? teil.text->stueckHoehe(tv, tb) : teil.hoehe;
-    });
-    return hoehe + m_rahmenRaum;
+void HaruFliesstextBox::stueckeNeuLegen(HaruSeitenInfo* seite, float links, float breite, float hoehe) {
+    merkeOrt(seite, links);
+    m_stapel.neuLegen(seite, links, innenBreite(breite), hoehe);
 }
 
 HaruBox HaruFliesstextBox::zeichneStueck(HaruSeitenInfo* seite, float x, float y, float /*breite*/, float hoehe,
-                                         size_t von, size_t bis) {
-    float unten = y;
-    const float bw = m_teilBreite;
-    fuerStueck(von, bis, [&](const Teil& teil, size_t tv, size_t tb) {
-        if (tv == 0) {
-            unten += teil.dy;
-        }
-        if (teil.text == nullptr) {
-            zeichneKind(*teil.kind, seite, x + teil.dx, unten + teil.davor, bw, hoehe);
-            unten += teil.hoehe;
-        } else {
-            if (HaruZeichenHilfe_sichern(seite->seite)) {
-                teil.text->zeichneStueck(seite, x + teil.dx, unten, bw, hoehe, tv, tb);
-                HPDF_Page_GRestore(seite->seite);
-            }
-            unten += teil.text->stueckHoehe(tv, tb);
-        }
-    });
+                                         float platz) {
+    const float bw = m_stapel.getBreite();
+    const float oben = y + m_stapel.anfang();
+    const bool endlich = HaruZeichenHilfe_endlich("FT-Box", {x, oben, bw, m_stapel.stueckHoehe(platz)});
+    const float unten = m_stapel.zeichne(seite, x, y, hoehe, platz, endlich);
+    if (!endlich) {
+        return HaruBox(x, y, 0, 0);
+    }
     if (m_box->getRahmen() != DruckAttribute::RAHMEN_KEIN) {
         HaruRahmen rahmen(m_dokument, m_box->getRahmen(), rahmenDicke(), m_box->getRahmenLinienArt());
-        rahmen.zeichne(seite, x, y, bw, unten - y);
+        rahmen.zeichne(seite, x, oben, bw, unten - oben);
     }
-    return HaruBox(x, y, bw, unten - y + m_rahmenRaum);
+    return HaruBox(x, oben, bw, unten - oben + m_rahmenRaum);
 }

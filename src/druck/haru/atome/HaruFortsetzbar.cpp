@@ -1,3 +1,5 @@
 #include "druck/haru/atome/HaruFortsetzbar.h"
 
+constexpr float HaruFortsetzbar::TOLERANZ;
+
 HaruFortsetzbar::~HaruFortsetzbar() {}

@@ -1,9 +1,10 @@
 #include "druck/haru/atome/HaruSpalte.h"
 
 #include "druck/DruckSpalte.h"
+#include "druck/haru/atome/HaruZeichenHilfe.h"
 
 HaruSpalte::HaruSpalte(HaruDokument* dokument, const DruckSpalte* spalte)
-    : HaruContainer(dokument, spalte), m_spalte(spalte) {}
+    : HaruGestapelt(dokument, spalte), m_spalte(spalte) {}
 
 HaruSpalte::~HaruSpalte() {}
 
@@ -57,4 +58,37 @@ HaruBox HaruSpalte::zeichne(HaruSeitenInfo* seite, float x, float y, float breit
         box.hoehe = ch;
     }
     return box;
+}
+
+float HaruSpalte::innenBreite(float angeboten) const {
+    const float cw = spaltenBreite(angeboten);
+    return cw > 0 ? cw : angeboten;
+}
+
+void HaruSpalte::setzeOrt(HaruSeitenInfo* seite, float links, float breite) {
+    kinderOrt(seite, links, innenBreite(breite));
+}
+
+bool HaruSpalte::stueckeBeginnen(HaruSeitenInfo* seite, float links, float breite, float hoehe, float davor,
+                                 float danach) {
+    if (m_kinder.empty() || m_spalte->getPosInfo().hoehe.getWert() != 0.0 || hatProzentY()) {
+        return false;
+    }
+    m_stapel.legen(m_kinder, seite, links, innenBreite(breite), hoehe, false, 0, davor, danach);
+    return true;
+}
+
+void HaruSpalte::stueckeNeuLegen(HaruSeitenInfo* seite, float links, float breite, float hoehe) {
+    m_stapel.neuLegen(seite, links, innenBreite(breite), hoehe);
+}
+
+HaruBox HaruSpalte::zeichneStueck(HaruSeitenInfo* seite, float x, float y, float /*breite*/, float hoehe,
+                                  float platz) {
+    const float oben = y + m_stapel.anfang();
+    const bool endlich = HaruZeichenHilfe_endlich("Spalte", {x, oben, m_stapel.getBreite(), m_stapel.stueckHoehe(platz)});
+    const float unten = m_stapel.zeichne(seite, x, y, hoehe, platz, endlich);
+    if (!endlich) {
+        return HaruBox(x, y, 0, 0);
+    }
+    return HaruBox(x, oben, m_stapel.getBreite(), unten - oben);
 }

@@ -1,12 +1,14 @@
 // Drawing atom of a column: children stacked downwards, each below the box
-// drawn so far.
+// drawn so far. Taller than a page, a column without a set height and
+// without children placed by a percentage continues like a flow-text box,
+// through its children (HaruStapel).
 #pragma once
 
-#include "druck/haru/atome/HaruContainer.h"
+#include "druck/haru/atome/HaruGestapelt.h"
 
 class DruckSpalte;
 
-class HaruSpalte : public HaruContainer {
+class HaruSpalte : public HaruGestapelt {
 public:
     HaruSpalte(HaruDokument* dokument, const DruckSpalte* spalte);
     ~HaruSpalte() override;
@@ -15,9 +17,16 @@ public:
     float getBreite(HaruSeitenInfo* seite, float referenzBreite, DruckPosition::PosEinheit einheit) override;
     float getHoehe(HaruSeitenInfo* seite, float referenzHoehe, float referenzBreite,
                    DruckPosition::PosEinheit einheit) override;
+    void setzeOrt(HaruSeitenInfo* seite, float links, float breite) override;
+    bool stueckeBeginnen(HaruSeitenInfo* seite, float links, float breite, float hoehe, float davor,
+                         float danach) override;
+    void stueckeNeuLegen(HaruSeitenInfo* seite, float links, float breite, float hoehe) override;
+    HaruBox zeichneStueck(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe, float platz) override;
 
 private:
     float spaltenBreite(float angeboten) const;
+    // The width its children are laid out in.
+    float innenBreite(float angeboten) const;
 
     const DruckSpalte* m_spalte;
 };

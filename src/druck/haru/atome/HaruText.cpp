@@ -132,13 +132,14 @@ bool istLeer(char c) { return c == ' ' || c == '\t'; }
 } // namespace
 
 HaruText::HaruTextCacheInfo::HaruTextCacheInfo()
-    : font(nullptr), seitenNummer(0), seitenAnzahl(0), ausgabeText(nullptr), breite(0), hoehe(0), abstandDavor(0),
+    : font(nullptr), seitenNummer(0), seitenAnzahl(0), ausgabeText(nullptr), angebot(0), layoutBreite(0),
+      vollBreite(0), begrenzt(false), umgebrochen(false), breite(0), hoehe(0), abstandDavor(0),
       zeilenAbstand(0), abstandDanach(0), randVertikal(0), randHorizontal(0), oberlaenge(0), unterlaenge(0),
       zeilenHoehe(0) {}
 
 HaruText::HaruText(HaruDokument* dokument, const DruckText* text, bool seitenText)
     : HaruElement(dokument, text), m_text(text), m_seitenText(seitenText), m_cacheGueltig(false),
-      m_schriftGemeldet(false), m_endlich(true) {}
+      m_schriftGemeldet(false), m_endlich(true), m_umbruchGemeldet(false), m_stueckVon(0) {}
 
 HaruText::~HaruText() {}
 
@@ -252,6 +253,13 @@ void HaruText::fillCacheInfo(HaruSeitenInfo* seite, float w, HaruTextCacheInfo& 
     cache.breite = 0;
     cache.hoehe = 0;
     cache.zeilen.clear();
+    cache.zeilenAnfang.clear();
+    cache.vorbereitet.clear();
+    cache.angebot = w;
+    cache.layoutBreite = w;
+    cache.vollBreite = 0;
+    cache.begrenzt = false;
+    cache.umgebrochen = false;
     if (!isSchriftGueltig()) {
         if (!m_schriftGemeldet) {
             VEMOPRINT_LOG_ERROR(512, "Ungueltige Schriftgroesse %f fuer Text >%.64s< - Ausgabe wird ignoriert",
@@ -271,9 +279,9 @@ void HaruText::fillCacheInfo(HaruSeitenInfo* seite, float w, HaruTextCacheInfo& 
     cache.zeilenHoehe = cache.oberlaenge - cache.unterlaenge;
 
     const double oberlaenge = cache.oberlaenge;
-    cache.abstandDavor = m_text->getAbstandDavor().getFloat(oberlaenge, DruckPosition::PT);
+    cache.abstandDavor = m_ohneDavor ? 0 : m_text->getAbstandDavor().getFloat(oberlaenge, DruckPosition::PT);
     cache.zeilenAbstand = m_text->getZeilenAbstand().getFloat(oberlaenge, DruckPosition::PT);
-    cache.abstandDanach = m_text->getAbstandDanach().getFloat(oberlaenge, DruckPosition::PT);
+    cache.abstandDanach = m_ohneDanach ? 0 : m_text->getAbstandDanach().getFloat(oberlaenge, DruckPosition::PT);
     cache.randVertikal = m_text->getRand().getFloat(oberlaenge, DruckPosition::PT);
     cache.randHorizontal = m_text->getRand().getFloat(w, DruckPosition::PT);
 
@@ -299,22 +307,78 @@ void HaruText::fillCacheInfo(HaruSeitenInfo* seite, float w, HaruTextCacheInfo& 
     }
 
     // Most texts have no place for a no-break space: they are measured as they are.
-    std::string ersetzt;
     if (kannWaehrungTreffen(*cache.ausgabeText) || kannAusnahmeTreffen(*cache.ausgabeText)) {
-        ersetzt = prepareLineBreaks(*cache.ausgabeText);
+        cache.vorbereitet = prepareLineBreaks(*cache.ausgabeText);
     }
-    const std::string& vorbereitet = ersetzt.empty() ? *cache.ausgabeText : ersetzt;
-    const float verfuegbar = w - 2 * cache.randHorizontal;
+    const std::string& vorbereitet = cache.vorbereitet.empty() ? *cache.ausgabeText : cache.vorbereitet;
     const float voll = textBreite(font, vorbereitet.data(), vorbereitet.size(), skalierung);
-    if (verfuegbar >= voll || m_text->isEinzeilig()) {
+    cache.vollBreite = voll;
+    bool umbrechen = false;
+    const float lw = layoutBreite(w, voll, cache.randHorizontal, umbrechen);
+    if (lw != w || umbrechen) {
+        w = lw;
+        cache.layoutBreite = lw;
+        cache.randHorizontal = m_text->getRand().getFloat(w, DruckPosition::PT);
+        cache.begrenzt = true;
+    }
+    const float verfuegbar = w - 2 * cache.randHorizontal;
+    if (!umbrechen && (verfuegbar >= voll || m_text->isEinzeilig())) {
         cache.breite = voll;
         cache.hoehe = cache.zeilenHoehe + cache.abstandDavor + cache.abstandDanach + 2 * cache.randVertikal;
         return;
     }
-
+    if (umbrechen) {
+        cache.umgebrochen = true;
+        if (!m_umbruchGemeldet) {
+            VEMOPRINT_LOG_WARN(256,
+                               "Einzeiliger Text (Typ: TEXT, ID: %d) mit %s reicht ueber den Seitenrand - wird "
+                               "umgebrochen",
+                               static_cast<int>(m_text->getTyp()), PrintUtil_valueLengthText(vorbereitet).c_str());
+            m_umbruchGemeldet = true;
+        }
+    }
     cache.hoehe = cache.abstandDavor + cache.abstandDanach - cache.zeilenAbstand + 2 * cache.randVertikal;
+    brecheUm(cache, font, verfuegbar, 0);
+}
+
+float HaruText::layoutBreite(float w, float vollBreite, float randHorizontal, bool& umbrechen) const {
+    umbrechen = false;
+    if (!m_ort.gesetzt || m_text->getTyp() == DruckAtom::TEXT_FREI) {
+        return w;
+    }
+    const float bisRand = m_ort.flussRechts - m_ort.links;
+    float lw = m_ort.innerhalbDerSeite(w);
+    if (m_text->isEinzeilig() && vollBreite > w - 2 * randHorizontal) {
+        // Where the one line lands as drawn today.
+        float boxX;
+        const float elementW = m_text->getPosInfo().breite.getWert() != 0.0 ? w : 0;
+        const int32_t horizontal = m_text->getAusrichtung() & DruckAttribute::AUSRICHTUNG_HORIZONTAL_MASKE;
+        float zx;
+        if ((horizontal & DruckAttribute::AUSRICHTUNG_RECHTS) != 0) {
+            boxX = m_ort.links + elementW - vollBreite;
+            zx = boxX - randHorizontal;
+        } else if ((horizontal & DruckAttribute::AUSRICHTUNG_ZENTRIERT) != 0) {
+            zx = m_ort.links + (elementW - vollBreite) * 0.5f;
+        } else {
+            zx = m_ort.links + randHorizontal;
+        }
+        if (zx < -HaruFortsetzbar::TOLERANZ || zx + vollBreite > m_ort.seitenBreite + HaruFortsetzbar::TOLERANZ) {
+            umbrechen = true;
+            if (bisRand > 0 && bisRand < lw) {
+                lw = bisRand;
+            }
+        }
+    }
+    return lw;
+}
+
+void HaruText::brecheUm(HaruTextCacheInfo& cache, HPDF_Font font, float verfuegbar,
+                        std::string::size_type ab) const {
+    const float groesse = m_text->getFontGroesse();
+    const float skalierung = groesse / 1000.0f;
+    const std::string& vorbereitet = cache.vorbereitet.empty() ? *cache.ausgabeText : cache.vorbereitet;
     const char* const anfang = vorbereitet.data();
-    std::string::size_type pos = 0;
+    std::string::size_type pos = ab;
     const std::string::size_type gesamt = vorbereitet.size();
     while (pos < gesamt) {
         cache.hoehe += cache.zeilenAbstand + cache.zeilenHoehe;
@@ -360,10 +424,43 @@ void HaruText::fillCacheInfo(HaruSeitenInfo* seite, float w, HaruTextCacheInfo& 
             --zeilenEnde;
         }
         cache.zeilen.emplace_back(t, zeilenEnde);
+        cache.zeilenAnfang.push_back(pos);
         pos += laenge;
         while (pos < gesamt && anfang[pos] == ' ') {
             ++pos;
         }
+    }
+}
+
+float HaruText::eigenerAbstand(bool davor) const {
+    if (!m_cacheGueltig || !m_endlich) {
+        return 0;
+    }
+    return davor ? m_cache.abstandDavor : m_cache.abstandDanach;
+}
+
+void HaruText::verwirfEigenenAbstand(bool davor) {
+    float& abstand = davor ? m_cache.abstandDavor : m_cache.abstandDanach;
+    m_cache.hoehe -= abstand;
+    abstand = 0;
+    (davor ? m_ohneDavor : m_ohneDanach) = true;
+}
+
+void HaruText::setzeOrt(HaruSeitenInfo* seite, float links, float /*breite*/) {
+    const HaruOrt neu = HaruOrt::auf(seite, links);
+    if (!neu.gesetzt || neu == m_ort) {
+        return;
+    }
+    m_ort = neu;
+    if (!m_cacheGueltig || m_stueckVon > 0 || m_cache.ausgabeText == nullptr || m_cache.ausgabeText->empty()) {
+        return;
+    }
+    // Laid out elsewhere: again only where this place changes the layout.
+    bool umbrechen = false;
+    const float randHorizontal = m_text->getRand().getFloat(m_cache.angebot, DruckPosition::PT);
+    const float lw = layoutBreite(m_cache.angebot, m_cache.vollBreite, randHorizontal, umbrechen);
+    if (lw != m_cache.layoutBreite || umbrechen != m_cache.umgebrochen) {
+        m_cacheGueltig = false;
     }
 }
 
@@ -448,7 +545,7 @@ HaruBox HaruText::zeichne(HaruSeitenInfo* seite, float x, float y, float breite,
         return HaruBox(x, y, 0, 0);
     }
     HaruBox box(x, y, m_cache.breite, m_cache.hoehe);
-    const float w = elementBreite(breite);
+    const float w = zeichenBreite(breite);
     const int32_t ausrichtung = m_text->getAusrichtung();
     const float basis = y + m_cache.abstandDavor + m_cache.oberlaenge;
     float grundlinie;
@@ -533,20 +630,23 @@ void HaruText::zeichneRahmen(HaruSeitenInfo* seite, const HaruBox& box, HaruBox 
     }
 }
 
+float HaruText::zeichenBreite(float breite) const {
+    return m_cache.begrenzt ? m_cache.layoutBreite : elementBreite(breite);
+}
+
 float HaruText::elementBreite(float breite) const {
     const DruckPosition& gesetzt = m_text->getPosInfo().breite;
     return gesetzt.getWert() != 0.0 ? gesetzt.getFloat(breite, DruckPosition::PT) : 0;
 }
 
-size_t HaruText::einheiten(HaruSeitenInfo* seite, float breite, float /*hoehe*/) {
-    cacheFuellen(seite, breite);
-    if (!isSchriftGueltig() || m_cache.ausgabeText->empty()) {
+size_t HaruText::einheiten() const {
+    if (!isSchriftGueltig() || m_cache.ausgabeText == nullptr || m_cache.ausgabeText->empty()) {
         return 0;
     }
     return m_cache.zeilen.empty() ? 1 : m_cache.zeilen.size();
 }
 
-float HaruText::stueckHoehe(size_t von, size_t bis) const {
+float HaruText::hoeheVonBis(size_t von, size_t bis) const {
     const size_t anzahl = m_cache.zeilen.size();
     if (anzahl == 0 || (von == 0 && bis == anzahl)) {
         return m_cache.hoehe;
@@ -562,14 +662,78 @@ float HaruText::stueckHoehe(size_t von, size_t bis) const {
     return hoehe;
 }
 
-HaruBox HaruText::zeichneStueck(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe, size_t von,
-                                size_t bis) {
+size_t HaruText::stueckEnde(float platz) const {
+    return HaruFortsetzbar_passendesEnde(m_stueckVon, einheiten(), platz,
+                                         [this](size_t von, size_t bis) { return hoeheVonBis(von, bis); });
+}
+
+bool HaruText::stueckeBeginnen(HaruSeitenInfo* seite, float links, float breite, float /*hoehe*/, float /*davor*/,
+                               float /*danach*/) {
+    m_stueckVon = 0;
+    setzeOrt(seite, links, breite);
+    cacheFuellen(seite, breite);
+    return einheiten() > 0;
+}
+
+void HaruText::stueckeNeuLegen(HaruSeitenInfo* seite, float links, float breite, float /*hoehe*/) {
+    if (m_stueckVon == 0) {
+        setzeOrt(seite, links, breite);
+        cacheFuellen(seite, breite);
+        return;
+    }
+    setzeOrt(seite, links, breite);
+    if (m_cache.zeilen.empty() || m_stueckVon >= m_cache.zeilen.size() || !m_endlich) {
+        return;
+    }
+    bool umbrechen = false;
+    const float randHorizontal = m_text->getRand().getFloat(m_cache.angebot, DruckPosition::PT);
+    float lw = layoutBreite(m_cache.angebot, m_cache.vollBreite, randHorizontal, umbrechen);
+    if (!umbrechen && m_cache.umgebrochen) {
+        // A broken one-line text stays broken on the following pages.
+        lw = m_cache.angebot;
+    }
+    if (lw == m_cache.layoutBreite) {
+        return;
+    }
+    // The undrawn rest is broken again, from its first character, for this page.
+    const std::string::size_type ab = m_cache.zeilenAnfang[m_stueckVon];
+    m_cache.zeilen.resize(m_stueckVon);
+    m_cache.zeilenAnfang.resize(m_stueckVon);
+    m_cache.layoutBreite = lw;
+    m_cache.begrenzt = true;
+    m_cache.randHorizontal = m_text->getRand().getFloat(lw, DruckPosition::PT);
+    m_cache.hoehe = m_cache.abstandDavor + m_cache.abstandDanach - m_cache.zeilenAbstand + 2 * m_cache.randVertikal +
+                    static_cast<float>(m_stueckVon) * (m_cache.zeilenAbstand + m_cache.zeilenHoehe);
+    brecheUm(m_cache, m_cache.font, lw - 2 * m_cache.randHorizontal, ab);
+    m_endlich = std::isfinite(m_cache.breite) && std::isfinite(m_cache.hoehe) && std::isfinite(m_cache.randHorizontal);
+}
+
+float HaruText::mindestHoehe() const { return hoeheVonBis(m_stueckVon, m_stueckVon + 1); }
+
+float HaruText::restHoehe() const { return hoeheVonBis(m_stueckVon, einheiten()); }
+
+float HaruText::stueckHoehe(float platz) const { return hoeheVonBis(m_stueckVon, stueckEnde(platz)); }
+
+bool HaruText::schliesstAb(float platz) const { return stueckEnde(platz) >= einheiten(); }
+
+float HaruText::restNach(float platz) const {
+    const size_t bis = stueckEnde(platz);
+    return bis >= einheiten() ? 0 : hoeheVonBis(bis, einheiten());
+}
+
+HaruBox HaruText::zeichneStueck(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe, float platz) {
+    const size_t von = m_stueckVon;
+    const size_t bis = stueckEnde(platz);
+    m_stueckVon = bis;
     if (m_cache.zeilen.empty() || (von == 0 && bis == m_cache.zeilen.size())) {
         return zeichne(seite, x, y, breite, hoehe);
     }
-    HaruBox box(x, y, m_cache.breite, stueckHoehe(von, bis));
-    const float w = elementBreite(breite);
+    HaruBox box(x, y, m_cache.breite, hoeheVonBis(von, bis));
+    const float w = zeichenBreite(breite);
     const float grundlinie = y + (von == 0 ? m_cache.abstandDavor : 0) + m_cache.oberlaenge + m_cache.randVertikal;
+    if (!m_endlich || !HaruZeichenHilfe_endlich("Text", {x, y, w, grundlinie, box.hoehe, x + w + box.breite})) {
+        return HaruBox(x, y, 0, 0);
+    }
     zeichneZeilen(seite->seite, x, w, von, bis, grundlinie, box);
     zeichneRahmen(seite, box, HaruBox(x, y, breite, box.hoehe), w);
     return box;

@@ -6,14 +6,21 @@
 // underline and frame.
 //
 // Contract: the layout is made once and cached (the first width wins); a
-// page text is laid out again when the page or the page count changes. A
+// page text is laid out again when the page or the page count changes, any
+// text when setzeOrt moves it where its layout would leave the page. A text
+// whose width would reach from its left edge beyond the page's right edge is
+// laid out at the width left up to the flow area's right edge. A one-line
+// text whose line would leave the page is broken at the smaller of its width
+// and that width, with one warning line (its kind and length); a free text
+// keeps its one line. A
 // font size outside (0, 600] is logged and the text left out (size 0). A
 // shown line longer than the library's limit of 65,535 bytes is cut with an
 // error line. A laid-out value or a position that is not finite (as a
 // float) is logged at drawing and the text left out (size 0); a rotation is
 // taken modulo 360 degrees. Text is ISO-8859-15 (no-break space 0xA0, euro sign 0xA4).
 // Taller than a page, it is drawn in pieces of whole lines (HaruFortsetzbar),
-// each with the inner margins and frame, top-aligned.
+// each with the inner margins and frame, top-aligned; each piece's rest is
+// broken again, from its first undrawn character, for the width of its page.
 // NUL and the other control bytes but tab, line feed and carriage return are
 // dropped once the page variables are substituted (LiteralText::isDropped).
 #pragma once
@@ -41,6 +48,14 @@ public:
         std::string ersetzterText;
         const std::string* ausgabeText;
         std::vector<std::string> zeilen;
+        // Where each line starts in the text prepared for breaking.
+        std::vector<std::string::size_type> zeilenAnfang;
+        std::string vorbereitet;
+        float angebot;      // the width offered to the layout
+        float layoutBreite; // the width the lines were broken for
+        float vollBreite;   // the whole text on one line
+        bool begrenzt;      // narrowed to keep within the page
+        bool umgebrochen;   // one-line text broken at the page edge
         float breite;
         float hoehe;
         float abstandDavor;
@@ -70,11 +85,20 @@ public:
                            DruckPosition::PosEinheit einheit) override;
     bool isEndElement() const override { return m_seitenText; }
     bool isDavorDanachBeruecksichtigt() const override { return true; }
-    // One unit per line (a one-line text is one unit); 0 for an empty or unprintable text.
-    size_t einheiten(HaruSeitenInfo* seite, float breite, float hoehe) override;
-    float stueckHoehe(size_t von, size_t bis) const override;
-    HaruBox zeichneStueck(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe, size_t von,
-                          size_t bis) override;
+    void setzeOrt(HaruSeitenInfo* seite, float links, float breite) override;
+    float eigenerAbstand(bool davor) const override;
+    void verwirfEigenenAbstand(bool davor) override;
+    // Pieces of whole lines (a one-line text is one piece); none for an empty or unprintable text.
+    bool stueckeBeginnen(HaruSeitenInfo* seite, float links, float breite, float hoehe, float davor,
+                         float danach) override;
+    void stueckeNeuLegen(HaruSeitenInfo* seite, float links, float breite, float hoehe) override;
+    float mindestHoehe() const override;
+    float restHoehe() const override;
+    float stueckHoehe(float platz) const override;
+    bool schliesstAb(float platz) const override;
+    float restNach(float platz) const override;
+    HaruBox zeichneStueck(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe, float platz) override;
+    bool istFertig() const override { return m_stueckVon >= einheiten(); }
 
     static bool isAlphaChar(unsigned char c, const std::string& extra);
     static bool isSpecialChar(unsigned char c, const std::string& menge);
@@ -92,6 +116,13 @@ public:
     const HaruTextCacheInfo& getCache() const { return m_cache; }
 
 private:
+    size_t einheiten() const;
+    float hoeheVonBis(size_t von, size_t bis) const;
+    size_t stueckEnde(float platz) const;
+    // The width the lines are broken for at the offered width w, and whether a one-line text breaks.
+    float layoutBreite(float w, float vollBreite, float randHorizontal, bool& umbrechen) const;
+    // Breaks the prepared text from byte ab into lines of at most verfuegbar points.
+    void brecheUm(HaruTextCacheInfo& cache, HPDF_Font font, float verfuegbar, std::string::size_type ab) const;
     void fillCacheInfo(HaruSeitenInfo* seite, float breite, HaruTextCacheInfo& cache);
     bool isSchriftGueltig() const;
     void zeigeText(HPDF_Page page, const std::string& text, float x, float grundlinie, HPDF_Font font,
@@ -99,6 +130,8 @@ private:
     void unterstreiche(HPDF_Page page, float x, float grundlinie, float laenge) const;
     float zeilenX(float x, float elementBreite, float zeilenBreite, float& boxX) const;
     float elementBreite(float breite) const;
+    // The element width the lines are aligned in: the narrowed one where the text keeps within the page.
+    float zeichenBreite(float breite) const;
     // Lines [von, bis) from the first baseline down; lowers box.x to the leftmost line.
     void zeichneZeilen(HPDF_Page page, float x, float w, size_t von, size_t bis, float grundlinie, HaruBox& box) const;
     // The frame around box (bit 0x20) or around rahmenBox; with an element width at rahmenBox's x.
@@ -110,5 +143,10 @@ private:
     bool m_schriftGemeldet;
     // False while the laid-out text holds a value that is not finite.
     bool m_endlich;
+    bool m_umbruchGemeldet;
+    bool m_ohneDavor = false;
+    bool m_ohneDanach = false;
+    HaruOrt m_ort;
+    size_t m_stueckVon;
     HaruTextCacheInfo m_cache;
 };

@@ -1,6 +1,18 @@
 #include "druck/haru/atome/HaruZeile.h"
 
 #include "druck/DruckZeile.h"
+#include "druck/haru/HaruSeitenInfo.h"
+#include "druck/haru/atome/HaruZeichenHilfe.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Enough room for every remaining unit.
+const float ALLES = 1e30f;
+
+} // namespace
 
 HaruZeile::HaruZeile(HaruDokument* dokument, const DruckZeile* zeile) : HaruContainer(dokument, zeile), m_zeile(zeile) {}
 
@@ -79,4 +91,210 @@ HaruBox HaruZeile::zeichne(HaruSeitenInfo* seite, float x, float y, float breite
         box.hoehe = rh;
     }
     return box;
+}
+
+void HaruZeile::setzeOrt(HaruSeitenInfo* seite, float links, float breite) {
+    const float rw = zeilenBreite(breite);
+    kinderOrt(seite, links, rw > 0 ? rw : breite);
+}
+
+bool HaruZeile::stueckeBeginnen(HaruSeitenInfo* seite, float links, float breite, float hoehe, float davor,
+                                float danach) {
+    vergiss();
+    m_teile.clear();
+    m_begonnen = false;
+    m_davor = davor;
+    m_danach = danach;
+    if (m_kinder.empty() || m_zeile->getPosInfo().hoehe.getWert() != 0.0 || hatProzentY()) {
+        return false;
+    }
+    float rw = zeilenBreite(breite);
+    if (rw <= 0) {
+        rw = breite;
+    }
+    m_breite = rw;
+    for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
+        const DruckPosInfo& pos = kind->getDruckElement()->getPosInfo();
+        Teil teil{kind.get(), nullptr, static_cast<float>(pos.x.get(rw, DruckPosition::PT)),
+                  static_cast<float>(pos.y.get(hoehe, DruckPosition::PT)), 0, false, false};
+        kind->setzeOrt(seite, links + teil.dx, rw);
+        teil.hoehe = kind->getDruckPosHoehe(seite, hoehe, rw, DruckPosition::PT);
+        HaruFortsetzbar* fort = dynamic_cast<HaruFortsetzbar*>(kind.get());
+        if (fort != nullptr && fort->stueckeBeginnen(seite, links + teil.dx, rw, hoehe, 0, 0)) {
+            teil.fort = fort;
+        }
+        m_teile.push_back(teil);
+    }
+    return true;
+}
+
+void HaruZeile::stueckeNeuLegen(HaruSeitenInfo* seite, float links, float /*breite*/, float hoehe) {
+    vergiss();
+    for (Teil& teil : m_teile) {
+        if (teil.fertig) {
+            continue;
+        }
+        if (!teil.begonnen) {
+            // Not begun yet: measured again where it will be drawn.
+            teil.kind->setzeOrt(seite, links + teil.dx, m_breite);
+            teil.hoehe = teil.kind->getDruckPosHoehe(seite, hoehe, m_breite, DruckPosition::PT);
+        }
+        if (teil.fort != nullptr) {
+            teil.fort->stueckeNeuLegen(seite, links + teil.dx, m_breite, hoehe);
+        }
+    }
+}
+
+float HaruZeile::teilRest(const Teil& teil) const { return teil.begonnen ? teil.fort->restHoehe() : teil.hoehe; }
+
+bool HaruZeile::istFertig() const {
+    for (const Teil& teil : m_teile) {
+        if (!teil.fertig) {
+            return false;
+        }
+    }
+    return true;
+}
+
+float HaruZeile::restHoehe() const {
+    float unten = 0;
+    for (const Teil& teil : m_teile) {
+        if (!teil.fertig) {
+            unten = std::max(unten, teil.oben + teilRest(teil));
+        }
+    }
+    return anfang() + unten + m_danach;
+}
+
+void HaruZeile::vergiss() { m_plaene.clear(); }
+
+const HaruZeile::Plan& HaruZeile::plane(float platz) const {
+    return HaruFortsetzbar_plan(m_plaene, platz, [this](float p) { return berechnePlan(p); });
+}
+
+HaruZeile::Plan HaruZeile::berechnePlan(float platz) const {
+    Plan plan;
+    plan.schritte.assign(m_teile.size(), FERTIG);
+    plan.teilPlatz.assign(m_teile.size(), ALLES);
+    plan.fertig = restHoehe() <= platz + TOLERANZ;
+    const float schnitt = platz - anfang();
+    plan.schnitt = schnitt;
+    float unten = 0;
+    for (size_t i = 0; i < m_teile.size(); ++i) {
+        const Teil& teil = m_teile[i];
+        if (teil.fertig) {
+            continue;
+        }
+        const float rest = teilRest(teil);
+        if (plan.fertig || teil.oben + rest <= schnitt + TOLERANZ) {
+            plan.schritte[i] = GANZ;
+            unten = std::max(unten, teil.oben + rest);
+        } else if (teil.oben >= schnitt) {
+            plan.schritte[i] = DARUNTER;
+        } else if (teil.fort != nullptr &&
+                   (teil.oben + teil.fort->mindestHoehe() <= schnitt + TOLERANZ || teil.oben <= TOLERANZ)) {
+            // At the top of a piece at least the first line is drawn, whether it fits or not.
+            const float teilPlatz = std::max(schnitt - teil.oben, teil.fort->mindestHoehe());
+            plan.schritte[i] = teil.fort->schliesstAb(teilPlatz) ? GANZ : STUECK;
+            plan.teilPlatz[i] = teilPlatz;
+            unten = std::max(unten, teil.oben + teil.fort->stueckHoehe(teilPlatz));
+        } else if (teil.oben <= TOLERANZ) {
+            plan.schritte[i] = GANZ; // cannot be cut, nor moved down any further
+            unten = std::max(unten, teil.oben + rest);
+        } else {
+            plan.schritte[i] = WEITER;
+            plan.weiter = true;
+        }
+    }
+    plan.hoehe = anfang() + unten + (plan.fertig ? m_danach : 0);
+    return plan;
+}
+
+float HaruZeile::mindestHoehe() const {
+    // The least height at which every child that starts in the piece fits whole or with its first line.
+    std::vector<float> kandidaten;
+    for (const Teil& teil : m_teile) {
+        if (!teil.fertig) {
+            kandidaten.push_back(teil.oben + teilRest(teil));
+            if (teil.fort != nullptr) {
+                kandidaten.push_back(teil.oben + teil.fort->mindestHoehe());
+            }
+        }
+    }
+    std::sort(kandidaten.begin(), kandidaten.end());
+    for (float kandidat : kandidaten) {
+        const Plan plan = plane(anfang() + kandidat);
+        if (!plan.weiter && plan.hoehe <= anfang() + kandidat + TOLERANZ) {
+            return plan.hoehe;
+        }
+    }
+    return restHoehe();
+}
+
+float HaruZeile::restNach(float platz) const {
+    const Plan plan = plane(platz);
+    if (plan.fertig) {
+        return 0;
+    }
+    float unten = 0;
+    for (size_t i = 0; i < m_teile.size(); ++i) {
+        const Teil& teil = m_teile[i];
+        switch (plan.schritte[i]) {
+        case STUECK:
+            unten = std::max(unten, teil.fort->restNach(plan.teilPlatz[i]));
+            break;
+        case DARUNTER:
+            unten = std::max(unten, teil.oben - plan.schnitt + teilRest(teil));
+            break;
+        case WEITER:
+            unten = std::max(unten, teilRest(teil));
+            break;
+        default:
+            break;
+        }
+    }
+    return unten + m_danach;
+}
+
+HaruBox HaruZeile::zeichneStueck(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe, float platz) {
+    const Plan plan = plane(platz); // a copy: the children move on below
+    const float oben = y + anfang();
+    if (!m_begonnen && plan.fertig) {
+        for (Teil& teil : m_teile) {
+            teil.fertig = true;
+        }
+        m_begonnen = true;
+        vergiss();
+        return zeichne(seite, x, oben, breite, hoehe);
+    }
+    const bool endlich = HaruZeichenHilfe_endlich("Zeile", {x, oben, m_breite, plan.hoehe});
+    HaruBox box(x, oben, 0, 0);
+    for (size_t i = 0; i < m_teile.size(); ++i) {
+        Teil& teil = m_teile[i];
+        const Schritt schritt = plan.schritte[i];
+        if (schritt == GANZ || schritt == STUECK) {
+            // A child that is not drawn (not finite, or at the nesting limit) does not come again.
+            bool gezeichnet = false;
+            if (endlich && (teil.begonnen || schritt == STUECK)) {
+                gezeichnet = HaruZeichenHilfe_sichern(seite->seite);
+                if (gezeichnet) {
+                    box.vereinige(teil.fort->zeichneStueck(seite, x + teil.dx, oben + teil.oben, m_breite, hoehe,
+                                                           plan.teilPlatz[i]));
+                    HPDF_Page_GRestore(seite->seite);
+                }
+            } else if (endlich) {
+                box.vereinige(zeichneKind(*teil.kind, seite, x + teil.dx, oben + teil.oben, m_breite, hoehe));
+            }
+            teil.fertig = schritt == GANZ || !gezeichnet;
+            teil.begonnen = !teil.fertig;
+            teil.oben = 0;
+        } else if (schritt == DARUNTER) {
+            teil.oben -= plan.schnitt;
+        } else if (schritt == WEITER) {
+            teil.oben = 0;
+        }
+    }
+    m_begonnen = true;
+    vergiss();
+    return endlich ? box : HaruBox(x, y, 0, 0);
 }

@@ -4,6 +4,7 @@
 #include "businesslogic/FormatStateVariables.h"
 #include "businesslogic/FormatStateVariablesAsStringFormatMap.h"
 #include "output/pdf/OutputChannelPDFUtils.h"
+#include "util/LiteralText.h"
 #include "util/PrintLog.h"
 #include "util/StringFormat.h"
 #include "util/StringFormatMap.h"
@@ -126,6 +127,7 @@ bool Bedingung_arithmetisch::getIntValue(std::string name, int& value, BaseIntru
         VEMOPRINT_LOG_ERROR(4096, "Fehler beim Aufloesen von Variablen in \"%s\" - Abbruch", written.c_str());
         return false;
     }
+    substituted = LiteralText::withoutGuards(substituted);
     int parsed = 0;
     if (!parseInt(substituted, parsed)) {
         VEMOPRINT_LOG_ERROR(4096, "Attribut '%s' hat keinen numerischen Wert: %s - Abbruch", name.c_str(),

@@ -92,7 +92,7 @@ Outcome runPageDescription(const char* betriebsmodus, int druckmodus, bool signi
         outcome.vorlage = vorlage != nullptr ? vorlage->getId() : "<null>";
         std::string zeile;
         staticRoot->children.front()->context->getStringVariable("zeile", zeile);
-        EXPECT_EQ(run.globalText("export.druckmodus.hinweis") + "|Version 2.0", zeile);
+        EXPECT_EQ(run.globalText("export.druckmodus.hinweis") + "|Version 2.0", LiteralText::withoutGuards(zeile));
     }
     outcome.druckmodus = run.globalText("export.druckmodus");
     outcome.hinweis = run.globalText("export.druckmodus.hinweis");

@@ -1,0 +1,3 @@
+#include "druck/haru/atome/HaruGestapelt.h"
+
+HaruGestapelt::~HaruGestapelt() {}
