@@ -13,6 +13,7 @@
 // Each answers the empty text when the printout is right, else what is wrong.
 #pragma once
 
+#include "SampleFiles.h"
 #include "support/PdfContentStream.h"
 
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -25,7 +26,6 @@
 #include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,14 +35,6 @@ namespace requestfuzz {
 inline const std::string& canaryName() {
     static const std::string name = "pruefung.kanarie";
     return name;
-}
-
-// The bytes of a file; empty when it cannot be read.
-inline std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 // Page objects of a PDF: "/Type /Page" not followed by "s" (libharu writes no object streams).

@@ -19,7 +19,7 @@ using vemo::test::pdfinhalt::contentFault;
 using vemo::test::pdfinhalt::pagesFault;
 
 std::string fixture(const std::string& name) {
-    const std::string bytes = requestfuzz::fileBytes(std::string(VEMO_TEST_DATA_DIR) + "/fuzz/oracle/" + name);
+    const std::string bytes = sample::lies(std::string(VEMO_TEST_DATA_DIR) + "/fuzz/oracle/" + name);
     EXPECT_FALSE(bytes.empty()) << name << " is missing";
     return bytes;
 }

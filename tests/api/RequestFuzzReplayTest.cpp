@@ -40,7 +40,7 @@ TEST(RequestFuzzReplay, SeedsAndKeptFindsAnswerWithARightPrintout) {
     for (size_t i = 0; i < files.size(); ++i) {
         const std::string name = files[i].filename().string();
         SCOPED_TRACE(name);
-        EXPECT_EQ("", fuzzCase.fault(requestfuzz::fileBytes(files[i].string())));
+        EXPECT_EQ("", fuzzCase.fault(sample::lies(files[i].string())));
         if (i < seeds && name.compare(0, 7, "muster_") == 0) {
             EXPECT_EQ(0, fuzzCase.pdfResult());
             EXPECT_EQ(0, fuzzCase.dumpResult());
