@@ -1,14 +1,13 @@
 // Replays the request fuzz target's seeds and every find it kept: each page
-// description, given to the example's income-tax case, either fails the
-// request or leaves the asked format in the buffer, as PDF and as dump.
+// description, given to the fuzz case, either fails the request or leaves a
+// right printout (the oracle in RequestFuzzOracle.h), as PDF and as dump.
 // Seeds named "muster_*" (the samples) must print: 0 in both formats.
+// Finds in fuzz_request-pending/ wait for their fix and are not replayed.
 #include "RequestFuzzInput.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,16 +28,9 @@ std::vector<std::filesystem::path> filesIn(const std::string& relative) {
     return files;
 }
 
-std::string bytesOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-TEST(RequestFuzzReplay, SeedsAndKeptFindsAnswerWithTheAskedFormat) {
-    requestfuzz::RequestFuzzCase fuzzCase(VEMO_SAMPLE_CASE);
-    ASSERT_EQ("", fuzzCase.setupFault());
+TEST(RequestFuzzReplay, SeedsAndKeptFindsAnswerWithARightPrintout) {
+    requestfuzz::RequestFuzzCase fuzzCase(requestfuzz::fuzzCaseFile());
+    ASSERT_EQ("", fuzzCase.oracleSetupFault());
     std::vector<std::filesystem::path> files = filesIn("fuzz/fuzz_request");
     EXPECT_FALSE(files.empty());
     const size_t seeds = files.size();
@@ -48,7 +40,7 @@ TEST(RequestFuzzReplay, SeedsAndKeptFindsAnswerWithTheAskedFormat) {
     for (size_t i = 0; i < files.size(); ++i) {
         const std::string name = files[i].filename().string();
         SCOPED_TRACE(name);
-        EXPECT_EQ("", fuzzCase.fault(bytesOf(files[i])));
+        EXPECT_EQ("", fuzzCase.fault(sample::lies(files[i].string())));
         if (i < seeds && name.compare(0, 7, "muster_") == 0) {
             EXPECT_EQ(0, fuzzCase.pdfResult());
             EXPECT_EQ(0, fuzzCase.dumpResult());

@@ -1,6 +1,6 @@
-// libFuzzer target: arbitrary bytes as the page description of the example's
-// income-tax case, requested as PDF and as XML dump. A request that answers 0
-// without the asked format in its buffer aborts.
+// libFuzzer target: arbitrary bytes as the page description of the fuzz case
+// (tests/data/fuzz/fall/), requested as PDF and as XML dump. A request that
+// answers 0 with a wrong printout (the oracle in RequestFuzzOracle.h) aborts.
 #include "../api/RequestFuzzInput.h"
 
 #include <cstddef>
@@ -15,8 +15,8 @@ requestfuzz::RequestFuzzCase* fuzzCase = nullptr;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzCase = new requestfuzz::RequestFuzzCase(VEMO_SAMPLE_CASE);
-    const std::string fault = fuzzCase->setupFault();
+    fuzzCase = new requestfuzz::RequestFuzzCase(requestfuzz::fuzzCaseFile());
+    const std::string fault = fuzzCase->oracleSetupFault();
     if (!fault.empty()) {
         std::fprintf(stderr, "%s\n", fault.c_str());
         std::abort();
