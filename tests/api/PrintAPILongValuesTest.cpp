@@ -65,6 +65,7 @@ std::string fallMitWert(const std::string& feld, const std::string& wert) {
 
 struct Druck {
     int ergebnis = -1;
+    std::string bytes;
     std::vector<PdfWort> worte;
     std::string pfad;
 };
@@ -81,6 +82,7 @@ Druck drucke(const std::string& name, const std::string& seitenbeschreibung, con
     std::string pdf;
     druck.ergebnis = lauf.pdf(seitenbeschreibung, pdf);
     druck.pfad = vemo::test::schreibeDatei(name + ".pdf", pdf);
+    druck.bytes = pdf;
     druck.worte = vemo::test::pdfWorte(druck.pfad);
     return druck;
 }
@@ -170,6 +172,7 @@ TEST_F(LangeWerte, EveryWordOfALongValueReachesThePageOnceInOrder) {
         const Druck druck = drucke(fall.name, seitenbeschreibung, fallMitWert(fall.feld, nummerierteWorte(anzahl)));
         EXPECT_EQ(druck.ergebnis, 0) << fall.name;
         EXPECT_TRUE(vemo::test::qpdfCheck(druck.pfad)) << fall.name;
+        EXPECT_EQ("", requestfuzz::pdfFault(druck.bytes)) << fall.name;
         erwarteAlleWorte(druck, anzahl, fall.name);
     }
 }

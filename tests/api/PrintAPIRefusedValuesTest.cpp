@@ -1,7 +1,7 @@
 // Faulty spacings, margins and stroke widths in the example's page
 // description: each is refused with an error line, and the printout stays a
-// sound PDF with every value of the case on the page, no two words on top of
-// each other.
+// sound PDF (its content streams finite numbers to their end) with every
+// value of the case on the page, no two values on top of each other.
 #include "RequestFuzzInput.h"
 #include "SampleFiles.h"
 #include "druck/support/PdfPruefung.h"
@@ -142,6 +142,8 @@ TEST_F(AbgelehnteWerte, EachIsNamedAndThePrintoutStaysWhole) {
             EXPECT_TRUE(log.sink().contains(Level::Error, fall.fehler)) << name;
             const std::string pfad = vemo::test::schreibeDatei(name + ".pdf", pdf);
             EXPECT_TRUE(vemo::test::qpdfCheck(pfad)) << name;
+            // Every content stream to its end, every number finite.
+            EXPECT_EQ("", requestfuzz::pdfFault(pdf)) << name;
             erwarteGedruckt(vemo::test::pdfWorte(pfad), name);
         }
     }
