@@ -209,4 +209,31 @@ TEST_F(LangeWerte, TheSampleBreaksNoneOfItsValues) {
     EXPECT_TRUE(umgebrochen == einzeilig);
 }
 
+TEST_F(LangeWerte, TheSamplesContinuedExplanationIsFramedOnEachPiece) {
+    requestfuzz::RequestFuzzCase lauf(VEMO_SAMPLE_CASE);
+    std::string pdf;
+    ASSERT_EQ(lauf.pdf(sample::seitenbeschreibung(), pdf), 0);
+    const std::string pfad = vemo::test::schreibeDatei("sample.pdf", pdf);
+    const std::vector<PdfWort> worte = vemo::test::pdfWorte(pfad);
+    const std::vector<std::string> inhalte = vemo::test::seitenInhalte(pfad);
+    const PdfWort* anfang = vemo::test::findeWort(worte, "Nordwerft");
+    const PdfWort* ende = vemo::test::findeWort(worte, "erreichbar.");
+    ASSERT_NE(anfang, nullptr);
+    ASSERT_NE(ende, nullptr);
+    ASSERT_GT(ende->seite, anfang->seite);
+    for (int seite = anfang->seite; seite <= ende->seite; ++seite) {
+        // The box is 175 mm wide; the page head's rectangle of that width is 22 mm high.
+        size_t rahmen = 0;
+        std::istringstream zeilen(inhalte.at(seite - 1));
+        std::string zeile;
+        while (std::getline(zeilen, zeile)) {
+            if (zeile.find(" 496.06299 ") != std::string::npos && zeile.size() > 3 &&
+                zeile.compare(zeile.size() - 3, 3, " re") == 0 && zeile.find("-62.36221 re") == std::string::npos) {
+                ++rahmen;
+            }
+        }
+        EXPECT_EQ(1u, rahmen) << "page " << seite;
+    }
+}
+
 } // namespace
