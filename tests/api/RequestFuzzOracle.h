@@ -9,7 +9,7 @@
 //   shows in the dump (in a feld.wert variable) and the PDF request logged no
 //   line at WARN or above, one of the case's values shows in the PDF; the
 //   canary parameter shows neither in the PDF nor in the dump outside its own
-//   variable element.
+//   variable element, unless the page description holds its text or names it.
 // Each answers the empty text when the printout is right, else what is wrong.
 #pragma once
 
@@ -179,7 +179,10 @@ inline std::string dumpFault(const std::string& dump) {
 // The page description is the input: a value it holds itself proves nothing.
 inline std::string printoutFault(const std::string& pdf, const std::string& dump, bool pdfWarned,
                                  const CaseMarks& marks, const std::string& pageDescription) {
-    if (!marks.canary.empty()) {
+    // A page description that holds the canary's text or names the parameter may print it.
+    const bool canaryAsked = pageDescription.find(marks.canary) != std::string::npos ||
+                             pageDescription.find("kanarie") != std::string::npos;
+    if (!marks.canary.empty() && !canaryAsked) {
         if (pdf.find(marks.canary) != std::string::npos) {
             return "the PDF holds the canary parameter " + canaryName();
         }

@@ -213,6 +213,10 @@ TEST(RequestFuzzOracle, PrintoutChecks) {
          "<variable name=\"pruefung.kanarie\" type=\"std::string\">x Kanarie</variable>", false, "",
          "outside its variable"},
         {"the canary as an attribute", pdf, "<v name=\"Kanarie\"/>", false, "", "outside its variable"},
+        {"the canary's text from the page description", pdf + " (Kanarie) Tj", dump, false, "<x a=\"Kanarie\"/>",
+         ""},
+        {"the canary asked for by the page description", pdf + " (Kanarie) Tj", dump, false,
+         "<x a=\"${pruefung.kanarie}\"/>", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
