@@ -615,3 +615,26 @@ TEST_F(LangerText, DeeplyNestedBoxesAndRowsGoOnAroundALongText) {
     d->add(element, true);
     erwarteWorteInReihe(pdfWorte(pdf("verschachtelt")), 3000);
 }
+
+TEST_F(LangerText, AChildThatCannotBreakAndCrossesTheCutFollowsOnTheNextPiece) {
+    ScopedLogCapture capture(Level::Error);
+    DruckDokument* d = dokument();
+    DruckZeile* zeile = new DruckZeile(fluss(), mm(0));
+    DruckText* text = new DruckText(DruckPosInfo(DruckPosZwangsbedingung(), mm(0)), worte(1, 3000), VPE_21);
+    text->setBreite(mm(80));
+    zeile->add(text, true);
+    // 30 mm high, from 250 mm below the row's top: crosses the end of page 1 (flow area 267 mm high).
+    zeile->add(new DruckRechteck(DruckPosInfo(DruckPosInfoSeite(), DruckPosInfo::FLIESSEND, mm(100), mm(250)), mm(40),
+                                 mm(30)),
+               true);
+    d->add(zeile, true);
+    const std::string pfad = pdf("kreuzend");
+    const std::vector<std::string> inhalte = seitenInhalte(pfad);
+    ASSERT_GE(inhalte.size(), 2u);
+    const std::string rechteck = " 113.38583 -85.03937 re"; // 40 x 30 mm
+    EXPECT_EQ(0u, zaehle(inhalte[0], rechteck));
+    // At the top of the next piece, whole.
+    EXPECT_EQ(1u, zaehle(inhalte[1], "340.15747 -28.34646" + rechteck));
+    EXPECT_FALSE(capture.sink().contains(Level::Error, ZU_HOCH));
+    erwarteWorteInReihe(pdfWorte(pfad), 3000);
+}
