@@ -185,8 +185,7 @@ bool parseRahmen(const std::string& spezifikation, int& rahmenArt, DruckPosition
 }
 
 bool OutputChannelPDFUtils_isStrichdicke(const DruckPosition& dicke) {
-    // A percentage refers at most to the page height.
-    const double mm = dicke.get(297.0, DruckPosition::MM);
+    const double mm = dicke.get(OUTPUTCHANNELPDF_SEITE_HOEHE_MM, DruckPosition::MM);
     return !(mm > OUTPUTCHANNELPDF_MAX_STRICHDICKE_MM) && !std::isnan(mm);
 }
 

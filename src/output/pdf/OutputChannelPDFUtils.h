@@ -44,6 +44,8 @@ bool parseRahmen(const std::string& spezifikation, int& rahmenArt, DruckPosition
 
 // The thickest stroke (frame or line) a page description may ask for.
 const double OUTPUTCHANNELPDF_MAX_STRICHDICKE_MM = 10.0;
+// The A4 page height: the largest length a percentage of the page description can refer to.
+const double OUTPUTCHANNELPDF_SEITE_HOEHE_MM = 297.0;
 // A frame or line thickness of at most that many millimetres (a percentage
 // taken of the page height).
 bool OutputChannelPDFUtils_isStrichdicke(const DruckPosition& dicke);

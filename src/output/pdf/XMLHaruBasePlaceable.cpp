@@ -7,6 +7,7 @@
 #include "druck/DruckPosition.h"
 #include "druck/haru/HaruDokument.h"
 #include "output/pdf/OutputChannelPDF.h"
+#include "output/pdf/OutputChannelPDFUtils.h"
 #include "util/PrintLog.h"
 #include "util/PrintUtil.h"
 
@@ -29,8 +30,6 @@ const std::string VAR_DRUCKBEREICH = "druckbereich";
 const std::string VAR_PLATZ_DAVOR = "haru.platzDavor";
 const std::string VAR_PLATZ_DANACH = "haru.platzDanach";
 const char* const ALLE_SEITEN = "1-";
-// The A4 page height in points: the largest flow area a percentage spacing can refer to.
-const double SEITE_HOEHE_PT = 841.89;
 const char* const ANGABE_IGNORIERT = "Angabe wird ignoriert";
 
 } // namespace
@@ -181,7 +180,8 @@ DruckPosition XMLHaruBasePlaceable::leseAbstand(const std::string& text, const s
         return DruckPosition();
     }
     // A percentage refers to the element's height, or to the flow area's; the page bounds both.
-    if (std::isfinite(abstand.getFloat(SEITE_HOEHE_PT, DruckPosition::PT))) {
+    const double seitenHoehe = DruckPosition(OUTPUTCHANNELPDF_SEITE_HOEHE_MM, DruckPosition::MM).get(0, DruckPosition::PT);
+    if (std::isfinite(abstand.getFloat(seitenHoehe, DruckPosition::PT))) {
         return abstand;
     }
     if (variable.empty()) {
