@@ -9,6 +9,7 @@
 #include "druck/DruckTextFrei.h"
 #include "druck/DruckTextSeite.h"
 #include "druck/DruckZeile.h"
+#include "druck/haru/HaruElementArt.h"
 #include "druck/haru/HaruFile.h"
 #include "druck/haru/atome/HaruFliesstextBox.h"
 #include "druck/haru/atome/HaruFortsetzbar.h"
@@ -34,28 +35,11 @@ void meldeZuVieleSeiten(int64_t seite) {
 
 const float STUECK_TOLERANZ = HaruFortsetzbar::TOLERANZ;
 
-// The element's kind as its dump names it, never its text.
-std::string elementArt(const DruckElement& element) {
-    std::ostringstream dump;
-    element.dump(dump);
-    // A text's dump goes on with its text; a kind the atom line does not know is named by the line after it.
-    std::string art = dump.str();
-    if (art.compare(0, 15, "Typ: Unbekannt ") == 0 && art.find('\n') != std::string::npos) {
-        art.erase(0, art.find('\n') + 1);
-    }
-    art.erase(std::min(art.find('\n'), art.size()));
-    const std::string::size_type textBeginn = art.find("): ");
-    if (textBeginn != std::string::npos) {
-        art.erase(textBeginn + 1);
-    }
-    return art;
-}
-
 void meldeZuHoch(const DruckElement& element, float hoehe, float flussHoehe) {
     VEMOPRINT_LOG_ERROR(512,
                         "Element >%.160s< ist mit %.2f pt hoeher als die Seite (Flussbereich %.2f pt) - wird ueber "
                         "den Seitenrand hinaus gezeichnet",
-                        elementArt(element).c_str(), static_cast<double>(hoehe),
+                        HaruElementArt_name(element).c_str(), static_cast<double>(hoehe),
                         static_cast<double>(flussHoehe));
 }
 
@@ -152,7 +136,11 @@ bool HaruDokument::anwenden(HaruElement* atom, HaruSeitenInfo* seite) {
         return false;
     }
     atom->setzeOrt(seite, x, w);
-    const HaruBox box = atom->zeichne(seite, x, y, w, h);
+    HaruBox box;
+    {
+        const HaruZeilenPruefung::Bereichswahl bereich(m_zeilenPruefung, HaruZeilenPruefung::SEITENGEBUNDEN, element);
+        box = atom->zeichne(seite, x, y, w, h);
+    }
     HPDF_Page_GRestore(seite->seite);
     lesezeichenInfo(element, seite->seite, box.y);
     if (modus != DruckPosInfo::SEITE) {
@@ -162,6 +150,7 @@ bool HaruDokument::anwenden(HaruElement* atom, HaruSeitenInfo* seite) {
 }
 
 void HaruDokument::reserviere(HaruSeitenInfo& seite, float bx, float by, float bw, float bh) {
+    m_zeilenPruefung.reserviert(seite, HaruSeitenBox(bx, by, bx + bw, by + bh));
     HaruSeitenBox& f = seite.fluss;
     const float my = (f.oben + f.unten) * 0.5f;
     const float mx = (f.links + f.rechts) * 0.5f;
@@ -209,7 +198,7 @@ void HaruDokument::meldeAbstand(const DruckElement& element, bool davor, float p
         return;
     }
     const std::string& variable = davor ? element.getAbstandDavorVariable() : element.getAbstandDanachVariable();
-    const std::string art = elementArt(element);
+    const std::string art = HaruElementArt_name(element);
     if (!variable.empty()) {
         // A value from the output context may be a case value: named by its variable only.
         VEMOPRINT_LOG_ERROR(512, "Abstand %s von Element >%.160s< aus Variable %.128s %s - es wird 0 verwendet",
@@ -327,7 +316,11 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
         }
         const float x = static_cast<float>(pos.x.get(w, DruckPosition::PT));
         if (HaruZeichenHilfe_sichern(p->seite)) {
-            const HaruBox box = atom->zeichne(p, p->fluss.links + x, p->fluss.oben + y + davor, w, hoehe);
+            HaruBox box;
+            {
+                const HaruZeilenPruefung::Bereichswahl bereich(m_zeilenPruefung, HaruZeilenPruefung::FLUSS, e);
+                box = atom->zeichne(p, p->fluss.links + x, p->fluss.oben + y + davor, w, hoehe);
+            }
             HPDF_Page_GRestore(p->seite);
             lesezeichenInfo(e, p->seite, box.y);
             if (std::fabs(davor + box.hoehe + danach - h) > 0.001f) {
@@ -343,7 +336,7 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
         vorigesOben = y + davor;
         if (!std::isfinite(y + h)) {
             VEMOPRINT_LOG_ERROR(256, "Flussposition nach Element >%.160s< ist nicht endlich - neue Seite",
-                                elementArt(*e).c_str());
+                                HaruElementArt_name(*e).c_str());
             h = hoehe - y + 1;
         }
         y = y + h;
@@ -507,7 +500,11 @@ bool HaruDokument::zeichneFortgesetzt(const std::vector<HaruElement*>& atome, si
         if (!HaruZeichenHilfe_sichern(p->seite)) {
             return true; // left out at the nesting limit
         }
-        const HaruBox box = stuecke.zeichneStueck(p, p->fluss.links + x, p->fluss.oben + y, w, hoehe, platz);
+        HaruBox box;
+        {
+            const HaruZeilenPruefung::Bereichswahl bereich(m_zeilenPruefung, HaruZeilenPruefung::FLUSS, e);
+            box = stuecke.zeichneStueck(p, p->fluss.links + x, p->fluss.oben + y, w, hoehe, platz);
+        }
         HPDF_Page_GRestore(p->seite);
         lesezeichenInfo(e, p->seite, box.y);
         y += stueck;
@@ -615,6 +612,7 @@ bool HaruDokument::ausgabe() {
         VEMOPRINT_LOGTEXT_ERROR(std::string("ERROR001"));
     }
     zeichne(zeiger);
+    m_zeilenPruefung.pruefe(m_seiten);
     m_laufendeSeitenElemente.clear();
     atome.clear();
     erzeugeLesezeichen();

@@ -23,6 +23,7 @@
 #include "druck/DruckText.h"
 #include "druck/haru/HaruSeitenBudget.h"
 #include "druck/haru/HaruSeitenInfo.h"
+#include "druck/haru/HaruZeilenPruefung.h"
 
 #include <hpdf.h>
 
@@ -66,6 +67,8 @@ public:
     // Records the first drawing of a bookmarked element; false when no bookmark took it.
     bool lesezeichenInfo(const DruckElement* element, HPDF_Page seite, float y);
 
+    // The check of the text lines drawn; it reports once ausgabe has drawn every page.
+    HaruZeilenPruefung& getZeilenPruefung() { return m_zeilenPruefung; }
     int32_t getAnzahlSeiten() const { return static_cast<int32_t>(m_seiten.size()); }
     const std::vector<std::unique_ptr<HaruSeitenInfo> >& getSeiten() const { return m_seiten; }
 
@@ -114,4 +117,5 @@ private:
     std::vector<HaruElement*> m_laufendeSeitenElemente;
     std::vector<LesezeichenInfo> m_lesezeichen;
     std::set<std::pair<const DruckElement*, bool> > m_abstandGemeldet;
+    HaruZeilenPruefung m_zeilenPruefung;
 };

@@ -3,6 +3,7 @@
 #include "druck/DruckText.h"
 #include "druck/haru/HaruDokument.h"
 #include "druck/haru/HaruSeitenInfo.h"
+#include "druck/haru/HaruZeilenPruefung.h"
 #include "druck/haru/atome/HaruRahmen.h"
 #include "druck/haru/atome/HaruZeichenHilfe.h"
 #include "util/LiteralText.h"
@@ -10,6 +11,7 @@
 
 #include <boost/xpressive/xpressive_dynamic.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -502,8 +504,39 @@ float HaruText::zeilenX(float x, float elementBreite, float zeilenBreite, float&
     return x + m_cache.randHorizontal;
 }
 
-void HaruText::zeigeText(HPDF_Page page, const std::string& text, float x, float grundlinie, HPDF_Font font,
-                         const HPDF_RGBColor& farbe) const {
+void HaruText::pruefeZeile(const HaruSeitenInfo& seite, const std::string& text, float x, float grundlinie,
+                           HPDF_Font font) const {
+    const std::string::size_type laenge = std::min(text.size(), MAX_TEXT_LAENGE);
+    std::string::size_type von = 0;
+    std::string::size_type bis = laenge;
+    while (von < bis && static_cast<unsigned char>(text[von]) <= ' ') {
+        ++von;
+    }
+    while (bis > von && static_cast<unsigned char>(text[bis - 1]) <= ' ') {
+        --bis;
+    }
+    if (von == bis) {
+        return; // no glyph
+    }
+    const float skalierung = m_text->getFontGroesse() / 1000.0f;
+    const float anfang = x + textBreite(font, text.data(), von, skalierung);
+    const float laengeGezeigt = textBreite(font, text.data() + von, bis - von, skalierung);
+    const float oben = -static_cast<float>(HPDF_Font_GetAscent(font)) * skalierung;
+    const float unten = -static_cast<float>(HPDF_Font_GetDescent(font)) * skalierung;
+    HaruZeilenPruefung& pruefung = m_dokument->getZeilenPruefung();
+    const float winkel = m_text->getWinkel();
+    if (winkel > 0 || m_text->getTyp() == DruckAtom::TEXT_FREI) {
+        pruefung.zeileGedreht(seite, *m_text, x, grundlinie, anfang - x + laengeGezeigt, oben, unten,
+                              winkel > 0 ? HaruZeichenHilfe_winkel(winkel) : 0.0f);
+    } else {
+        pruefung.zeile(seite, *m_text, anfang, grundlinie + oben, anfang + laengeGezeigt, grundlinie + unten);
+    }
+}
+
+void HaruText::zeigeText(const HaruSeitenInfo& seite, const std::string& text, float x, float grundlinie,
+                         HPDF_Font font, const HPDF_RGBColor& farbe) const {
+    pruefeZeile(seite, text, x, grundlinie, font);
+    HPDF_Page page = seite.seite;
     HPDF_Page_BeginText(page);
     HPDF_Page_SetFontAndSize(page, font, m_text->getFontGroesse());
     // Each element starts from a saved state, mostly black: an equal fill colour is not written again.
@@ -573,20 +606,21 @@ HaruBox HaruText::zeichne(HaruSeitenInfo* seite, float x, float y, float breite,
         float boxX;
         const float zx = zeilenX(x, w, m_cache.breite, boxX);
         box.x = boxX;
-        zeigeText(page, *m_cache.ausgabeText, zx, grundlinie, font, farbe);
+        zeigeText(*seite, *m_cache.ausgabeText, zx, grundlinie, font, farbe);
         if (unterstrichen) {
             unterstreiche(page, zx, grundlinie, m_cache.breite);
         }
     } else {
-        zeichneZeilen(page, x, w, 0, m_cache.zeilen.size(), grundlinie, box);
+        zeichneZeilen(*seite, x, w, 0, m_cache.zeilen.size(), grundlinie, box);
     }
     zeichneRahmen(seite, box, HaruBox(x, y, breite, hoehe), w);
     VEMOPRINT_TRACE_LEAVE("HaruText::zeichne");
     return box;
 }
 
-void HaruText::zeichneZeilen(HPDF_Page page, float x, float w, size_t von, size_t bis, float grundlinie,
-                             HaruBox& box) const {
+void HaruText::zeichneZeilen(const HaruSeitenInfo& seite, float x, float w, size_t von, size_t bis,
+                             float grundlinie, HaruBox& box) const {
+    HPDF_Page page = seite.seite;
     HPDF_RGBColor farbe;
     konvertiereFarbe(m_text->getFarbe(), farbe);
     HPDF_Font font = m_cache.font;
@@ -604,7 +638,7 @@ void HaruText::zeichneZeilen(HPDF_Page page, float x, float w, size_t von, size_
         if (boxX < box.x) {
             box.x = boxX;
         }
-        zeigeText(page, zeile, zx, grundlinie, font, farbe);
+        zeigeText(seite, zeile, zx, grundlinie, font, farbe);
         if (unterstrichen) {
             unterstreiche(page, zx, grundlinie, lw);
         }
@@ -734,7 +768,7 @@ HaruBox HaruText::zeichneStueck(HaruSeitenInfo* seite, float x, float y, float b
     if (!m_endlich || !HaruZeichenHilfe_endlich("Text", {x, y, w, grundlinie, box.hoehe, x + w + box.breite})) {
         return HaruBox(x, y, 0, 0);
     }
-    zeichneZeilen(seite->seite, x, w, von, bis, grundlinie, box);
+    zeichneZeilen(*seite, x, w, von, bis, grundlinie, box);
     zeichneRahmen(seite, box, HaruBox(x, y, breite, box.hoehe), w);
     return box;
 }

@@ -125,7 +125,10 @@ private:
     void brecheUm(HaruTextCacheInfo& cache, HPDF_Font font, float verfuegbar, std::string::size_type ab) const;
     void fillCacheInfo(HaruSeitenInfo* seite, float breite, HaruTextCacheInfo& cache);
     bool isSchriftGueltig() const;
-    void zeigeText(HPDF_Page page, const std::string& text, float x, float grundlinie, HPDF_Font font,
+    // Hands the line's drawn box to the document's line check.
+    void pruefeZeile(const HaruSeitenInfo& seite, const std::string& text, float x, float grundlinie,
+                     HPDF_Font font) const;
+    void zeigeText(const HaruSeitenInfo& seite, const std::string& text, float x, float grundlinie, HPDF_Font font,
                    const HPDF_RGBColor& farbe) const;
     void unterstreiche(HPDF_Page page, float x, float grundlinie, float laenge) const;
     float zeilenX(float x, float elementBreite, float zeilenBreite, float& boxX) const;
@@ -133,7 +136,8 @@ private:
     // The element width the lines are aligned in: the narrowed one where the text keeps within the page.
     float zeichenBreite(float breite) const;
     // Lines [von, bis) from the first baseline down; lowers box.x to the leftmost line.
-    void zeichneZeilen(HPDF_Page page, float x, float w, size_t von, size_t bis, float grundlinie, HaruBox& box) const;
+    void zeichneZeilen(const HaruSeitenInfo& seite, float x, float w, size_t von, size_t bis, float grundlinie,
+                       HaruBox& box) const;
     // The frame around box (bit 0x20) or around rahmenBox; with an element width at rahmenBox's x.
     void zeichneRahmen(HaruSeitenInfo* seite, const HaruBox& box, HaruBox rahmenBox, float w);
 

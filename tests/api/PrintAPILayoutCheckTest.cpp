@@ -1,0 +1,90 @@
+// The drawing layer's check of every text line, through the print API with
+// the example's page description: text off the page, over other text or
+// over the flow area is printed as placed, with result 0 and one error line
+// per element that names its kind, page and position, never a case value.
+#include "LayoutDruck.h"
+#include "SampleFiles.h"
+#include "support/LogLineSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using layoutdruck::ersetze;
+using vemo::logger::Level;
+
+const char* const ZEILE_WERT = "<drucktext xpos=\"112\" breite=\"63\" inhalt=\"feld.wert\"";
+const char* const ZEILE = "<druckzeile xpos=\"0\" platzDavor=\"1.5\">\n        <drucktext xpos=\"0\" breite=\"9\"";
+const char* const ZEILE_BEZEICHNUNG = "<drucktext xpos=\"12\" breite=\"98\" inhalt=\"bezeichnung\"";
+const char* const KOPF_ENDE = "<drucktext istStatischeAusgabe=\"true\" xpos=\"20\" ypos=\"278\"";
+
+size_t pruefZeilen(const vemo::logger::MemoryLogSink& sink, const std::string& was) {
+    size_t anzahl = 0;
+    for (const auto& record : sink.records()) {
+        if (record.level == Level::Error && record.line.find("Textzeile von Element >") != std::string::npos &&
+            record.line.find(was) != std::string::npos) {
+            ++anzahl;
+        }
+    }
+    return anzahl;
+}
+
+struct Gemeldet {
+    const char* name;
+    std::function<void(std::string&)> aendere;
+    std::string fall; // empty: the sample case
+    // What the first line reports: the element, page and position, and what it crosses.
+    std::string erwartet;
+};
+
+TEST(LayoutCheck, TextThatLeavesItsPlaceIsReportedWithKindPageAndPosition) {
+    const std::string lang = layoutdruck::worte(3000);
+    const std::vector<Gemeldet> faelle = {
+        {"valuepastthepage", [](std::string& s) { ersetze(s, ZEILE_WERT, "<drucktext xpos=\"212\" breite=\"63\" inhalt=\"feld.wert\""); },
+         "", "ragt ueber den Seitenrand"},
+        {"rowpastthepage",
+         [](std::string& s) { ersetze(s, ZEILE, "<druckzeile xpos=\"300\" platzDavor=\"1.5\">\n        <drucktext xpos=\"0\" breite=\"9\""); },
+         "", "ragt ueber den Seitenrand"},
+        {"labelovervalue",
+         [](std::string& s) { ersetze(s, ZEILE_BEZEICHNUNG, "<drucktext xpos=\"112\" breite=\"98\" inhalt=\"bezeichnung\""); },
+         "", "ueberdeckt Element >Typ: TEXT (ID: 3)< bei ("},
+        {"freetextpastthepage",
+         [](std::string& s) {
+             ersetze(s, "<registrierklasse klassenname=\"XMLHaruDruckText\" elementname=\"drucktext\"/>",
+                     "<registrierklasse klassenname=\"XMLHaruDruckText\" elementname=\"drucktext\"/>"
+                     "<registrierklasse klassenname=\"XMLHaruDruckTextFrei\" elementname=\"drucktextfrei\"/>");
+             ersetze(s, KOPF_ENDE,
+                     std::string("<drucktextfrei istStatischeAusgabe=\"true\" xpos=\"190\" ypos=\"100\" "
+                                 "breite=\"100\" winkel=\"0\" inhalt=\"dokument.untertitel\" fontgroesse=\"12\"/>") + KOPF_ENDE);
+         },
+         "", "Textzeile von Element >Typ: TEXT_FREI (ID: 5)< auf Seite 1 bei ("},
+        {"pageboundtextofftheflow",
+         [&lang](std::string& s) {
+             ersetze(s, KOPF_ENDE,
+                     std::string("<drucktext istStatischeAusgabe=\"true\" xpos=\"20\" ypos=\"50\" breite=\"170\" "
+                                 "inhalt=\"dokument.untertitel\" fontgroesse=\"9\" textumbruch=\"true\"/>") + KOPF_ENDE);
+             ersetze(s, "dokument.untertitel=\"Angaben zur Person, Anschrift und Bankverbindung\"",
+                     "dokument.untertitel=\"" + lang + "\"");
+         },
+         "", "ragt ueber den Seitenrand"},
+    };
+    for (const Gemeldet& fall : faelle) {
+        std::string seitenbeschreibung = sample::seitenbeschreibung();
+        fall.aendere(seitenbeschreibung);
+        vemo::logger::ScopedLogCapture log(Level::Info);
+        const layoutdruck::Druck druck = layoutdruck::drucke(
+            fall.name, seitenbeschreibung, fall.fall.empty() ? sample::lies(VEMO_SAMPLE_CASE) : fall.fall, &log);
+        EXPECT_EQ(druck.ergebnis, 0) << fall.name;
+        EXPECT_TRUE(vemo::test::qpdfCheck(druck.pfad)) << fall.name;
+        EXPECT_GE(pruefZeilen(log.sink(), fall.erwartet), 1u) << fall.name;
+        for (const char* wert : {"Mustermann", "Erika", "Wort00001", "Hamburg"}) {
+            EXPECT_EQ(vemo::test::countWithText(log.sink(), wert), 0u) << fall.name << ": " << wert;
+        }
+    }
+}
+
+} // namespace
