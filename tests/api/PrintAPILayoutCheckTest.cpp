@@ -88,3 +88,68 @@ TEST(LayoutCheck, TextThatLeavesItsPlaceIsReportedWithKindPageAndPosition) {
 }
 
 } // namespace
+
+namespace {
+
+const char* const RAND = "<laufdatenbereich randOben=\"40\" randRechts=\"15\" randUnten=\"25\" randLinks=\"20\"/>";
+
+// A reservation from page 2 on, in mm.
+std::string reservierung(int x, int y, int breite, int hoehe) {
+    return "<rechteck istStatischeAusgabe=\"true\" druckAbsolut=\"true\" druckbereich=\"2-\" xpos=\"" +
+           std::to_string(x) + "\" ypos=\"" + std::to_string(y) + "\" breite=\"" + std::to_string(breite) +
+           "\" hoehe=\"" + std::to_string(hoehe) + "\"/>";
+}
+
+struct Gerichtet {
+    const char* name;
+    std::function<void(std::string&)> aendere;
+    const char* feld;
+    int worte;
+    std::vector<layoutdruck::Bereich> reservierungen;
+};
+
+TEST(LayoutCheck, LayoutsThatUsedToLoseOrOverprintTextPrintEveryWordInItsPlace) {
+    const std::vector<Gerichtet> faelle = {
+        {"movedtoashorterpage",
+         [](std::string& s) {
+             ersetze(s, RAND, RAND + reservierung(20, 40, 175, 80));
+             ersetze(s, "<ueberschrift vorlageRef=\"abschnitt\" varname=\"abschnitt.titel\">Erl\344uterungen zu den "
+                        "Werbungskosten</ueberschrift>",
+                     "");
+         },
+         "0700102", 600, {{20, 40, 195, 120, 2}}},
+    };
+    for (const Gerichtet& fall : faelle) {
+        std::string seitenbeschreibung = sample::seitenbeschreibung();
+        fall.aendere(seitenbeschreibung);
+        vemo::logger::ScopedLogCapture log(Level::Info);
+        const layoutdruck::Druck druck = layoutdruck::drucke(
+            fall.name, seitenbeschreibung,
+            layoutdruck::fallMitWert(sample::lies(VEMO_SAMPLE_CASE), fall.feld, layoutdruck::worte(fall.worte)), &log);
+        EXPECT_EQ(druck.ergebnis, 0) << fall.name;
+        EXPECT_TRUE(vemo::test::qpdfCheck(druck.pfad)) << fall.name;
+        EXPECT_EQ(vemo::test::countLevel(log.sink(), Level::Error), 0u) << fall.name;
+        layoutdruck::erwarteWorteImFluss(druck, fall.worte, fall.reservierungen, fall.name);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(LayoutCheck, AReservationOfTheWholeFlowAreaStopsTheRequestAtOnce) {
+    std::string seitenbeschreibung = sample::seitenbeschreibung();
+    ersetze(seitenbeschreibung, RAND, RAND + reservierung(20, 40, 175, 232));
+    vemo::logger::ScopedLogCapture log(Level::Info);
+    const layoutdruck::Druck druck = layoutdruck::drucke(
+        "wholeflowreserved", seitenbeschreibung,
+        layoutdruck::fallMitWert(sample::lies(VEMO_SAMPLE_CASE), "0700102", layoutdruck::worte(600)), &log);
+    EXPECT_EQ(druck.ergebnis, 610501010);
+    EXPECT_EQ(vemo::test::countLines(log.sink(), Level::Fatal,
+                                     "Seite 2 hat keinen Flussbereich - seitengebundene Elemente reservieren ihn "
+                                     "ganz - Abbruch"),
+              1u);
+    EXPECT_EQ(vemo::test::countWithText(log.sink(), "Seitenlimit"), 0u);
+}
+
+} // namespace

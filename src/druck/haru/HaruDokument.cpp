@@ -21,6 +21,7 @@
 #include "druck/haru/atome/HaruZeile.h"
 #include "druck/haru/HaruLesezeichenTitel.h"
 #include "util/LiteralText.h"
+#include "util/OutputChannelException.h"
 #include "util/PrintLog.h"
 
 #include <cmath>
@@ -35,15 +36,28 @@ void meldeZuVieleSeiten(int64_t seite) {
 
 const float STUECK_TOLERANZ = HaruFortsetzbar::TOLERANZ;
 
-void meldeZuHoch(const DruckElement& element, float hoehe, float flussHoehe) {
+} // namespace
+
+void HaruDokument::meldeZuHoch(const DruckElement& element, float hoehe, float flussHoehe) {
+    if (!m_zuHochGemeldet.insert(&element).second) {
+        return;
+    }
+    const std::string& variable = !element.getAbstandDavorVariable().empty() ? element.getAbstandDavorVariable()
+                                                                             : element.getAbstandDanachVariable();
+    if (!variable.empty()) {
+        // The height holds a value from the output context, which may be a case value: named by its variable.
+        VEMOPRINT_LOG_ERROR(512,
+                            "Element >%.160s< ist mit dem Abstand aus Variable %.128s hoeher als die Seite "
+                            "(Flussbereich %.2f pt) - wird ueber den Seitenrand hinaus gezeichnet",
+                            HaruElementArt_name(element).c_str(), variable.c_str(), static_cast<double>(flussHoehe));
+        return;
+    }
     VEMOPRINT_LOG_ERROR(512,
                         "Element >%.160s< ist mit %.2f pt hoeher als die Seite (Flussbereich %.2f pt) - wird ueber "
                         "den Seitenrand hinaus gezeichnet",
                         HaruElementArt_name(element).c_str(), static_cast<double>(hoehe),
                         static_cast<double>(flussHoehe));
 }
-
-} // namespace
 
 HaruDokument::HaruDokument(HaruFile& fonts, DruckDokument& dokument, bool mehrereDokumente, HaruSeitenBudget* budget)
     : m_hpdf(fonts.getHPDFDoc()), m_fonts(fonts), m_dokument(dokument), m_seitenGroesse(HPDF_PAGE_SIZE_A4),
@@ -254,7 +268,7 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
             continue;
         }
         if (p == nullptr) {
-            p = getSeite(static_cast<uint32_t>(c));
+            p = getFlussSeite(c);
             y = 0;
             vorigesOben = 0;
         }
@@ -300,11 +314,13 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
             c = t;
             // Laid out again for the page it lands on, where that page's flow area changes it.
             atom->setzeOrt(p, p->fluss.links + static_cast<float>(pos.x.get(w, DruckPosition::PT)), w);
-            const float neu = ohneRueckzug(*atom, y, vorigesOben, flussHoehe(*atom, p, w, hoehe, davor, danach), davor,
-                                           danach);
-            if (neu != h) {
-                h = neu;
-                fortsetzen = h > hoehe && beginneStuecke(*atom, p, w, hoehe, davor, danach);
+            h = ohneRueckzug(*atom, y, vorigesOben, flussHoehe(*atom, p, w, hoehe, davor, danach), davor, danach);
+            // Taller than this page's flow area: in pieces from here, or drawn over its edge.
+            if (h > hoehe) {
+                fortsetzen = beginneStuecke(*atom, p, w, hoehe, davor, danach);
+                if (!fortsetzen) {
+                    meldeZuHoch(*e, h, hoehe);
+                }
             }
         }
         if (fortsetzen) {
@@ -369,7 +385,16 @@ HaruSeitenInfo* HaruDokument::getFlussSeite(int32_t nummer) {
         // The flow runs past the last page a file may have.
         m_budget.erschoepft();
     }
-    return getSeite(static_cast<uint32_t>(nummer));
+    HaruSeitenInfo* seite = getSeite(static_cast<uint32_t>(nummer));
+    if (seite != nullptr && !(seite->fluss.hoehe() > STUECK_TOLERANZ && seite->fluss.breite() > STUECK_TOLERANZ)) {
+        // Every following page would be reserved alike: the flow could never be drawn.
+        const std::string grund = vemo::util::getFormattedString(
+            160, "Seite %d hat keinen Flussbereich - seitengebundene Elemente reservieren ihn ganz - Abbruch",
+            static_cast<int>(nummer));
+        VEMOPRINT_LOGTEXT_FATAL(grund);
+        throw OutputChannelException(grund, __FILE__, __LINE__, OutputChannelException::AUSGABE_UNVOLLSTAENDIG);
+    }
+    return seite;
 }
 
 bool HaruDokument::beginneStuecke(HaruElement& atom, HaruSeitenInfo* p, float w, float hoehe, float davor,

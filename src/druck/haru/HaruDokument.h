@@ -94,6 +94,8 @@ private:
     // Height h without a negative spacing that pulls the element above the flow element before it (which began
     // at vorigesOben), above the flow area, or below a height of 0; davor and danach lose what is refused.
     float ohneRueckzug(HaruElement& atom, float y, float vorigesOben, float h, float& davor, float& danach);
+    // One error line per element taller than the flow area it is drawn in.
+    void meldeZuHoch(const DruckElement& element, float hoehe, float flussHoehe);
     // Lays an atom out for pieces at its place on p; false for an atom that cannot continue.
     bool beginneStuecke(HaruElement& atom, HaruSeitenInfo* p, float w, float hoehe, float davor, float danach);
     // Page for summe points kept together with the atoms after index i, on page c with rest points left;
@@ -117,5 +119,6 @@ private:
     std::vector<HaruElement*> m_laufendeSeitenElemente;
     std::vector<LesezeichenInfo> m_lesezeichen;
     std::set<std::pair<const DruckElement*, bool> > m_abstandGemeldet;
+    std::set<const DruckElement*> m_zuHochGemeldet;
     HaruZeilenPruefung m_zeilenPruefung;
 };
