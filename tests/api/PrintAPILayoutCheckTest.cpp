@@ -106,7 +106,17 @@ struct Gerichtet {
     const char* feld;
     int worte;
     std::vector<layoutdruck::Bereich> reservierungen;
+    // A refusal the layout logs on its way (empty: no error line at all).
+    std::string abgelehnt;
 };
+
+const char* const ZEILE_ABSTAND = "<druckzeile xpos=\"0\" platzDavor=\"1.5\">\n        <drucktext xpos=\"0\"";
+
+std::function<void(std::string&)> zeilenAbstand(const std::string& abstand) {
+    return [abstand](std::string& s) {
+        ersetze(s, ZEILE_ABSTAND, "<druckzeile xpos=\"0\" " + abstand + ">\n        <drucktext xpos=\"0\"");
+    };
+}
 
 TEST(LayoutCheck, LayoutsThatUsedToLoseOrOverprintTextPrintEveryWordInItsPlace) {
     const std::vector<Gerichtet> faelle = {
@@ -117,7 +127,11 @@ TEST(LayoutCheck, LayoutsThatUsedToLoseOrOverprintTextPrintEveryWordInItsPlace) 
                         "Werbungskosten</ueberschrift>",
                      "");
          },
-         "0700102", 600, {{20, 40, 195, 120, 2}}},
+         "0700102", 600, {{20, 40, 195, 120, 2}}, ""},
+        {"pullbeforeoverthetextabove", zeilenAbstand("platzDavor=\"-5\""), "0100104", 30, {},
+         "Abstand davor von Element >DruckZeile BEGIN (3 Elemente)< (-14.17 pt) zieht ueber den Inhalt davor zurueck"},
+        {"hugespacingafter", zeilenAbstand("platzDavor=\"1.5\" platzDanach=\"-2147483648\""), "0100104", 30, {},
+         "ist groesser als die Seitenhoehe - es wird 0 verwendet"},
     };
     for (const Gerichtet& fall : faelle) {
         std::string seitenbeschreibung = sample::seitenbeschreibung();
@@ -128,7 +142,12 @@ TEST(LayoutCheck, LayoutsThatUsedToLoseOrOverprintTextPrintEveryWordInItsPlace) 
             layoutdruck::fallMitWert(sample::lies(VEMO_SAMPLE_CASE), fall.feld, layoutdruck::worte(fall.worte)), &log);
         EXPECT_EQ(druck.ergebnis, 0) << fall.name;
         EXPECT_TRUE(vemo::test::qpdfCheck(druck.pfad)) << fall.name;
-        EXPECT_EQ(vemo::test::countLevel(log.sink(), Level::Error), 0u) << fall.name;
+        EXPECT_EQ(pruefZeilen(log.sink(), ""), 0u) << fall.name;
+        if (fall.abgelehnt.empty()) {
+            EXPECT_EQ(vemo::test::countLevel(log.sink(), Level::Error), 0u) << fall.name;
+        } else {
+            EXPECT_GE(vemo::test::countWithText(log.sink(), fall.abgelehnt), 1u) << fall.name;
+        }
         layoutdruck::erwarteWorteImFluss(druck, fall.worte, fall.reservierungen, fall.name);
     }
 }

@@ -143,7 +143,7 @@ TEST(HaruFehler, FaultyElementsAreSkippedAndThePdfStaysValid) {
              DruckText* t = text("weit");
              t->setAbstandDavor(mm(INF_WERT));
              d.add(t, true);
-         }, "Nicht endliche Abmessung fuer Text >[4 Zeichen]<", nullptr},
+         }, "Abstand davor von Element >Typ: TEXT (ID: 3)< (inf pt) ist nicht endlich - es wird 0 verwendet", "weit"},
     };
     for (const FehlerZeile& zeile : zeilen) {
         ScopedLogCapture capture(Level::Error);
@@ -163,21 +163,26 @@ TEST(HaruFehler, FaultyElementsAreSkippedAndThePdfStaysValid) {
 
 TEST(HaruFehler, ARefusedTextIsNamedByItsLengthOnly) {
     const std::string marker = "Text-5c1e-Schriftgroesse";
-    // A font size the library refuses, and a spacing that is not finite.
-    DruckText* (*const faelle[])(const std::string&) = {
-        [](const std::string& t) { return text(t, 0.0f); },
-        [](const std::string& t) {
-            DruckText* weit = text(t);
-            weit->setAbstandDavor(mm(INF_WERT));
-            return weit;
-        },
+    // A font size the library refuses: the text is left out; a spacing that is not finite: 0 is used.
+    struct Fall {
+        DruckText* (*text)(const std::string&);
+        const char* fehler;
     };
-    for (const auto fall : faelle) {
+    const Fall faelle[] = {
+        {[](const std::string& t) { return text(t, 0.0f); }, "fuer Text >[24 Zeichen]< - Ausgabe wird ignoriert"},
+        {[](const std::string& t) {
+             DruckText* weit = text(t);
+             weit->setAbstandDavor(mm(INF_WERT));
+             return weit;
+         },
+         "(inf pt) ist nicht endlich - es wird 0 verwendet"},
+    };
+    for (const Fall& fall : faelle) {
         ScopedLogCapture capture(Level::Info);
         DruckFile file;
-        neuesDokument(file)->add(fall(marker), true);
+        neuesDokument(file)->add(fall.text(marker), true);
         erzeugePdf(file);
-        EXPECT_TRUE(capture.sink().contains(Level::Error, "fuer Text >[24 Zeichen]< - Ausgabe wird ignoriert"));
+        EXPECT_TRUE(capture.sink().contains(Level::Error, fall.fehler)) << fall.fehler;
         EXPECT_EQ(0u, countWithText(capture.sink(), marker));
     }
 }

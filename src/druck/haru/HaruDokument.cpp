@@ -63,7 +63,7 @@ HaruDokument::HaruDokument(HaruFile& fonts, DruckDokument& dokument, bool mehrer
     : m_hpdf(fonts.getHPDFDoc()), m_fonts(fonts), m_dokument(dokument), m_seitenGroesse(HPDF_PAGE_SIZE_A4),
       m_seitenRichtung(HPDF_PAGE_PORTRAIT), m_mehrereDokumente(mehrereDokumente),
       m_eigenesBudget(budget != nullptr ? nullptr : new HaruSeitenBudget()),
-      m_budget(budget != nullptr ? *budget : *m_eigenesBudget) {}
+      m_budget(budget != nullptr ? *budget : *m_eigenesBudget), m_abstand(m_zeilenPruefung) {}
 
 HaruDokument::~HaruDokument() {}
 
@@ -183,52 +183,14 @@ void HaruDokument::reserviere(HaruSeitenInfo& seite, float bx, float by, float b
     }
 }
 
-float HaruDokument::flussHoehe(HaruElement& atom, HaruSeitenInfo* seite, float breite, float hoehe, float& davor,
-                               float& danach) {
-    float h = atom.getHoehe(seite, hoehe, breite, DruckPosition::PT);
-    davor = 0;
-    danach = 0;
-    if (!atom.isDavorDanachBeruecksichtigt()) {
-        const DruckElement* element = atom.getDruckElement();
-        const double referenz = h > 0 ? h : hoehe;
-        davor = endlicherAbstand(*element, true, element->getAbstandDavor().get(referenz, DruckPosition::PT));
-        danach = endlicherAbstand(*element, false, element->getAbstandDanach().get(referenz, DruckPosition::PT));
-        h = h + (davor + danach);
-    }
-    return h;
-}
-
-float HaruDokument::endlicherAbstand(const DruckElement& element, bool davor, double wert) {
-    const float punkte = static_cast<float>(wert);
-    if (std::isfinite(punkte)) {
-        return punkte;
-    }
-    meldeAbstand(element, davor, punkte, "ist nicht endlich");
-    return 0;
-}
-
-void HaruDokument::meldeAbstand(const DruckElement& element, bool davor, float punkte, const char* grund) {
-    if (!m_abstandGemeldet.insert(std::make_pair(&element, davor)).second) {
-        return;
-    }
-    const std::string& variable = davor ? element.getAbstandDavorVariable() : element.getAbstandDanachVariable();
-    const std::string art = HaruElementArt_name(element);
-    if (!variable.empty()) {
-        // A value from the output context may be a case value: named by its variable only.
-        VEMOPRINT_LOG_ERROR(512, "Abstand %s von Element >%.160s< aus Variable %.128s %s - es wird 0 verwendet",
-                            davor ? "davor" : "danach", art.c_str(), variable.c_str(), grund);
-    } else {
-        VEMOPRINT_LOG_ERROR(512, "Abstand %s von Element >%.160s< (%.2f pt) %s - es wird 0 verwendet",
-                            davor ? "davor" : "danach", art.c_str(), static_cast<double>(punkte), grund);
-    }
-}
-
 bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
     vemo::logger::Logger* debugLogger = VEMOPRINT_DEBUG_LOGGER();
     int32_t c = 1;
     HaruSeitenInfo* p = nullptr;
     float y = 0;
     float vorigesOben = 0; // where the last flow element on the page began
+    const DruckElement* voriges = nullptr; // that element
+    float vorigesDanach = 0;               // and its spacing after, in y
     std::vector<HaruElement*> aufgeschoben;
     bool seitengebunden = false;
     for (size_t i = 0; i < atome.size(); ++i) {
@@ -271,6 +233,8 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
             p = getFlussSeite(c);
             y = 0;
             vorigesOben = 0;
+            voriges = nullptr;
+            vorigesDanach = 0;
         }
         int32_t t = c;
         if (c < zwang.nichtVorSeite) {
@@ -283,10 +247,22 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
         }
         float w = p->fluss.breite();
         float hoehe = p->fluss.hoehe();
-        atom->setzeOrt(p, p->fluss.links + static_cast<float>(pos.x.get(w, DruckPosition::PT)), w);
         float davor;
         float danach;
-        float h = ohneRueckzug(*atom, y, vorigesOben, flussHoehe(*atom, p, w, hoehe, davor, danach), davor, danach);
+        // Laid out for its place on p and measured with the spacing the rules leave it.
+        auto messe = [&]() {
+            HaruAbstandsRegel::Lage lage{p,      p->fluss.links + static_cast<float>(pos.x.get(w, DruckPosition::PT)),
+                                         w,      hoehe,
+                                         y,      vorigesOben,
+                                         voriges, vorigesDanach};
+            atom->setzeOrt(p, lage.links, w);
+            const float gemessen =
+                m_abstand.ohneRueckzug(*atom, lage, m_abstand.flussHoehe(*atom, p, w, hoehe, davor, danach), davor, danach);
+            y = lage.y;
+            vorigesDanach = lage.vorigesDanach;
+            return gemessen;
+        };
+        float h = messe();
         bool fortsetzen = false;
         if (h > hoehe) {
             if (!beginneStuecke(*atom, p, w, hoehe, davor, danach)) {
@@ -311,10 +287,11 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
             hoehe = p->fluss.hoehe();
             y = 0;
             vorigesOben = 0;
+            voriges = nullptr;
+            vorigesDanach = 0;
             c = t;
             // Laid out again for the page it lands on, where that page's flow area changes it.
-            atom->setzeOrt(p, p->fluss.links + static_cast<float>(pos.x.get(w, DruckPosition::PT)), w);
-            h = ohneRueckzug(*atom, y, vorigesOben, flussHoehe(*atom, p, w, hoehe, davor, danach), davor, danach);
+            h = messe();
             // Taller than this page's flow area: in pieces from here, or drawn over its edge.
             if (h > hoehe) {
                 fortsetzen = beginneStuecke(*atom, p, w, hoehe, davor, danach);
@@ -328,6 +305,8 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
                 return true;
             }
             vorigesOben = 0;
+            voriges = e;
+            vorigesDanach = atom->isDavorDanachBeruecksichtigt() ? atom->eigenerAbstand(false) : danach;
             continue;
         }
         const float x = static_cast<float>(pos.x.get(w, DruckPosition::PT));
@@ -350,6 +329,8 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
             }
         }
         vorigesOben = y + davor;
+        voriges = e;
+        vorigesDanach = atom->isDavorDanachBeruecksichtigt() ? atom->eigenerAbstand(false) : danach;
         if (!std::isfinite(y + h)) {
             VEMOPRINT_LOG_ERROR(256, "Flussposition nach Element >%.160s< ist nicht endlich - neue Seite",
                                 HaruElementArt_name(*e).c_str());
@@ -404,46 +385,6 @@ bool HaruDokument::beginneStuecke(HaruElement& atom, HaruSeitenInfo* p, float w,
     return stuecke != nullptr && stuecke->stueckeBeginnen(p, links, w, hoehe, davor, danach);
 }
 
-float HaruDokument::ohneRueckzug(HaruElement& atom, float y, float vorigesOben, float h, float& davor, float& danach) {
-    const DruckElement& e = *atom.getDruckElement();
-    const bool eigen = atom.isDavorDanachBeruecksichtigt();
-    const float d = eigen ? atom.eigenerAbstand(true) : davor;
-    const float n = eigen ? atom.eigenerAbstand(false) : danach;
-    bool ohneDavor = false;
-    bool ohneDanach = false;
-    // Above what the page holds already, or above the flow area.
-    if (d < 0 && (y + d < vorigesOben - STUECK_TOLERANZ || y + d < -STUECK_TOLERANZ)) {
-        meldeAbstand(e, true, d, "zieht ueber den Inhalt davor zurueck");
-        ohneDavor = true;
-        h -= d;
-    }
-    if (h < 0 && n < 0) {
-        meldeAbstand(e, false, n, "macht die Hoehe negativ");
-        ohneDanach = true;
-        h -= n;
-    }
-    if (h < 0 && d < 0 && !ohneDavor) {
-        meldeAbstand(e, true, d, "macht die Hoehe negativ");
-        ohneDavor = true;
-        h -= d;
-    }
-    if (ohneDavor) {
-        if (eigen) {
-            atom.verwirfEigenenAbstand(true);
-        } else {
-            davor = 0;
-        }
-    }
-    if (ohneDanach) {
-        if (eigen) {
-            atom.verwirfEigenenAbstand(false);
-        } else {
-            danach = 0;
-        }
-    }
-    return h;
-}
-
 int32_t HaruDokument::zielMitFolgenden(const std::vector<HaruElement*>& atome, size_t i, int32_t c, float summe,
                                        float rest, bool neueSeite, HaruSeitenInfo* p, float w, float hoehe) {
     for (size_t j = i + 1; j < atome.size(); ++j) {
@@ -453,7 +394,7 @@ int32_t HaruDokument::zielMitFolgenden(const std::vector<HaruElement*>& atome, s
         naechstes->setzeOrt(p, p->fluss.links + static_cast<float>(naechstePos.x.get(w, DruckPosition::PT)), w);
         float nDavor;
         float nDanach;
-        float hn = flussHoehe(*naechstes, p, w, hoehe, nDavor, nDanach);
+        float hn = m_abstand.flussHoehe(*naechstes, p, w, hoehe, nDavor, nDanach);
         // An element that will continue is kept with its first piece only.
         const bool fortgesetzt = hn > hoehe && beginneStuecke(*naechstes, p, w, hoehe, nDavor, nDanach);
         if (fortgesetzt) {

@@ -21,6 +21,7 @@
 #pragma once
 
 #include "druck/DruckText.h"
+#include "druck/haru/HaruAbstandsRegel.h"
 #include "druck/haru/HaruSeitenBudget.h"
 #include "druck/haru/HaruSeitenInfo.h"
 #include "druck/haru/HaruZeilenPruefung.h"
@@ -69,6 +70,8 @@ public:
 
     // The check of the text lines drawn; it reports once ausgabe has drawn every page.
     HaruZeilenPruefung& getZeilenPruefung() { return m_zeilenPruefung; }
+    // The spacing rules, for the stacks and texts that apply a spacing themselves.
+    HaruAbstandsRegel& getAbstandsRegel() { return m_abstand; }
     int32_t getAnzahlSeiten() const { return static_cast<int32_t>(m_seiten.size()); }
     const std::vector<std::unique_ptr<HaruSeitenInfo> >& getSeiten() const { return m_seiten; }
 
@@ -83,17 +86,8 @@ private:
 
     void fuegeKinderHinzu(HaruContainer& container, const DruckContainer& druckContainer);
     void reserviere(HaruSeitenInfo& seite, float bx, float by, float bw, float bh);
-    // Height with spacing of a flowing atom; davor and danach receive the spacings.
-    float flussHoehe(HaruElement& atom, HaruSeitenInfo* seite, float breite, float hoehe, float& davor, float& danach);
     // The page the flow moves on to; past MAX_SEITEN the budget ends the drawing.
     HaruSeitenInfo* getFlussSeite(int32_t nummer);
-    // A spacing in points, 0 (with an error line) when it is not finite.
-    float endlicherAbstand(const DruckElement& element, bool davor, double wert);
-    // One error line per element and side for a refused spacing.
-    void meldeAbstand(const DruckElement& element, bool davor, float punkte, const char* grund);
-    // Height h without a negative spacing that pulls the element above the flow element before it (which began
-    // at vorigesOben), above the flow area, or below a height of 0; davor and danach lose what is refused.
-    float ohneRueckzug(HaruElement& atom, float y, float vorigesOben, float h, float& davor, float& danach);
     // One error line per element taller than the flow area it is drawn in.
     void meldeZuHoch(const DruckElement& element, float hoehe, float flussHoehe);
     // Lays an atom out for pieces at its place on p; false for an atom that cannot continue.
@@ -118,7 +112,7 @@ private:
     std::vector<std::unique_ptr<HaruSeitenInfo> > m_seiten;
     std::vector<HaruElement*> m_laufendeSeitenElemente;
     std::vector<LesezeichenInfo> m_lesezeichen;
-    std::set<std::pair<const DruckElement*, bool> > m_abstandGemeldet;
     std::set<const DruckElement*> m_zuHochGemeldet;
     HaruZeilenPruefung m_zeilenPruefung;
+    HaruAbstandsRegel m_abstand;
 };

@@ -281,9 +281,12 @@ void HaruText::fillCacheInfo(HaruSeitenInfo* seite, float w, HaruTextCacheInfo& 
     cache.zeilenHoehe = cache.oberlaenge - cache.unterlaenge;
 
     const double oberlaenge = cache.oberlaenge;
-    cache.abstandDavor = m_ohneDavor ? 0 : m_text->getAbstandDavor().getFloat(oberlaenge, DruckPosition::PT);
+    HaruAbstandsRegel& abstand = m_dokument->getAbstandsRegel();
+    cache.abstandDavor =
+        m_ohneDavor ? 0 : abstand.punkte(*m_text, true, m_text->getAbstandDavor().get(oberlaenge, DruckPosition::PT));
     cache.zeilenAbstand = m_text->getZeilenAbstand().getFloat(oberlaenge, DruckPosition::PT);
-    cache.abstandDanach = m_ohneDanach ? 0 : m_text->getAbstandDanach().getFloat(oberlaenge, DruckPosition::PT);
+    cache.abstandDanach =
+        m_ohneDanach ? 0 : abstand.punkte(*m_text, false, m_text->getAbstandDanach().get(oberlaenge, DruckPosition::PT));
     cache.randVertikal = m_text->getRand().getFloat(oberlaenge, DruckPosition::PT);
     cache.randHorizontal = m_text->getRand().getFloat(w, DruckPosition::PT);
 
@@ -442,10 +445,9 @@ float HaruText::eigenerAbstand(bool davor) const {
 }
 
 void HaruText::verwirfEigenenAbstand(bool davor) {
-    float& abstand = davor ? m_cache.abstandDavor : m_cache.abstandDanach;
-    m_cache.hoehe -= abstand;
-    abstand = 0;
+    // Laid out again without it when next measured.
     (davor ? m_ohneDavor : m_ohneDanach) = true;
+    m_cacheGueltig = false;
 }
 
 void HaruText::setzeOrt(HaruSeitenInfo* seite, float links, float /*breite*/) {

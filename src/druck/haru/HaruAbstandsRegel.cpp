@@ -1,0 +1,166 @@
+#include "druck/haru/HaruAbstandsRegel.h"
+
+#include "druck/DruckElement.h"
+#include "druck/haru/HaruElementArt.h"
+#include "druck/haru/HaruSeitenInfo.h"
+#include "druck/haru/HaruZeilenPruefung.h"
+#include "druck/haru/atome/HaruElement.h"
+#include "druck/haru/atome/HaruFortsetzbar.h"
+#include "druck/haru/atome/HaruZeile.h"
+#include "output/pdf/OutputChannelPDFUtils.h"
+#include "util/PrintLog.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const float TOLERANZ = HaruFortsetzbar::TOLERANZ;
+
+float seitenHoehe() {
+    static const float punkte = static_cast<float>(
+        DruckPosition(OUTPUTCHANNELPDF_SEITE_HOEHE_MM, DruckPosition::MM)
+            .get(0, DruckPosition::PT));
+    return punkte;
+}
+
+} // namespace
+
+float HaruAbstandsRegel::punkte(const DruckElement& element, bool davor, double wert) {
+    const float punkte = DruckPosition::alsFloat(wert);
+    if (!std::isfinite(punkte)) {
+        melde(element, davor, punkte, "ist nicht endlich");
+        return 0;
+    }
+    if (std::fabs(punkte) > seitenHoehe()) {
+        melde(element, davor, punkte, "ist groesser als die Seitenhoehe");
+        return 0;
+    }
+    return punkte;
+}
+
+void HaruAbstandsRegel::melde(const DruckElement& element, bool davor, float punkte, const char* grund) {
+    if (!m_gemeldet.insert(std::make_pair(&element, davor)).second) {
+        return;
+    }
+    const std::string& variable = davor ? element.getAbstandDavorVariable() : element.getAbstandDanachVariable();
+    const std::string art = HaruElementArt_name(element);
+    if (!variable.empty()) {
+        // A value from the output context may be a case value: named by its variable only.
+        VEMOPRINT_LOG_ERROR(512, "Abstand %s von Element >%.160s< aus Variable %.128s %s - es wird 0 verwendet",
+                            davor ? "davor" : "danach", art.c_str(), variable.c_str(), grund);
+    } else {
+        VEMOPRINT_LOG_ERROR(512, "Abstand %s von Element >%.160s< (%.2f pt) %s - es wird 0 verwendet",
+                            davor ? "davor" : "danach", art.c_str(), static_cast<double>(punkte), grund);
+    }
+}
+
+float HaruAbstandsRegel::flussHoehe(HaruElement& atom, HaruSeitenInfo* seite, float breite, float hoehe,
+                                    float& davor, float& danach) {
+    float h = atom.getHoehe(seite, hoehe, breite, DruckPosition::PT);
+    davor = 0;
+    danach = 0;
+    if (!atom.isDavorDanachBeruecksichtigt()) {
+        const DruckElement* element = atom.getDruckElement();
+        const double referenz = h > 0 ? h : hoehe;
+        davor = punkte(*element, true, element->getAbstandDavor().get(referenz, DruckPosition::PT));
+        danach = punkte(*element, false, element->getAbstandDanach().get(referenz, DruckPosition::PT));
+        h = h + (davor + danach);
+    }
+    return h;
+}
+
+float HaruAbstandsRegel::neuGemessen(HaruElement& atom, const Lage& lage, float davor, float danach) const {
+    const float h = atom.getHoehe(lage.seite, lage.hoehe, lage.breite, DruckPosition::PT);
+    return atom.isDavorDanachBeruecksichtigt() ? h : h + (davor + danach);
+}
+
+namespace {
+
+// Where the atom's texts may stand side by side: a row by its children at their x, any other atom over its
+// set width, else over its measured one.
+void spannen(HaruElement& atom, HaruSeitenInfo* seite, float links, float breite,
+             std::vector<std::pair<float, float> >& spannen_) {
+    const DruckPosition& gesetzt = atom.getDruckElement()->getPosInfo().breite;
+    const float eigene = gesetzt.getWert() != 0.0 ? gesetzt.getFloat(breite, DruckPosition::PT) : 0.0f;
+    if (HaruZeile* zeile = dynamic_cast<HaruZeile*>(&atom)) {
+        const float rw = eigene > 0 ? eigene : breite;
+        for (const std::unique_ptr<HaruElement>& kind : zeile->getKinder()) {
+            const float cx = kind->getDruckElement()->getPosInfo().x.getFloat(rw, DruckPosition::PT);
+            spannen(*kind, seite, links + cx, rw, spannen_);
+        }
+        return;
+    }
+    const float w = eigene > 0 ? eigene : atom.getBreite(seite, breite, DruckPosition::PT);
+    spannen_.emplace_back(links, links + w);
+}
+
+} // namespace
+
+bool HaruAbstandsRegel::deckt(HaruElement& atom, const Lage& lage, float d, float h, float n) const {
+    if (lage.seite == nullptr || lage.voriges == nullptr) {
+        return false;
+    }
+    const float oben = lage.seite->fluss.oben + lage.y + d;
+    const float unten = lage.seite->fluss.oben + lage.y + h - n;
+    std::vector<std::pair<float, float> > bereiche;
+    spannen(atom, lage.seite, lage.links, lage.breite, bereiche);
+    for (const std::pair<float, float>& bereich : bereiche) {
+        if (m_pruefung.ueberdeckt(*lage.seite, lage.voriges, HaruSeitenBox(bereich.first, oben, bereich.second, unten))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+float HaruAbstandsRegel::ohneRueckzug(HaruElement& atom, Lage& lage, float h, float& davor, float& danach) {
+    const DruckElement& e = *atom.getDruckElement();
+    const bool eigen = atom.isDavorDanachBeruecksichtigt();
+    const float d = eigen ? atom.eigenerAbstand(true) : davor;
+    const float n = eigen ? atom.eigenerAbstand(false) : danach;
+    bool ohneDavor = false;
+    // Refuses one side and measures the atom again without it.
+    auto verwirf = [&](bool seite) {
+        if (eigen) {
+            atom.verwirfEigenenAbstand(seite);
+        } else {
+            (seite ? davor : danach) = 0;
+        }
+        ohneDavor = ohneDavor || seite;
+        return neuGemessen(atom, lage, davor, danach);
+    };
+    // Above what the page holds already, above the flow area, or over a line of the element before.
+    if (d < 0 && (lage.y + d < lage.vorigesOben - TOLERANZ || lage.y + d < -TOLERANZ || deckt(atom, lage, d, h, n))) {
+        melde(e, true, d, UEBER_DEN_INHALT);
+        h = verwirf(true);
+    }
+    if (h < 0 && n < 0) {
+        melde(e, false, n, HOEHE_NEGATIV);
+        h = verwirf(false);
+    }
+    if (h < 0 && d < 0 && !ohneDavor) {
+        melde(e, true, d, HOEHE_NEGATIV);
+        h = verwirf(true);
+    }
+    // The spacing after of the element before pulls this one over its lines.
+    if (lage.vorigesDanach < 0 && lage.voriges != nullptr) {
+        const float dNeu = eigen ? atom.eigenerAbstand(true) : davor;
+        const float nNeu = eigen ? atom.eigenerAbstand(false) : danach;
+        if (deckt(atom, lage, dNeu, h, nNeu)) {
+            melde(*lage.voriges, false, lage.vorigesDanach, UEBER_DEN_INHALT);
+            lage.y -= lage.vorigesDanach;
+            lage.vorigesDanach = 0;
+        }
+    }
+    return h;
+}
+
+bool HaruAbstandsRegel::kindZiehtUeber(float ober, float davor, bool erstes) {
+    if (davor >= 0 && ober >= 0) {
+        return false;
+    }
+    return erstes ? davor < -TOLERANZ : ober + davor < -HaruZeilenPruefung::UEBERDECKUNG;
+}
