@@ -30,6 +30,9 @@ float seitenHoehe() {
 } // namespace
 
 float HaruAbstandsRegel::punkte(const DruckElement& element, bool davor, double wert) {
+    if (m_verworfen.count(std::make_pair(&element, davor)) != 0) {
+        return 0;
+    }
     const float punkte = DruckPosition::alsFloat(wert);
     if (!std::isfinite(punkte)) {
         melde(element, davor, punkte, "ist nicht endlich");
@@ -43,7 +46,7 @@ float HaruAbstandsRegel::punkte(const DruckElement& element, bool davor, double 
 }
 
 void HaruAbstandsRegel::melde(const DruckElement& element, bool davor, float punkte, const char* grund) {
-    if (!m_gemeldet.insert(std::make_pair(&element, davor)).second) {
+    if (!m_verworfen.insert(std::make_pair(&element, davor)).second) {
         return;
     }
     const std::string& variable = davor ? element.getAbstandDavorVariable() : element.getAbstandDanachVariable();
@@ -158,9 +161,35 @@ float HaruAbstandsRegel::ohneRueckzug(HaruElement& atom, Lage& lage, float h, fl
     return h;
 }
 
-bool HaruAbstandsRegel::kindZiehtUeber(float ober, float davor, bool erstes) {
-    if (davor >= 0 && ober >= 0) {
-        return false;
+bool HaruAbstandsRegel::kindAbstand(HaruElement& kind, HaruElement* vorher, double referenz, float& ober,
+                                    float& davor, float& danach) {
+    const DruckElement& e = *kind.getDruckElement();
+    const bool eigen = kind.isDavorDanachBeruecksichtigt();
+    davor = 0;
+    danach = 0;
+    if (!eigen) {
+        davor = punkte(e, true, e.getAbstandDavor().get(referenz, DruckPosition::PT));
+        danach = punkte(e, false, e.getAbstandDanach().get(referenz, DruckPosition::PT));
     }
-    return erstes ? davor < -TOLERANZ : ober + davor < -HaruZeilenPruefung::UEBERDECKUNG;
+    float d = eigen ? kind.eigenerAbstand(true) : davor;
+    const bool ueber = vorher == nullptr ? d < -TOLERANZ : ober + d < -HaruZeilenPruefung::UEBERDECKUNG;
+    bool vorherNeu = false;
+    if (ueber && d < 0) {
+        melde(e, true, d, UEBER_DEN_INHALT);
+        if (eigen) {
+            kind.verwirfEigenenAbstand(true);
+        } else {
+            davor = 0;
+        }
+        d = 0;
+    }
+    if (vorher != nullptr && ober < 0 && ober + d < -HaruZeilenPruefung::UEBERDECKUNG) {
+        melde(*vorher->getDruckElement(), false, ober, UEBER_DEN_INHALT);
+        if (vorher->isDavorDanachBeruecksichtigt()) {
+            vorher->verwirfEigenenAbstand(false);
+        }
+        vorherNeu = true;
+    }
+    ober = eigen ? kind.eigenerAbstand(false) : danach;
+    return vorherNeu;
 }

@@ -41,7 +41,7 @@ public:
     HaruAbstandsRegel(const HaruAbstandsRegel&) = delete;
     HaruAbstandsRegel& operator=(const HaruAbstandsRegel&) = delete;
 
-    // A spacing in points, or 0 with an error line.
+    // A spacing in points, or 0 with an error line; 0 too for a side refused before.
     float punkte(const DruckElement& element, bool davor, double wert);
     // The error line of a refused spacing, once per element and side.
     void melde(const DruckElement& element, bool davor, float punkte, const char* grund);
@@ -52,10 +52,13 @@ public:
     // Height h (flussHoehe at lage) without the negative spacings that the rules refuse; davor and danach
     // lose what is refused. A refused spacing after of the element before moves lage.y down by it.
     float ohneRueckzug(HaruElement& atom, Lage& lage, float h, float& davor, float& danach);
-    // The spacings of stacked children: ober is the gap above a child (the spacing after of the child
-    // before it, or 0 for the first) and davor its spacing before; false when the pull of both brings the
-    // child over the one before it.
-    static bool kindZiehtUeber(float ober, float davor, bool erstes);
+    // The spacings of a child that a flow-text box stacks, at the reference height referenz (davor and
+    // danach: 0 for a text, which holds its own): a pull of its spacing before, or of the spacing after of
+    // the child before it (vorher, null for the first), that brings it over that child or the first child
+    // above the box is refused. ober is that spacing after, updated to this child's. True when a spacing
+    // of vorher was refused: the caller measures again (a refused spacing stays refused).
+    bool kindAbstand(HaruElement& kind, HaruElement* vorher, double referenz, float& ober, float& davor,
+                     float& danach);
 
     static constexpr const char* UEBER_DEN_INHALT = "zieht ueber den Inhalt davor zurueck";
     static constexpr const char* HOEHE_NEGATIV = "macht die Hoehe negativ";
@@ -67,5 +70,5 @@ private:
     float neuGemessen(HaruElement& atom, const Lage& lage, float davor, float danach) const;
 
     const HaruZeilenPruefung& m_pruefung;
-    std::set<std::pair<const DruckElement*, bool> > m_gemeldet;
+    std::set<std::pair<const DruckElement*, bool> > m_verworfen;
 };

@@ -1,6 +1,7 @@
 #include "druck/haru/atome/HaruFliesstextBox.h"
 
 #include "druck/DruckFliesstextBox.h"
+#include "druck/haru/HaruDokument.h"
 #include "druck/haru/HaruSeitenInfo.h"
 #include "druck/haru/atome/HaruRahmen.h"
 #include "druck/haru/atome/HaruText.h"
@@ -43,17 +44,31 @@ float HaruFliesstextBox::getHoehe(HaruSeitenInfo* seite, float referenzHoehe, fl
     if (breite <= 0) {
         breite = referenzBreite;
     }
+    HaruAbstandsRegel& regel = m_dokument->getAbstandsRegel();
     float summe = 0;
-    for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
-        summe += kind->getHoehe(seite, referenzHoehe, breite, einheit);
-        const DruckElement* element = kind->getDruckElement();
-        const DruckPosition& y = element->getPosInfo().y;
-        if (!y.isProzent()) {
-            summe += static_cast<float>(y.get(referenzHoehe, DruckPosition::PT));
-        }
-        if (!kind->isDavorDanachBeruecksichtigt()) {
-            summe += static_cast<float>(element->getAbstandDavor().get(0, DruckPosition::PT)) +
-                     static_cast<float>(element->getAbstandDanach().get(0, DruckPosition::PT));
+    // Summed again from the first child when a spacing of a child before is refused (it stays refused).
+    for (bool nochmal = true; nochmal;) {
+        nochmal = false;
+        summe = 0;
+        float ober = 0;
+        HaruElement* vorher = nullptr;
+        for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
+            kind->getHoehe(seite, referenzHoehe, breite, einheit);
+            float davor;
+            float danach;
+            if (regel.kindAbstand(*kind, vorher, 0, ober, davor, danach)) {
+                nochmal = true;
+                break;
+            }
+            vorher = kind.get();
+            summe += kind->getHoehe(seite, referenzHoehe, breite, einheit);
+            const DruckPosition& y = kind->getDruckElement()->getPosInfo().y;
+            if (!y.isProzent()) {
+                summe += static_cast<float>(y.get(referenzHoehe, DruckPosition::PT));
+            }
+            if (!kind->isDavorDanachBeruecksichtigt()) {
+                summe += davor + danach;
+            }
         }
     }
     const float minimum = static_cast<float>(m_box->getMinHoehe().get(referenzHoehe, DruckPosition::PT));
@@ -82,18 +97,19 @@ HaruBox HaruFliesstextBox::zeichne(HaruSeitenInfo* seite, float x, float y, floa
         if (bw <= 0) {
             bw = breite;
         }
+        HaruAbstandsRegel& regel = m_dokument->getAbstandsRegel();
+        float ober = 0;
+        HaruElement* vorher = nullptr;
         for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
-            const DruckElement* element = kind->getDruckElement();
-            const DruckPosInfo& pos = element->getPosInfo();
+            const DruckPosInfo& pos = kind->getDruckElement()->getPosInfo();
             const float cx = static_cast<float>(pos.x.get(bw, DruckPosition::PT));
             const float cy = static_cast<float>(pos.y.get(bh, DruckPosition::PT));
-            float davor = 0;
-            float danach = 0;
-            if (!kind->isDavorDanachBeruecksichtigt()) {
-                const float kindHoehe = kind->getHoehe(seite, bh, bw, DruckPosition::PT);
-                davor = static_cast<float>(element->getAbstandDavor().get(kindHoehe, DruckPosition::PT));
-                danach = static_cast<float>(element->getAbstandDanach().get(kindHoehe, DruckPosition::PT));
-            }
+            const float kindHoehe =
+                kind->isDavorDanachBeruecksichtigt() ? 0.0f : kind->getHoehe(seite, bh, bw, DruckPosition::PT);
+            float davor;
+            float danach;
+            regel.kindAbstand(*kind, vorher, kindHoehe, ober, davor, danach);
+            vorher = kind.get();
             HaruBox kindBox = zeichneKind(*kind, seite, x + cx, oben + cy + box.hoehe + davor, bw, hoehe);
             if (danach > 0) {
                 kindBox.hoehe += danach;

@@ -1,6 +1,7 @@
 #include "druck/haru/atome/HaruStapel.h"
 
 #include "druck/DruckElement.h"
+#include "druck/haru/HaruDokument.h"
 #include "druck/haru/HaruSeitenInfo.h"
 #include "druck/haru/atome/HaruFortsetzbar.h"
 #include "druck/haru/atome/HaruZeichenHilfe.h"
@@ -14,16 +15,28 @@ const float ALLES = 1e30f;
 
 } // namespace
 
-void HaruStapel::messe(Teil& teil, HaruSeitenInfo* seite, float links, float hoehe) {
+void HaruStapel::messe(size_t i, HaruSeitenInfo* seite, float links, float hoehe) {
+    Teil& teil = m_teile[i];
     HaruElement& kind = *teil.kind;
-    const DruckElement* element = kind.getDruckElement();
     kind.setzeOrt(seite, links + teil.dx, m_breite);
     teil.hoehe = kind.getHoehe(seite, hoehe, m_breite, DruckPosition::PT);
     teil.davor = 0;
     teil.danach = 0;
-    if (m_mitKinderAbstand && !kind.isDavorDanachBeruecksichtigt()) {
-        teil.davor = static_cast<float>(element->getAbstandDavor().get(teil.hoehe, DruckPosition::PT));
-        teil.danach = static_cast<float>(element->getAbstandDanach().get(teil.hoehe, DruckPosition::PT));
+    if (!m_mitKinderAbstand) {
+        return;
+    }
+    HaruAbstandsRegel& regel = kind.getDokument()->getAbstandsRegel();
+    HaruElement* vorher = i > 0 ? m_teile[i - 1].kind : nullptr;
+    float ober = 0;
+    if (vorher != nullptr) {
+        ober = vorher->isDavorDanachBeruecksichtigt() ? vorher->eigenerAbstand(false) : m_teile[i - 1].danach;
+    }
+    if (regel.kindAbstand(kind, vorher, teil.hoehe, ober, teil.davor, teil.danach)) {
+        messe(i - 1, seite, links, hoehe); // its spacing after refused
+    }
+    if (kind.isDavorDanachBeruecksichtigt()) {
+        teil.hoehe = kind.getHoehe(seite, hoehe, m_breite, DruckPosition::PT);
+    } else {
         teil.hoehe += teil.davor + teil.danach;
     }
 }
@@ -42,15 +55,19 @@ void HaruStapel::legen(const HaruContainer::kinder_t& kinder, HaruSeitenInfo* se
     m_breite = breite;
     for (const std::unique_ptr<HaruElement>& kind : kinder) {
         const DruckPosInfo& pos = kind->getDruckElement()->getPosInfo();
-        Teil teil{kind.get(), nullptr, static_cast<float>(pos.x.get(breite, DruckPosition::PT)),
-                  pos.y.isProzent() ? 0.0f : static_cast<float>(pos.y.get(hoehe, DruckPosition::PT)), 0, 0, 0};
-        messe(teil, seite, links, hoehe);
-        HaruFortsetzbar* fort = dynamic_cast<HaruFortsetzbar*>(kind.get());
+        m_teile.push_back(Teil{kind.get(), nullptr, static_cast<float>(pos.x.get(breite, DruckPosition::PT)),
+                               pos.y.isProzent() ? 0.0f : static_cast<float>(pos.y.get(hoehe, DruckPosition::PT)), 0,
+                               0, 0});
+    }
+    for (size_t i = 0; i < m_teile.size(); ++i) {
+        messe(i, seite, links, hoehe);
+    }
+    for (Teil& teil : m_teile) {
+        HaruFortsetzbar* fort = dynamic_cast<HaruFortsetzbar*>(teil.kind);
         if (fort != nullptr &&
             fort->stueckeBeginnen(seite, links + teil.dx, breite, hoehe, teil.davor, teil.danach)) {
             teil.fort = fort;
         }
-        m_teile.push_back(teil);
     }
 }
 
@@ -64,7 +81,7 @@ void HaruStapel::neuLegen(HaruSeitenInfo* seite, float links, float breite, floa
             continue;
         }
         // Not begun yet: measured again where it will be drawn.
-        messe(teil, seite, links, hoehe);
+        messe(i, seite, links, hoehe);
         if (teil.fort != nullptr) {
             teil.fort->stueckeNeuLegen(seite, links + teil.dx, breite, hoehe);
         }

@@ -50,8 +50,9 @@ private:
         float hoehe;  // the child drawn whole, with its spacing
     };
 
-    // The child's height drawn whole at its place, with its spacing.
-    void messe(Teil& teil, HaruSeitenInfo* seite, float links, float hoehe);
+    // Child i's height drawn whole at its place, with its spacing as the rules leave it (the child before
+    // is measured again when its spacing after is refused).
+    void messe(size_t i, HaruSeitenInfo* seite, float links, float hoehe);
     struct Plan {
         size_t ende = 0;        // the first part the piece does not finish
         size_t stueckTeil = 0;  // the part drawn as a piece into teilPlatz, when stueck
