@@ -2,6 +2,7 @@
 // every word reaches the page once, in order, inside the page and above the
 // footer, whether the value is a one-line text past the page edge, a long
 // text in a row, a table column or nested boxes, or runs onto narrower pages.
+#include "CaseFile.h"
 #include "RequestFuzzInput.h"
 #include "SampleFiles.h"
 #include "druck/support/PdfPruefung.h"
@@ -47,20 +48,9 @@ void ersetze(std::string& text, const std::string& alt, const std::string& neu) 
 
 // The sample case with the first value of a field replaced.
 std::string fallMitWert(const std::string& feld, const std::string& wert) {
-    std::string fall = lies(VEMO_SAMPLE_CASE);
-    const std::string kopf = "feld = " + feld + ";";
-    std::string::size_type pos = fall.find(kopf);
-    EXPECT_NE(pos, std::string::npos) << feld;
-    if (pos == std::string::npos) {
-        return fall;
-    }
-    std::string::size_type wertAnfang = pos;
-    for (int i = 0; i < 5; ++i) {
-        wertAnfang = fall.find(';', wertAnfang) + 1;
-    }
-    const std::string::size_type ende = fall.find('\n', pos);
-    fall.replace(wertAnfang, ende - wertAnfang, wert);
-    return fall;
+    casefile::CaseFile fall = casefile::CaseFile::read(VEMO_SAMPLE_CASE);
+    EXPECT_TRUE(fall.setValue(feld, wert)) << feld;
+    return fall.text();
 }
 
 struct Druck {
