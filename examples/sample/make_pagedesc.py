@@ -114,7 +114,7 @@ xml = """<?xml version="1.0" encoding="ISO-8859-15"?>
     </vorlage>
     <vorlage ID="erlaeuterung">
       <fliesstextbox xpos="0" breite="175" rand="2" rahmen="0.3" platzDavor="2">
-        <drucktext inhalt="feld.wert" breite="171" fontgroesse="9" textumbruch="true"/>
+        <drucktext inhalt="feld.wert" breite="175" rand="2" fontgroesse="9" textumbruch="true"/>
       </fliesstextbox>
     </vorlage>
   </formatvorlagen>

@@ -1,5 +1,6 @@
 #include "util/LiteralText.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -26,6 +27,17 @@ std::string LiteralText::withoutDropped(const std::string& text) {
         }
     }
     return result;
+}
+
+const std::string* LiteralText::tabsAsBlanks(const std::string* text, std::string& copy) {
+    if (text->find('\t') == std::string::npos) {
+        return text;
+    }
+    if (text != &copy) {
+        copy = *text;
+    }
+    std::replace(copy.begin(), copy.end(), '\t', ' ');
+    return &copy;
 }
 
 std::string LiteralText::withoutGuards(const std::string& text) {

@@ -9,6 +9,7 @@
 // the other control bytes (isDropped), so the printed bytes are the case
 // value less those bytes; readers that are no substitution pass read the
 // text withoutGuards. A value that is the whole text gets no border guard.
+// The PDF prints a tab as a blank (tabsAsBlanks); the dump keeps it.
 #pragma once
 
 #include <string>
@@ -23,6 +24,10 @@ public:
     static bool hasDropped(const std::string& text);
     // text without the bytes that isDropped.
     static std::string withoutDropped(const std::string& text);
+
+    // The text a PDF prints and measures: text itself without a tab, else copy
+    // (which may be text itself) holding text with a blank for every tab.
+    static const std::string* tabsAsBlanks(const std::string* text, std::string& copy);
 
     // text without GUARD bytes.
     static std::string withoutGuards(const std::string& text);

@@ -2,6 +2,7 @@
 // every word reaches the page once, in order, inside the page and above the
 // footer, whether the value is a one-line text past the page edge, a long
 // text in a row, a table column or nested boxes, or runs onto narrower pages.
+#include "CaseFile.h"
 #include "RequestFuzzInput.h"
 #include "SampleFiles.h"
 #include "druck/support/PdfPruefung.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <sstream>
@@ -47,20 +49,9 @@ void ersetze(std::string& text, const std::string& alt, const std::string& neu) 
 
 // The sample case with the first value of a field replaced.
 std::string fallMitWert(const std::string& feld, const std::string& wert) {
-    std::string fall = lies(VEMO_SAMPLE_CASE);
-    const std::string kopf = "feld = " + feld + ";";
-    std::string::size_type pos = fall.find(kopf);
-    EXPECT_NE(pos, std::string::npos) << feld;
-    if (pos == std::string::npos) {
-        return fall;
-    }
-    std::string::size_type wertAnfang = pos;
-    for (int i = 0; i < 5; ++i) {
-        wertAnfang = fall.find(';', wertAnfang) + 1;
-    }
-    const std::string::size_type ende = fall.find('\n', pos);
-    fall.replace(wertAnfang, ende - wertAnfang, wert);
-    return fall;
+    casefile::CaseFile fall = casefile::CaseFile::read(VEMO_SAMPLE_CASE);
+    EXPECT_TRUE(fall.setValue(feld, wert)) << feld;
+    return fall.text();
 }
 
 struct Druck {
@@ -221,6 +212,9 @@ TEST_F(LangeWerte, TheSamplesContinuedExplanationIsFramedOnEachPiece) {
     ASSERT_NE(anfang, nullptr);
     ASSERT_NE(ende, nullptr);
     ASSERT_GT(ende->seite, anfang->seite);
+    // The first, short explanation ends with this word; its box may share a page with the continued one.
+    const PdfWort* erste = vemo::test::findeWort(worte, "\303\274berwiesen.");
+    ASSERT_NE(erste, nullptr);
     for (int seite = anfang->seite; seite <= ende->seite; ++seite) {
         // The box is 175 mm wide; the page head's rectangle of that width is 22 mm high.
         size_t rahmen = 0;
@@ -232,8 +226,54 @@ TEST_F(LangeWerte, TheSamplesContinuedExplanationIsFramedOnEachPiece) {
                 ++rahmen;
             }
         }
-        EXPECT_EQ(1u, rahmen) << "page " << seite;
+        EXPECT_EQ(seite == erste->seite ? 2u : 1u, rahmen) << "page " << seite;
     }
+}
+
+// Every text inside an explanation's frame keeps 1 mm clear of it on each side.
+TEST_F(LangeWerte, TheSamplesExplanationsKeepClearOfTheirFrames) {
+    requestfuzz::RequestFuzzCase lauf(VEMO_SAMPLE_CASE);
+    std::string pdf;
+    ASSERT_EQ(lauf.pdf(sample::seitenbeschreibung(), pdf), 0);
+    const std::string pfad = vemo::test::schreibeDatei("sample.pdf", pdf);
+    const std::vector<PdfWort> worte = vemo::test::pdfWorte(pfad);
+    const std::vector<std::string> inhalte = vemo::test::seitenInhalte(pfad);
+    const double abstand = PUNKTE_JE_MM;
+    size_t rahmen = 0;
+    for (size_t seite = 1; seite <= inhalte.size(); ++seite) {
+        std::istringstream zeilen(inhalte[seite - 1]);
+        std::string zeile;
+        while (std::getline(zeilen, zeile)) {
+            // "x y 496.06299 h re" with the origin at the page's top: the 175 mm boxes but the page head's.
+            double x = 0;
+            double y = 0;
+            double b = 0;
+            double h = 0;
+            char re[3] = {0};
+            if (std::sscanf(zeile.c_str(), "%lf %lf %lf %lf %2s", &x, &y, &b, &h, re) != 5 ||
+                std::string(re) != "re" || std::fabs(b - 496.06299) > 0.001 || std::fabs(h + 62.36221) < 0.001) {
+                continue;
+            }
+            ++rahmen;
+            const double oben = -y;
+            const double unten = -y - h;
+            size_t innen = 0;
+            for (const PdfWort& w : worte) {
+                const double mx = (w.xMin + w.xMax) / 2;
+                const double my = (w.yMin + w.yMax) / 2;
+                if (w.seite != static_cast<int>(seite) || mx < x || mx > x + b || my < oben || my > unten) {
+                    continue;
+                }
+                ++innen;
+                EXPECT_GE(w.xMin, x + abstand) << w.text << " on page " << seite;
+                EXPECT_LE(w.xMax, x + b - abstand) << w.text << " on page " << seite;
+                EXPECT_GE(w.yMin, oben + abstand) << w.text << " on page " << seite;
+                EXPECT_LE(w.yMax, unten - abstand) << w.text << " on page " << seite;
+            }
+            EXPECT_GT(innen, 0u) << "page " << seite;
+        }
+    }
+    EXPECT_EQ(4u, rahmen); // the first explanation and the three pieces of the second
 }
 
 } // namespace

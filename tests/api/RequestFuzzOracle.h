@@ -13,6 +13,7 @@
 // Each answers the empty text when the printout is right, else what is wrong.
 #pragma once
 
+#include "CaseFile.h"
 #include "SampleFiles.h"
 #include "support/PdfContentStream.h"
 
@@ -23,7 +24,6 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
-#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -81,46 +81,32 @@ struct CaseMarks {
     std::string canary;
 };
 
-inline std::string trimmed(const std::string& text) {
-    const size_t from = text.find_first_not_of(" \t\r\n");
-    return from == std::string::npos ? std::string() : text.substr(from, text.find_last_not_of(" \t\r\n") + 1 - from);
-}
-
 // Values that print as they are and stand for the case alone: text fields of letters and digits (control
 // bytes dropped as the component drops them), at least 4 long with a letter, found in no other entry.
 inline CaseMarks caseMarks(const std::string& caseFile) {
-    std::ifstream in(caseFile, std::ios::binary);
     std::vector<std::string> otherEntries;
     std::set<std::string> numberFields;
     std::vector<std::pair<std::string, std::string>> fields;
     CaseMarks marks;
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::string text = trimmed(line);
-        const size_t equals = text.find('=');
-        if (text.empty() || text[0] == '#' || equals == std::string::npos) {
+    casefile::Field field;
+    const casefile::CaseFile file = casefile::CaseFile::read(caseFile);
+    for (const casefile::Record& record : file.records()) {
+        if (record.key.empty()) {
             continue;
         }
-        const std::string key = trimmed(text.substr(0, equals));
-        const std::string value = trimmed(text.substr(equals + 1));
-        if (key == "feld") {
-            size_t from = 0;
-            for (int i = 0; i < 5 && from != std::string::npos; ++i) {
-                const size_t semicolon = value.find(';', from);
-                from = semicolon == std::string::npos ? semicolon : semicolon + 1;
-            }
-            if (from != std::string::npos) {
-                fields.emplace_back(value.substr(0, value.find(';')), value.substr(from));
+        if (record.isField()) {
+            if (record.field(field)) {
+                fields.emplace_back(field.kennung, field.value);
             }
             continue;
         }
-        if (key == "zahlformat") {
-            numberFields.insert(value.substr(0, value.find(';')));
+        if (record.key == "zahlformat") {
+            numberFields.insert(casefile::trimmed(record.value.substr(0, record.value.find(';'))));
         }
-        if (key == "parameter." + canaryName()) {
-            marks.canary = value;
+        if (record.key == "parameter." + canaryName()) {
+            marks.canary = record.value;
         }
-        otherEntries.push_back(text);
+        otherEntries.push_back(casefile::trimmed(record.line));
     }
     for (const auto& field : fields) {
         std::string value;

@@ -139,6 +139,20 @@ TEST(LiteralTextTest, DroppedBytesAreNulAndControlsButTabLineFeedCarriageReturn)
     EXPECT_FALSE(LiteralText::hasDropped("a\tb\r\n \240"));
 }
 
+// The copy may be the text itself, as for a page text substituted into it.
+TEST(LiteralTextTest, TabsBecomeBlanksInACopyOnlyWhenThereAreAny) {
+    const std::string ohne = "Ingenieurin f\374r";
+    std::string kopie = "alt";
+    EXPECT_EQ(&ohne, LiteralText::tabsAsBlanks(&ohne, kopie));
+    EXPECT_EQ("alt", kopie);
+    const std::string mit = "\tIngenieurin\t\tf\374r\t";
+    EXPECT_EQ(&kopie, LiteralText::tabsAsBlanks(&mit, kopie));
+    EXPECT_EQ(" Ingenieurin  f\374r ", kopie);
+    std::string selbst = "Seite 1\tvon 2";
+    EXPECT_EQ(&selbst, LiteralText::tabsAsBlanks(&selbst, selbst));
+    EXPECT_EQ("Seite 1 von 2", selbst);
+}
+
 TEST(LiteralTextTest, LiteralEntriesAreNotSubstituted) {
     BaseIntrusivePtr<SimplyTypedMap> entries(new SimplyTypedMap());
     entries->setLiteralStringVariable("feld.wert", "Erika ${kopf}");

@@ -64,10 +64,10 @@ int OutputChannelPDF::createNewDocument(std::string& name) {
     if (!document) {
         throw OutOfMemoryException("Memory Allocation failed!", __FILE__, __LINE__);
     }
-    document->setRandLinks(DruckPosition(0.0, DruckPosition::MM));
-    document->setRandRechts(DruckPosition(0.0, DruckPosition::MM));
-    document->setRandOben(DruckPosition(10.0, DruckPosition::MM));
-    document->setRandUnten(DruckPosition(20.0, DruckPosition::MM));
+    document->setRandLinks(DruckPosition(RAND_LINKS_MM, DruckPosition::MM));
+    document->setRandRechts(DruckPosition(RAND_RECHTS_MM, DruckPosition::MM));
+    document->setRandOben(DruckPosition(RAND_OBEN_MM, DruckPosition::MM));
+    document->setRandUnten(DruckPosition(RAND_UNTEN_MM, DruckPosition::MM));
     m_documents.push_back(document);
     m_curDocument = document;
     VEMOPRINT_TRACE_LEAVE("OutputChannelPDF::createNewDocument");

@@ -55,6 +55,12 @@ public:
     int finalizeOutput() override;
     std::string getOutputFormat() const override; // "pdf"
 
+    // The margins (mm) of every new document until a run-data area sets others.
+    static constexpr int32_t RAND_OBEN_MM = 10;
+    static constexpr int32_t RAND_RECHTS_MM = 0;
+    static constexpr int32_t RAND_UNTEN_MM = 20;
+    static constexpr int32_t RAND_LINKS_MM = 0;
+
     virtual int createNewDocument(std::string& name);
     virtual void renderComplexNode(OutputNode* node);
     virtual bool createVorlagenPuffer(const std::string& key, tag_list_t& tags, OutputNode* node);

@@ -2,9 +2,12 @@
 
 #include "druck/DruckDokument.h"
 #include "druck/DruckPosition.h"
+#include "output/pdf/OutputChannelPDF.h"
 #include "util/PrintLog.h"
 
 #include <vemo/util/StringUtils.h>
+
+#include <utility>
 
 namespace vemo {
 namespace print {
@@ -16,6 +19,7 @@ namespace {
 // The page of the drawing layer: A4 portrait, in millimetres.
 const long long SEITE_BREITE_MM = 210;
 const long long SEITE_HOEHE_MM = 297;
+const char* const ANGABE_IGNORIERT = "Angabe wird ignoriert";
 
 } // namespace
 
@@ -38,16 +42,32 @@ void XMLHaruLaufdatenbereich::render(OutputChannelPDF*, DruckContainer* containe
         return;
     }
     const char* const namen[] = {"randOben", "randRechts", "randUnten", "randLinks"};
-    const int32_t raender[] = {m_randOben, m_randRechts, m_randUnten, m_randLinks};
+    int32_t raender[] = {m_randOben, m_randRechts, m_randUnten, m_randLinks};
+    const int32_t standard[] = {OutputChannelPDF::RAND_OBEN_MM, OutputChannelPDF::RAND_RECHTS_MM,
+                                OutputChannelPDF::RAND_UNTEN_MM, OutputChannelPDF::RAND_LINKS_MM};
     for (size_t i = 0; i < 4; ++i) {
         if (raender[i] < 0) {
-            logUnzulaessigerWert(namen[i], "Laufdatenbereich wird ignoriert");
-            return;
+            logUnzulaessigerWert(namen[i], ANGABE_IGNORIERT);
+            raender[i] = standard[i];
         }
     }
-    if (!lassenFlussFrei("randOben", m_randOben, "randUnten", m_randUnten, SEITE_HOEHE_MM) ||
-        !lassenFlussFrei("randLinks", m_randLinks, "randRechts", m_randRechts, SEITE_BREITE_MM)) {
-        return;
+    // Opposite margins that leave no room: the larger one takes its default,
+    // and should that not do, the other one as well.
+    const size_t paare[][2] = {{0, 2}, {3, 1}};
+    const long long seiten[] = {SEITE_HOEHE_MM, SEITE_BREITE_MM};
+    for (size_t p = 0; p < 2; ++p) {
+        size_t groesser = paare[p][0];
+        size_t kleiner = paare[p][1];
+        if (raender[kleiner] > raender[groesser]) {
+            std::swap(groesser, kleiner);
+        }
+        for (size_t seite : {groesser, kleiner}) {
+            if (static_cast<long long>(raender[groesser]) + raender[kleiner] < seiten[p]) {
+                break;
+            }
+            logUnzulaessigerWert(namen[seite], ANGABE_IGNORIERT);
+            raender[seite] = standard[seite];
+        }
     }
     DruckDokument* dokument = dynamic_cast<DruckDokument*>(container);
     if (dokument == nullptr) {
@@ -57,22 +77,13 @@ void XMLHaruLaufdatenbereich::render(OutputChannelPDF*, DruckContainer* containe
     }
     VEMOPRINT_LOG_DEBUG(256, "Laufdatenbereich wird gesetzt auf: %s",
                         vemo::util::getFormattedString(128, "{randoben=%d,randrechts=%d,randunten=%d,randlinks=%d}",
-                                                       m_randOben, m_randRechts, m_randUnten, m_randLinks)
+                                                       raender[0], raender[1], raender[2], raender[3])
                             .c_str());
-    dokument->setRandLinks(DruckPosition(m_randLinks, DruckPosition::MM));
-    dokument->setRandRechts(DruckPosition(m_randRechts, DruckPosition::MM));
-    dokument->setRandOben(DruckPosition(m_randOben, DruckPosition::MM));
-    dokument->setRandUnten(DruckPosition(m_randUnten, DruckPosition::MM));
+    dokument->setRandLinks(DruckPosition(raender[3], DruckPosition::MM));
+    dokument->setRandRechts(DruckPosition(raender[1], DruckPosition::MM));
+    dokument->setRandOben(DruckPosition(raender[0], DruckPosition::MM));
+    dokument->setRandUnten(DruckPosition(raender[2], DruckPosition::MM));
     VEMOPRINT_TRACE_LEAVE("XMLHaruLaufdatenbereich::render");
-}
-
-bool XMLHaruLaufdatenbereich::lassenFlussFrei(const char* erster, int32_t ersterRand, const char* zweiter,
-                                              int32_t zweiterRand, long long seite) {
-    if (static_cast<long long>(ersterRand) + zweiterRand < seite) {
-        return true;
-    }
-    logUnzulaessigerWert(ersterRand >= zweiterRand ? erster : zweiter, "Laufdatenbereich wird ignoriert");
-    return false;
 }
 
 BaseObject* AllocatorXMLHaruLaufdatenbereich::allocate() { return new XMLHaruLaufdatenbereich(); }

@@ -1,7 +1,8 @@
 // PDF tag that sets the four margins (millimetres) of the document it stands
-// in directly; with a margin missing, a negative margin, margins that leave
-// no flow area on the page, or inside another container, it logs and
-// changes nothing.
+// in directly; with a margin missing, or inside another container, it logs
+// and changes nothing. A negative margin, or the larger of two opposite
+// margins that leave no flow area on the page, is logged and takes the
+// channel's default for its side; the others stay as given.
 #pragma once
 
 #include "output/pdf/XMLHaruBaseXMLConfigObject.h"
@@ -23,10 +24,6 @@ public:
     void render(OutputChannelPDF* channel, DruckContainer* container, OutputNode* node) override;
 
 private:
-    // The two opposite margins leave room on a page side of seite mm; else
-    // an error line names the larger one.
-    bool lassenFlussFrei(const char* erster, int32_t ersterRand, const char* zweiter, int32_t zweiterRand,
-                         long long seite);
     int32_t m_randOben;
     int32_t m_randRechts;
     int32_t m_randUnten;

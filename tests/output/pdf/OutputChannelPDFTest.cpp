@@ -259,6 +259,62 @@ TEST(OutputChannelPDF, DocumentsAndRunDataAreas) {
     EXPECT_DOUBLE_EQ(0.0, mm(docs[3]->getRandLinks()));
 }
 
+// A refused margin takes the channel's default for its side (top 10, right
+// 0, bottom 20, left 0 mm); the other margins stay as given.
+TEST(OutputChannelPDF, RefusedRunDataMarginTakesItsSidesDefault) {
+    struct Fall {
+        std::string raender;                // attributes of <laufdatenbereich>
+        double oben, rechts, unten, links; // mm afterwards
+        std::vector<std::string> abgelehnt; // refused attributes, in order
+    };
+    const std::vector<Fall> faelle = {
+        {"randOben=\"40\" randRechts=\"15\" randUnten=\"25\" randLinks=\"-100\"", 40, 15, 25, 0, {"randLinks"}},
+        {"randOben=\"-1\" randRechts=\"-2147483648\" randUnten=\"25\" randLinks=\"20\"", 10, 0, 25, 20,
+         {"randOben", "randRechts"}},
+        {"randOben=\"150\" randRechts=\"0\" randUnten=\"147\" randLinks=\"5\"", 10, 0, 147, 5, {"randOben"}},
+        {"randOben=\"10\" randRechts=\"110\" randUnten=\"10\" randLinks=\"100\"", 10, 0, 10, 100, {"randRechts"}},
+        {"randOben=\"290\" randRechts=\"5\" randUnten=\"290\" randLinks=\"5\"", 10, 5, 20, 5,
+         {"randOben", "randUnten"}},
+        {"randOben=\"-5\" randRechts=\"5\" randUnten=\"300\" randLinks=\"5\"", 10, 5, 20, 5,
+         {"randOben", "randUnten"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.raender);
+        PdfFactoryScope factory;
+        PdfRendering rendering("<vorlage ID=\"v\"><laufdatenbereich " + f.raender + "/></vorlage>");
+        ScopedLogCapture capture(Level::Error);
+        rendering.render("v");
+        const DruckDokument* dokument = rendering.document();
+        EXPECT_DOUBLE_EQ(f.oben, mm(dokument->getRandOben()));
+        EXPECT_DOUBLE_EQ(f.rechts, mm(dokument->getRandRechts()));
+        EXPECT_DOUBLE_EQ(f.unten, mm(dokument->getRandUnten()));
+        EXPECT_DOUBLE_EQ(f.links, mm(dokument->getRandLinks()));
+        const auto& records = capture.sink().records();
+        ASSERT_EQ(f.abgelehnt.size(), records.size());
+        for (size_t i = 0; i < records.size(); ++i) {
+            EXPECT_NE(std::string::npos, records[i].line.find("<HaruLaufdatenbereich>: " + f.abgelehnt[i] + "=\""))
+                << records[i].line;
+            EXPECT_NE(std::string::npos, records[i].line.find("- Angabe wird ignoriert")) << records[i].line;
+        }
+    }
+}
+
+// The flow of the page starts at the top margin that was given next to a refused left one.
+TEST(OutputChannelPDF, GoodMarginsNextToARefusedOneAreDrawn) {
+    PdfFactoryScope factory;
+    PdfRendering rendering("<vorlage ID=\"v\"><laufdatenbereich randOben=\"40\" randRechts=\"15\" "
+                           "randUnten=\"25\" randLinks=\"-100\"/><text inhalt=\"w\" breite=\"60\"/></vorlage>");
+    rendering.render("v", {{"w", "Oben"}});
+    const std::string pfad = vemo::test::schreibeDatei("rand.pdf", rendering.pdf());
+    const std::vector<vemo::test::PdfWort> worte = vemo::test::pdfWorte(pfad);
+    const vemo::test::PdfWort* wort = vemo::test::findeWort(worte, "Oben", 1);
+    ASSERT_NE(nullptr, wort);
+    const double pt40 = 40.0 * 72.0 / 25.4;
+    EXPECT_GE(wort->yMin, pt40 - 1.0);
+    EXPECT_LT(wort->yMin, pt40 + 12.0);
+    EXPECT_LT(wort->xMin, 5.0); // the default left margin: 0
+}
+
 namespace {
 
 // Refuses every assign, as a full or closed host buffer does.

@@ -307,6 +307,7 @@ void HaruText::fillCacheInfo(HaruSeitenInfo* seite, float w, HaruTextCacheInfo& 
     } else {
         cache.ausgabeText = &m_text->getText();
     }
+    cache.ausgabeText = LiteralText::tabsAsBlanks(cache.ausgabeText, cache.ersetzterText);
     if (cache.ausgabeText->empty()) {
         return;
     }
