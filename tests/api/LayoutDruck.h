@@ -7,6 +7,7 @@
 // fails the test when it is missing.
 #pragma once
 
+#include "CaseFile.h"
 #include "RequestFuzzInput.h"
 #include "druck/support/PdfPruefung.h"
 
@@ -39,31 +40,11 @@ inline void ersetze(std::string& text, const std::string& alt, const std::string
     text.replace(pos, alt.size(), neu);
 }
 
-// "<praefix>00000 <praefix>00001 ... <praefix><n-1> ENDE"
-inline std::string worte(int anzahl, const std::string& praefix = "Wort") {
-    std::string text;
-    char wort[32];
-    for (int i = 0; i < anzahl; ++i) {
-        std::snprintf(wort, sizeof(wort), "%s%05d ", praefix.c_str(), i);
-        text += wort;
-    }
-    return text + "ENDE";
-}
-
-// The case file with the first value of a field replaced.
-inline std::string fallMitWert(const std::string& fall, const std::string& feld, const std::string& wert) {
-    std::string ergebnis = fall;
-    const std::string::size_type pos = ergebnis.find("feld = " + feld + ";");
-    EXPECT_NE(pos, std::string::npos) << feld;
-    if (pos == std::string::npos) {
-        return ergebnis;
-    }
-    std::string::size_type wertAnfang = pos;
-    for (int i = 0; i < 5; ++i) {
-        wertAnfang = ergebnis.find(';', wertAnfang) + 1;
-    }
-    ergebnis.replace(wertAnfang, ergebnis.find('\n', pos) - wertAnfang, wert);
-    return ergebnis;
+// The sample case with the first value of a field replaced.
+inline std::string fallMitWert(const std::string& feld, const std::string& wert) {
+    casefile::CaseFile fall = casefile::CaseFile::read(VEMO_SAMPLE_CASE);
+    EXPECT_TRUE(fall.setValue(feld, wert)) << feld;
+    return fall.text();
 }
 
 inline Druck drucke(const std::string& name, const std::string& seitenbeschreibung, const std::string& fall,

@@ -42,7 +42,7 @@ struct Gemeldet {
 };
 
 TEST(LayoutCheck, TextThatLeavesItsPlaceIsReportedWithKindPageAndPosition) {
-    const std::string lang = layoutdruck::worte(3000);
+    const std::string lang = casefile::numberedWords(3000);
     const std::vector<Gemeldet> faelle = {
         {"valuepastthepage", [](std::string& s) { ersetze(s, ZEILE_WERT, "<drucktext xpos=\"212\" breite=\"63\" inhalt=\"feld.wert\""); },
          "", "ragt ueber den Seitenrand"},
@@ -139,7 +139,7 @@ TEST(LayoutCheck, LayoutsThatUsedToLoseOrOverprintTextPrintEveryWordInItsPlace) 
         vemo::logger::ScopedLogCapture log(Level::Info);
         const layoutdruck::Druck druck = layoutdruck::drucke(
             fall.name, seitenbeschreibung,
-            layoutdruck::fallMitWert(sample::lies(VEMO_SAMPLE_CASE), fall.feld, layoutdruck::worte(fall.worte)), &log);
+            layoutdruck::fallMitWert(fall.feld, casefile::numberedWords(fall.worte)), &log);
         EXPECT_EQ(druck.ergebnis, 0) << fall.name;
         EXPECT_TRUE(vemo::test::qpdfCheck(druck.pfad)) << fall.name;
         EXPECT_EQ(pruefZeilen(log.sink(), ""), 0u) << fall.name;
@@ -162,7 +162,7 @@ TEST(LayoutCheck, AReservationOfTheWholeFlowAreaStopsTheRequestAtOnce) {
     vemo::logger::ScopedLogCapture log(Level::Info);
     const layoutdruck::Druck druck = layoutdruck::drucke(
         "wholeflowreserved", seitenbeschreibung,
-        layoutdruck::fallMitWert(sample::lies(VEMO_SAMPLE_CASE), "0700102", layoutdruck::worte(600)), &log);
+        layoutdruck::fallMitWert("0700102", casefile::numberedWords(600)), &log);
     EXPECT_EQ(druck.ergebnis, 610501010);
     EXPECT_EQ(vemo::test::countLines(log.sink(), Level::Fatal,
                                      "Seite 2 hat keinen Flussbereich - seitengebundene Elemente reservieren ihn "

@@ -3,6 +3,7 @@
 // footer, whether the value is a one-line text past the page edge, a long
 // text in a row, a table column or nested boxes, or runs onto narrower pages.
 #include "CaseFile.h"
+#include "LayoutDruck.h"
 #include "RequestFuzzInput.h"
 #include "SampleFiles.h"
 #include "druck/support/PdfPruefung.h"
@@ -22,8 +23,8 @@ namespace {
 using vemo::logger::Level;
 using vemo::test::PdfWort;
 
-const double PUNKTE_JE_MM = 72.0 / 25.4;
-const double SEITEN_BREITE = 595.276;
+using layoutdruck::PUNKTE_JE_MM;
+using layoutdruck::SEITEN_BREITE;
 // The footer's page line stands at 278 mm.
 const double FUSS_OBEN = 278 * PUNKTE_JE_MM;
 
@@ -41,42 +42,10 @@ std::string nummerierteWorte(int anzahl) {
     return text;
 }
 
-void ersetze(std::string& text, const std::string& alt, const std::string& neu) {
-    const std::string::size_type pos = text.find(alt);
-    ASSERT_NE(pos, std::string::npos) << alt;
-    text.replace(pos, alt.size(), neu);
-}
-
-// The sample case with the first value of a field replaced.
-std::string fallMitWert(const std::string& feld, const std::string& wert) {
-    casefile::CaseFile fall = casefile::CaseFile::read(VEMO_SAMPLE_CASE);
-    EXPECT_TRUE(fall.setValue(feld, wert)) << feld;
-    return fall.text();
-}
-
-struct Druck {
-    int ergebnis = -1;
-    std::string bytes;
-    std::vector<PdfWort> worte;
-    std::string pfad;
-};
-
-Druck drucke(const std::string& name, const std::string& seitenbeschreibung, const std::string& fall,
-             vemo::logger::ScopedLogCapture* log = nullptr) {
-    Druck druck;
-    const std::string fallPfad = vemo::test::schreibeDatei(name + ".txt", fall);
-    requestfuzz::RequestFuzzCase lauf(fallPfad);
-    EXPECT_EQ(lauf.setupFault(), "");
-    if (log != nullptr) {
-        log->sink().clear();
-    }
-    std::string pdf;
-    druck.ergebnis = lauf.pdf(seitenbeschreibung, pdf);
-    druck.pfad = vemo::test::schreibeDatei(name + ".pdf", pdf);
-    druck.bytes = pdf;
-    druck.worte = vemo::test::pdfWorte(druck.pfad);
-    return druck;
-}
+using layoutdruck::Druck;
+using layoutdruck::drucke;
+using layoutdruck::ersetze;
+using layoutdruck::fallMitWert;
 
 // Every numbered word once, in reading order, on the page and above the footer.
 void erwarteAlleWorte(const Druck& druck, int anzahl, const std::string& fall) {
