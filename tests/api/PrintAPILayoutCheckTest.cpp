@@ -110,6 +110,9 @@ struct Gerichtet {
     std::string abgelehnt;
 };
 
+const char* const ERLAEUTERUNG_BOX = "<fliesstextbox xpos=\"0\" breite=\"175\" rand=\"2\" rahmen=\"0.3\" platzDavor=\"2\">";
+const char* const ERLAEUTERUNG_TEXT =
+    "<drucktext inhalt=\"feld.wert\" breite=\"175\" rand=\"2\" fontgroesse=\"9\" textumbruch=\"true\"/>";
 const char* const ZEILE_ABSTAND = "<druckzeile xpos=\"0\" platzDavor=\"1.5\">\n        <drucktext xpos=\"0\"";
 
 std::function<void(std::string&)> zeilenAbstand(const std::string& abstand) {
@@ -132,6 +135,22 @@ TEST(LayoutCheck, LayoutsThatUsedToLoseOrOverprintTextPrintEveryWordInItsPlace) 
          "Abstand davor von Element >DruckZeile BEGIN (3 Elemente)< (-14.17 pt) zieht ueber den Inhalt davor zurueck"},
         {"hugespacingafter", zeilenAbstand("platzDavor=\"1.5\" platzDanach=\"-2147483648\""), "0100104", 30, {},
          "ist groesser als die Seitenhoehe - es wird 0 verwendet"},
+        {"boxchildspacing",
+         [](std::string& s) {
+             ersetze(s, ERLAEUTERUNG_TEXT,
+                     "<druckzeile xpos=\"0\" platzDavor=\"4" + std::string(37, '0') + "%\">" + ERLAEUTERUNG_TEXT +
+                         "</druckzeile>");
+         },
+         "0700101", 3000, {}, "Abstand davor von Element >DruckZeile BEGIN (1 Elemente)< (inf pt) ist nicht endlich"},
+        {"hugespacingaroundabox",
+         [](std::string& s) {
+             ersetze(s, ERLAEUTERUNG_BOX, std::string("<druckzeile xpos=\"0\" platzDavor=\"1000000\">") + ERLAEUTERUNG_BOX);
+             ersetze(s, "</fliesstextbox>\n    </vorlage>", "</fliesstextbox></druckzeile>\n    </vorlage>");
+         },
+         "0700101", 3000, {}, "ist groesser als die Seitenhoehe - es wird 0 verwendet"},
+        {"refusedleftmargin",
+         [](std::string& s) { ersetze(s, RAND, "<laufdatenbereich randOben=\"40\" randRechts=\"15\" randUnten=\"25\" randLinks=\"-100\"/>"); },
+         "0100104", 30, {}, "randLinks"},
     };
     for (const Gerichtet& fall : faelle) {
         std::string seitenbeschreibung = sample::seitenbeschreibung();
