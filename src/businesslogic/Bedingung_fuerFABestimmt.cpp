@@ -31,7 +31,8 @@ bool Bedingung_fuerFABestimmt::evaluate(FormatState* state, std::map<std::string
     int druckModus = 0;
     const bool hatDruckModus = vars->getIntVariable(VEMOPRINT_CONTEXT_PRINT_MODE, druckModus);
     std::string signiert;
-    const bool hatSigniert = vars->getPrintedStringVariable(BaseFixation::EXPORT_SCHLUESSEL_STEUERFALL_ISTSIGNIERT, signiert);
+    const bool hatSigniert =
+        vars->getPrintedStringVariable(BaseFixation::EXPORT_SCHLUESSEL_STEUERFALL_ISTSIGNIERT, signiert);
     bool result = false;
     if (!modusBekannt) {
         VEMOPRINT_LOGTEXT_ERROR(std::string("Es liegt keine Information ueber den Betriebsmodus vor - wird ignoriert "

@@ -62,11 +62,11 @@ class Seitenbereich : public ::testing::Test {};
 TEST_F(Seitenbereich, FirstPageAfterTheLastLeavesTheElementOut) {
     const std::vector<Bereich> faelle = {
         {"5-3", false,
-         "Unzulaessiger Wert in <HaruDruckText>: druckbereich=\"5-3\" - Seitenbereich beginnt nach seiner letzten Seite - "
-         "Ausgabe wird ignoriert"},
+         "Unzulaessiger Wert in <HaruDruckText>: druckbereich=\"5-3\" - Seitenbereich beginnt nach seiner letzten "
+         "Seite - Ausgabe wird ignoriert"},
         {"l-v", false,
-         "Unzulaessiger Wert in <HaruDruckText>: druckbereich=\"l-v\" - Seitenbereich beginnt nach seiner letzten Seite - "
-         "Ausgabe wird ignoriert"},
+         "Unzulaessiger Wert in <HaruDruckText>: druckbereich=\"l-v\" - Seitenbereich beginnt nach seiner letzten "
+         "Seite - Ausgabe wird ignoriert"},
         {"v-v", false, nullptr},
         {"1-1", false, nullptr},
         {"5-3", true,
@@ -83,8 +83,11 @@ TEST_F(Seitenbereich, FirstPageAfterTheLastLeavesTheElementOut) {
         ASSERT_EQ(lauf.setupFault(), "") << name;
         vemo::logger::ScopedLogCapture log(Level::Warn);
         std::string pdf;
-        ASSERT_EQ(0, lauf.pdf(fall.ausKontext ? mitSeitenTextAusKontext() : mitSeitenText(fall.bereich), pdf)) << name;
-        const std::vector<vemo::test::PdfWort> worte = vemo::test::pdfWorte(vemo::test::schreibeDatei(name + ".pdf", pdf));
+        const std::string seitenbeschreibung =
+            fall.ausKontext ? mitSeitenTextAusKontext() : mitSeitenText(fall.bereich);
+        ASSERT_EQ(0, lauf.pdf(seitenbeschreibung, pdf)) << name;
+        const std::vector<vemo::test::PdfWort> worte =
+            vemo::test::pdfWorte(vemo::test::schreibeDatei(name + ".pdf", pdf));
         if (fall.fehler != nullptr) {
             EXPECT_TRUE(vemo::test::hasLine(log.sink(), Level::Error, fall.fehler)) << name;
             EXPECT_EQ(vemo::test::findeWort(worte, MARKE), nullptr) << name;

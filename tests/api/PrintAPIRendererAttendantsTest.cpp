@@ -21,9 +21,10 @@ using sample::lies;
 using vemo::logger::Level;
 
 const char* const BENUTZE = "<variable varname=\"benutzeKomponenten\" varstringwert=\"feldwerte\"/>";
-const char* const RENDERER = "<komponente name=\"FormatTemplateRenderer\" klassenname=\"FormatTemplateRendererIndexed\">"
-                             "\n        <variable varname=\"benutzeKomponenten\" varstringwert=\"feldwerte\"/>\n"
-                             "      </komponente>";
+const char* const RENDERER =
+    "<komponente name=\"FormatTemplateRenderer\" klassenname=\"FormatTemplateRendererIndexed\">"
+    "\n        <variable varname=\"benutzeKomponenten\" varstringwert=\"feldwerte\"/>\n"
+    "      </komponente>";
 
 std::string ohneAttendant(const std::string& konfiguration) {
     return "Der Renderer der Konfiguration >" + konfiguration +
@@ -98,7 +99,8 @@ TEST_F(RendererOhneAttendant, IsNamedWhenTheCaseHoldsDataItems) {
             EXPECT_TRUE(vemo::test::hasLine(log.sink(), Level::Error, fall.auchFehler)) << fall.name;
         }
         if (!fall.dump) {
-            const std::string text = vemo::test::pdfText(vemo::test::schreibeDatei(std::string(fall.name) + ".pdf", bytes));
+            const std::string text =
+                vemo::test::pdfText(vemo::test::schreibeDatei(std::string(fall.name) + ".pdf", bytes));
             EXPECT_NE(text.find("Geburtsdatum"), std::string::npos) << fall.name; // the labels print
             EXPECT_EQ(fall.wertGedruckt, text.find("Ingenieurin") != std::string::npos) << fall.name;
         } else {

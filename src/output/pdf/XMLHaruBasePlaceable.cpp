@@ -154,7 +154,8 @@ bool XMLHaruBasePlaceable::getPageCoordinates(OutputNode* node, DruckPosInfo& ou
             VEMOPRINT_LOG_ERROR(256, "Seitenbereich aus >%s< %s beginnt nach seiner letzten Seite - %s",
                                 VAR_DRUCKBEREICH.c_str(), PrintUtil_valueLengthText(text).c_str(), AUSGABE_IGNORIERT);
         } else {
-            logUnzulaessigerWert(VAR_DRUCKBEREICH, "Seitenbereich beginnt nach seiner letzten Seite - Ausgabe wird ignoriert");
+            logUnzulaessigerWert(VAR_DRUCKBEREICH,
+                                 "Seitenbereich beginnt nach seiner letzten Seite - Ausgabe wird ignoriert");
         }
         return false;
     }
