@@ -6,6 +6,7 @@
 #include "data/DataSetServiceVEmODataImpl.h"
 #include "formatting/fixations/FormatFixationExternalClass.h"
 #include "output/OutputContextKeys.h"
+#include "util/LiteralText.h"
 #include "util/PrintLog.h"
 
 Basic_Bedingung::Basic_Bedingung() {}
@@ -135,12 +136,13 @@ bool Basic_Bedingung::istSachbereichswechsel(FormatState* state) {
         return false;
     }
     std::string letzter;
-    if (!vars->getStringVariable(CONTEXT_KEY_LETZTER_SB, letzter)) {
+    if (!vars->getPrintedStringVariable(CONTEXT_KEY_LETZTER_SB, letzter)) {
         VEMOPRINT_LOGTEXT_DEBUG(std::string("Kein vorangangener Sachbereich"));
         return true;
     }
     VEMOPRINT_LOG_DEBUG(128, "Letzter Sachbereich ist=%s", letzter.c_str());
-    const std::string aktuell = field->getSachbereich();
+    // Both as printed.
+    const std::string aktuell = LiteralText::withoutDropped(field->getSachbereich());
     if (letzter != aktuell) {
         VEMOPRINT_LOG_DEBUG(128, "Aktueller Sachbereich ist=%s", aktuell.c_str());
         return true;

@@ -22,7 +22,7 @@ bool Bedingung_fuerFABestimmt::evaluate(FormatState* state, std::map<std::string
         return false;
     }
     std::string modus;
-    const bool modusBekannt = vars->getStringVariable(BaseFixation::EXPORT_SCHLUESSEL_BETRIEBSMODUS, modus) &&
+    const bool modusBekannt = vars->getPrintedStringVariable(BaseFixation::EXPORT_SCHLUESSEL_BETRIEBSMODUS, modus) &&
                               modus != BaseFixation::EXPORT_WERT_BETRIEBSMODUS_UNKNOWN;
     if (modusBekannt && modus == BaseFixation::EXPORT_WERT_BETRIEBSMODUS_SERVER) {
         VEMOPRINT_TRACE_LEAVE("Bedingung_fuerFABestimmt::evaluate");
@@ -31,7 +31,8 @@ bool Bedingung_fuerFABestimmt::evaluate(FormatState* state, std::map<std::string
     int druckModus = 0;
     const bool hatDruckModus = vars->getIntVariable(VEMOPRINT_CONTEXT_PRINT_MODE, druckModus);
     std::string signiert;
-    const bool hatSigniert = vars->getStringVariable(BaseFixation::EXPORT_SCHLUESSEL_STEUERFALL_ISTSIGNIERT, signiert);
+    const bool hatSigniert =
+        vars->getPrintedStringVariable(BaseFixation::EXPORT_SCHLUESSEL_STEUERFALL_ISTSIGNIERT, signiert);
     bool result = false;
     if (!modusBekannt) {
         VEMOPRINT_LOGTEXT_ERROR(std::string("Es liegt keine Information ueber den Betriebsmodus vor - wird ignoriert "

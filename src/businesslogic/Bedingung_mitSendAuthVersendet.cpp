@@ -21,7 +21,7 @@ bool Bedingung_mitSendAuthVersendet::evaluate(FormatState* state, std::map<std::
     }
     std::string signiert;
     result = vars->hasEntry(BaseFixation::EXPORT_meta_datenuebermittlung_datum) &&
-             vars->getStringVariable(BaseFixation::EXPORT_SCHLUESSEL_STEUERFALL_ISTSIGNIERT, signiert) &&
+             vars->getPrintedStringVariable(BaseFixation::EXPORT_SCHLUESSEL_STEUERFALL_ISTSIGNIERT, signiert) &&
              signiert == BaseFixation::EXPORT_WERT_JA;
     VEMOPRINT_TRACE_LEAVE("Bedingung_mitSendAuthVersendet::evaluate");
     return result;

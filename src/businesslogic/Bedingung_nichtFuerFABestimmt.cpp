@@ -22,7 +22,7 @@ bool Bedingung_nichtFuerFABestimmt::evaluate(FormatState* state, std::map<std::s
         return false;
     }
     std::string modus;
-    if (!vars->getStringVariable(BaseFixation::EXPORT_SCHLUESSEL_BETRIEBSMODUS, modus) ||
+    if (!vars->getPrintedStringVariable(BaseFixation::EXPORT_SCHLUESSEL_BETRIEBSMODUS, modus) ||
         modus == BaseFixation::EXPORT_WERT_BETRIEBSMODUS_UNKNOWN) {
         VEMOPRINT_LOGTEXT_ERROR(std::string("Es liegt keine Information ueber den Betriebsmodus vor - wird ignoriert "
                                             "bzw. es wird davon ausgegangen, dass fuer FA bestimmt ist"));
@@ -35,7 +35,7 @@ bool Bedingung_nichtFuerFABestimmt::evaluate(FormatState* state, std::map<std::s
         result = false;
     } else if (vars->getIntVariable(VEMOPRINT_CONTEXT_PRINT_MODE, druckModus) && druckModus != DRUCKMODUS_LIVE) {
         result = true;
-    } else if (!vars->getStringVariable(BaseFixation::EXPORT_SCHLUESSEL_STEUERFALL_ISTSIGNIERT, signiert)) {
+    } else if (!vars->getPrintedStringVariable(BaseFixation::EXPORT_SCHLUESSEL_STEUERFALL_ISTSIGNIERT, signiert)) {
         VEMOPRINT_LOGTEXT_ERROR(std::string("Es liegt keine Information vor, ob der Steuerfall signiert ist - wird "
                                             "ignoriert bzw. es wird davon ausgegangen, dass fuer FA bestimmt ist"));
     } else {

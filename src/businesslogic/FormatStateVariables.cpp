@@ -35,6 +35,10 @@ bool FormatStateVariables::getStringVariable(std::string name, std::string& out)
     return context && context->variables->getStringVariable(name, out);
 }
 
+bool FormatStateVariables::getPrintedStringVariable(const std::string& name, std::string& out) {
+    return context && context->variables->getPrintedStringVariable(name, out);
+}
+
 bool FormatStateVariables::getIntVariable(std::string name, int& out) {
     return context && context->variables->getIntVariable(name, out);
 }

@@ -35,6 +35,8 @@ public:
     void setLiteralStringVariable(const std::string& name, std::string value);
     // True and out = the value for a string entry; false, out unchanged, when missing.
     bool getStringVariable(std::string name, std::string& out);
+    // The same, out being the text as printed (SimplyTypedMap::getPrintedStringVariable).
+    bool getPrintedStringVariable(const std::string& name, std::string& out);
     // The same for an int entry.
     bool getIntVariable(std::string name, int& out);
     // Like getIntVariable, but an entry of another type counts as missing

@@ -40,8 +40,8 @@ bool DataSetServiceVEmODataImpl::getDataField(const std::string& kennung, BaseIn
         return false;
     }
     boost::shared_ptr<vemo::util::VemoTypedMap> lookup(new vemo::util::VemoTypedMap());
-    // A field id substituted from the page description reads without guards.
-    lookup->insert<std::string>(DataItemSetVEmOData::PROPERTY_FELDKENNUNG, LiteralText::withoutGuards(kennung));
+    // A field id substituted from the page description reads as printed.
+    lookup->insert<std::string>(DataItemSetVEmOData::PROPERTY_FELDKENNUNG, LiteralText::withoutDropped(kennung));
 
     BaseIntrusivePtr<AbstractDataItemIdFactory> idFactory = set->getIdFactory();
     if (!idFactory) {

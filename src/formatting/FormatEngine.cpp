@@ -75,6 +75,16 @@ T* firstChild(XDConfig* root, const std::string& tagName) {
     return children.empty() ? nullptr : children.front();
 }
 
+bool holdsAnItem(AbstractDataItemSet* dataItemSet) {
+    if (dataItemSet == nullptr) {
+        return false;
+    }
+    AbstractDataItemSet::item_iterator_t* iterator = nullptr;
+    dataItemSet->allDataItems(&iterator);
+    BaseIntrusivePtr<AbstractDataItemSet::item_iterator_t> items(iterator);
+    return !items.isNull() && items->hasNext();
+}
+
 // Removes entry and everything opened above it; nothing when it is not on the stack.
 template <class T>
 void unwindTo(std::list<BaseIntrusivePtr<T> >& stack, const BaseIntrusivePtr<T>& entry) {
@@ -356,6 +366,22 @@ void FormatEngine::installAttendantsOfPageDescription(FormatEngineState* state) 
     }
 }
 
+void FormatEngine::setConfigurationName(const std::string& name) { m_configurationName = name; }
+
+void FormatEngine::reportRendererWithoutAttendants(AbstractDataItemSet* dataItemSet) {
+    if (m_configurationName.empty() || m_renderer.isNull()) {
+        return;
+    }
+    std::list<BaseIntrusivePtr<IteratorAttendant> > attendants;
+    m_renderer->getIteratorAttendants(attendants);
+    if (attendants.empty() && holdsAnItem(dataItemSet)) {
+        VEMOPRINT_LOG_ERROR(m_configurationName.size() + 128,
+                            "Der Renderer der Konfiguration >%s< hat keine Iterator-Komponente - es wird kein "
+                            "Feldwert gedruckt",
+                            m_configurationName.c_str());
+    }
+}
+
 void FormatEngine::renderDynamicContent(FormatEngineState* state, BaseIntrusivePtr<AbstractDataItemSet>& dataItemSet) {
     VEMOPRINT_TRACE_ENTER("FormatEngine::renderDynamicContent");
     requireState(state);
@@ -372,6 +398,7 @@ void FormatEngine::renderDynamicContent(FormatEngineState* state, BaseIntrusiveP
 
     VEMOPRINT_LOGTEXT_INFO(std::string("Setting up and installing iterator attendants..."));
     installAttendantsOfPageDescription(state);
+    reportRendererWithoutAttendants(dataItemSet.get());
 
     BaseIntrusivePtr<FormatTemplateTreeFactory::template_t> rootTemplate;
     if (m_templateTreeFactory.isNull() || !m_templateTreeFactory->getRootTemplate(rootTemplate) ||

@@ -20,6 +20,10 @@
 // - writesOutputFormat, asked before beginOutput: false (with a FATAL line)
 //   when the channel declares another format than the artefact's, false
 //   without channel; a channel that declares none passes.
+// - renderDynamicContent logs one ERROR line naming the configuration when a
+//   configured engine's renderer has no attendant, from the configuration or
+//   the page description, and the data item set holds an item: no field value
+//   gets printed. A page description without configurations stays quiet.
 #pragma once
 
 #include "util/BaseIntrusivePtr.h"
@@ -74,6 +78,9 @@ public:
     virtual void setTemplateTreeFactory(BaseIntrusivePtr<FormatTemplateTreeFactory>& factory);
 
     bool writesOutputFormat(const std::string& outputType) const;
+    // The component configuration that gave the parts (for messages); empty
+    // when none did (a page description without configurations).
+    void setConfigurationName(const std::string& name);
 
     FormatEngineState* beginOutput(std::string& unterfallart, BaseIntrusivePtr<output_writer_t> writer,
                                    std::map<std::string, std::string> const& initialParameters,
@@ -95,6 +102,8 @@ protected:
 private:
     void installAttendantsOfPageDescription(FormatEngineState* state);
     void requireOutputChannel() const;
+    // One ERROR line when a configured renderer has no attendant though the set holds items.
+    void reportRendererWithoutAttendants(AbstractDataItemSet* dataItemSet);
 
     const std::string m_rootContextName;
     BaseIntrusivePtr<XDParser> m_parser;
@@ -105,4 +114,5 @@ private:
     BaseIntrusivePtr<output_channel_t> m_outputChannel;
     BaseIntrusivePtr<AbstractDataItemSetFactory> m_dataItemSetFactory;
     std::list<BaseIntrusivePtr<FormatStateService> > m_services;
+    std::string m_configurationName;
 };

@@ -251,6 +251,7 @@ void FormatEngineFactory::configureFormatEngine(BaseIntrusivePtr<FormatEngine>& 
                 }
             }
         }
+        engine->setConfigurationName(m_componentReader.getConfigurationName(outputType, client));
         lookUpRole(m_componentReader, outputType, client, m_roleDataItemSetFactory, parts.dataItemSetFactory);
         lookUpRole(m_componentReader, outputType, client, m_roleDataService, parts.dataService);
     }

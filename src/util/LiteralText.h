@@ -7,8 +7,9 @@
 // and "}", and at each border where other text adjoins the value (seal
 // before text appended after it). Both output channels drop the guard with
 // the other control bytes (isDropped), so the printed bytes are the case
-// value less those bytes; readers that are no substitution pass read the
-// text withoutGuards. A value that is the whole text gets no border guard.
+// value less those bytes; readers that are no substitution pass (conditions,
+// numbers, page ranges, ids) read the text as printed, withoutDropped, which
+// drops the guards too. A value that is the whole text gets no border guard.
 // The PDF prints a tab as a blank (tabsAsBlanks); the dump keeps it.
 #pragma once
 

@@ -158,6 +158,16 @@ bool SimplyTypedMap::getStringVariable(const std::string& name, std::string& out
     return entry != nullptr;
 }
 
+bool SimplyTypedMap::getPrintedStringVariable(const std::string& name, std::string& out) {
+    if (!getStringVariable(name, out)) {
+        return false;
+    }
+    if (LiteralText::hasDropped(out)) {
+        out = LiteralText::withoutDropped(out);
+    }
+    return true;
+}
+
 bool SimplyTypedMap::getIntVariable(const std::string& name, int& out) {
     VEMOPRINT_TRACE_ENTER("SimplyTypedMap::getIntVariable");
     PrimitiveMapEntry* entry = getVariable(name, AbstractMapEntry::TYPE_INT);

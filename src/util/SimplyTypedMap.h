@@ -62,6 +62,10 @@ public:
     bool getStringVariable(const std::string& name, std::string& out);
     // The same; literal tells whether the entry was set literal.
     bool getStringVariable(const std::string& name, std::string& out, bool& literal);
+    // The same, out being the text as printed: without the guards of case
+    // values and the other bytes printing drops (LiteralText::withoutDropped).
+    // For readers that compare, parse or look up the text.
+    bool getPrintedStringVariable(const std::string& name, std::string& out);
     bool getIntVariable(const std::string& name, int& out);
     bool getUnsignedVariable(const std::string& name, unsigned& out);
     PrimitiveMapEntry* getVariable(const std::string& name, AbstractMapEntry::entryType_t type);

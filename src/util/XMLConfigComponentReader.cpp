@@ -151,6 +151,16 @@ bool XMLConfigComponentReader::namesComponent(const std::string& outputType, con
            configuration.skippedComponents.end();
 }
 
+std::string XMLConfigComponentReader::getConfigurationName(const std::string& outputType,
+                                                           const std::string& client) const {
+    const std::string id = createConfigId(outputType, client);
+    std::map<std::string, configuration_t>::const_iterator it = m_configurations.find(id);
+    if (it == m_configurations.end()) {
+        return std::string();
+    }
+    return it->second.name.empty() ? id : it->second.name;
+}
+
 std::string XMLConfigComponentReader::createConfigId(const std::string& outputType, const std::string& client) const {
     return vemo::util::tolower(outputType) + "@@" + vemo::util::tolower(client);
 }

@@ -67,6 +67,10 @@ public:
     // Whether the configuration holds a "komponente" of that name, made or skipped.
     bool namesComponent(const std::string& outputType, const std::string& client, const std::string& name) const;
 
+    // The "name" of the configuration for the pair; its id when it has none;
+    // empty when there is no such configuration.
+    std::string getConfigurationName(const std::string& outputType, const std::string& client) const;
+
     // outputType + "@@" + client, unchanged.
     std::string createConfigId(const std::string& outputType, const std::string& client) const;
 

@@ -71,6 +71,9 @@ TEST(DestinationConditions, TruthTable) {
         {"client", ABSENT, "ja", false, M2, true, nullptr},
         {"client", ABSENT, "nein", false, M2, false, nullptr},
         {"client", ABSENT, nullptr, false, M2, false, M3},
+        // The texts as printed: guards and other dropped bytes do not count.
+        {"client\032", 2, "\032ja", false, nullptr, true, nullptr},
+        {"ser\001ver", 2, "nein", false, nullptr, false, nullptr},
     };
     vemo::data::VEmOErklSteuerFall fall;
     for (const auto& r : rows) {
@@ -186,6 +189,9 @@ TEST(FieldConditions, KennzahlMziAndSachbereich) {
         {"mzi 2", true, 2, "B", "A", 1, {true, true, true, false, false, false, false}},
         {"no kz, no mzi", false, 0, "B", "A", 1, {false, false, false, false, false, false, false}},
         {"empty sb stored, empty sb field", true, 1, "", "", 1, {true, true, false, true, true, false, true}},
+        // Stored and current Sachbereich compared as printed.
+        {"kz, same sb guarded", true, 1, "A$B", "A$\032B", 2, {true, false, false, true, true, false, true}},
+        {"kz, same sb as printed", true, 1, "A\001B", "AB", 2, {true, false, false, true, true, false, true}},
     };
     std::vector<std::shared_ptr<Basic_Bedingung>> conditions = {
         std::make_shared<Bedingung_hatKennzahl>(),
@@ -321,7 +327,8 @@ TEST(Hilfsspalte, OnlyExactlyJaInTheLocalScope) {
         bool local;
         bool expected;
     } rows[] = {
-        {"ja", true, true}, {"Ja", true, false}, {"nein", true, false}, {nullptr, true, false}, {"ja", false, false}};
+        {"ja", true, true}, {"Ja", true, false}, {"nein", true, false}, {nullptr, true, false}, {"ja", false, false},
+        {"j\032a", true, true}}; // as printed
     for (const auto& r : rows) {
         CaseRun run(&fall);
         if (r.wert != nullptr && !r.local) {
@@ -347,7 +354,8 @@ TEST(SendAuth, TransmissionDateAndSigned) {
                 {nullptr, "ja", false},
                 {"05.03.2013", "nein", false},
                 {"05.03.2013", "Ja", false},
-                {"05.03.2013", nullptr, false}};
+                {"05.03.2013", nullptr, false},
+                {"05.03.2013", "ja\032", true}}; // as printed
     for (const auto& r : rows) {
         CaseRun run(&fall);
         if (r.datum != nullptr) {

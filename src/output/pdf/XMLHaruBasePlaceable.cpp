@@ -31,6 +31,7 @@ const std::string VAR_PLATZ_DAVOR = "haru.platzDavor";
 const std::string VAR_PLATZ_DANACH = "haru.platzDanach";
 const char* const ALLE_SEITEN = "1-";
 const char* const ANGABE_IGNORIERT = "Angabe wird ignoriert";
+const char* const AUSGABE_IGNORIERT = "Ausgabe wird ignoriert";
 
 } // namespace
 
@@ -145,6 +146,17 @@ bool XMLHaruBasePlaceable::getPageCoordinates(OutputNode* node, DruckPosInfo& ou
         VEMOPRINT_LOG_ERROR(256, "Seitenbereich aus >%s< %s liegt nach Seite %d - Ausgabe wird ignoriert",
                             VAR_DRUCKBEREICH.c_str(), PrintUtil_valueLengthText(text).c_str(),
                             static_cast<int>(HaruDokument::MAX_SEITEN));
+        return false;
+    }
+    // First and last page both counted from the start, or both from the end: their order is known now.
+    if (seiten.ersteSeite > seiten.letzteSeite && (seiten.letzteSeite > 0 || seiten.ersteSeite < 0)) {
+        if (ausKontext) {
+            VEMOPRINT_LOG_ERROR(256, "Seitenbereich aus >%s< %s beginnt nach seiner letzten Seite - %s",
+                                VAR_DRUCKBEREICH.c_str(), PrintUtil_valueLengthText(text).c_str(), AUSGABE_IGNORIERT);
+        } else {
+            logUnzulaessigerWert(VAR_DRUCKBEREICH,
+                                 "Seitenbereich beginnt nach seiner letzten Seite - Ausgabe wird ignoriert");
+        }
         return false;
     }
     out = DruckPosInfo(seiten, absolut ? DruckPosInfo::SEITE_RESERVIERT : DruckPosInfo::SEITE,

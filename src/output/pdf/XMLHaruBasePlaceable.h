@@ -13,7 +13,10 @@
 // attribute and value; the attribute counts as not given), a "nichtVorSeite"
 // beyond the page limit of the drawing leaves the element out, and so does
 // a page range from the context beyond that limit (error line naming the
-// variable and the value's length). A spacing without digit, with digits
+// variable and the value's length), as does a page range whose first page
+// lies after its last where both count from the same end ("5-3", "l-v"; an
+// error line naming the attribute and value, or the variable and the value's
+// length). A spacing without digit, with digits
 // beyond the double range, with an exponent or too large to be drawn on a
 // page is logged and set to 0; a spacing from a context variable is named
 // by the variable and its length, and the element records the variable.

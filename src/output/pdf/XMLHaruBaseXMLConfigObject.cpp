@@ -26,7 +26,7 @@ bool XMLHaruBaseXMLConfigObject::getContextString(OutputNode* node, const std::s
     if (!node->context->getStringVariable(name, out)) {
         return false;
     }
-    out = LiteralText::withoutGuards(out);
+    out = LiteralText::withoutDropped(out);
     return true;
 }
 

@@ -29,7 +29,7 @@ public:
     virtual void render(OutputChannelPDF* channel, DruckContainer* container, OutputNode* node) = 0;
 
 protected:
-    // A string variable of the node's context, without guards (LiteralText);
+    // A string variable of the node's context, as printed (LiteralText::withoutDropped);
     // a missing node or context, or an entry of another type, answers false.
     static bool getContextString(OutputNode* node, const std::string& name, std::string& out);
     // The page description gives the attribute, empty or not (a bound string

@@ -28,9 +28,13 @@ void XMLHaruDruckTrennlinie::render(OutputChannelPDF* channel, DruckContainer* c
     DruckPosition dicke;
     dicke.parse("0.5");
     if (m_dickeSet) {
+        // Read and bounded as a line's thickness; a refused one keeps 0.5 mm.
         DruckPosition gegeben;
-        gegeben.parse(m_dicke.c_str());
-        if (gegeben.getWert() < 0.0) {
+        DruckPosition::Lesung lesung = DruckPosition::ZAHL;
+        gegeben.parse(m_dicke.c_str(), lesung);
+        if (lesung != DruckPosition::ZAHL || !OutputChannelPDFUtils_isStrichdicke(gegeben)) {
+            logUnzulaessigerWert("dicke", "Angabe wird ignoriert");
+        } else if (gegeben.getWert() < 0.0) {
             VEMOPRINT_LOG_ERROR(m_dicke.size() + 96, "Negative Liniendicke >%s< - verwende 0.5 mm", m_dicke.c_str());
         } else {
             dicke = gegeben;

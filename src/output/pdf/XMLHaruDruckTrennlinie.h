@@ -1,7 +1,9 @@
 // PDF tag that draws a separator across the full width of its container.
 //
-// Contract: thickness 0.5 mm unless "dicke" gives another (a negative one
-// is refused with an error line); the style word is looked up as written.
+// Contract: thickness 0.5 mm unless "dicke" gives another; one that a line
+// would refuse (no digit, too many digits, an exponent, above 10 mm) or a
+// negative one is refused with an error line and 0.5 mm kept. The style word
+// is looked up as written.
 #pragma once
 
 #include "output/pdf/XMLHaruBasePlaceable.h"

@@ -24,6 +24,7 @@ protected:
         state.current()->variables->setStringVariable("sieben", "7");
         state.current()->variables->setStringVariable("text", "abc");
         state.current()->variables->setLiteralStringVariable("wert", "4"); // a case value
+        state.current()->variables->setLiteralStringVariable("mitNul", std::string("4\0" "2", 3)); // printed "42"
     }
     bool run(const params_t& parameters) {
         return makeCondition<Bedingung_arithmetisch>(parameters)->evaluate(state.formatState(), nullptr);
@@ -66,6 +67,8 @@ TEST_F(BedingungArithmetischTest, Cases) {
         // A case value next to other text is read without its guards.
         {"GLEICH", "1${wert}", "14", true, nullptr},
         {"GLEICH", "${wert}${wert}", "${wert}4", true, nullptr},
+        // And without the bytes that printing drops, as printed.
+        {"GLEICH", "${mitNul}", "42", true, nullptr},
         {"GRAU85", "3", "2", false, "Nicht unterst\374tzte Operation erhalten: GRAU85 - wird ignoriert"},
         {"LINKSMITTE", "3", "2", false, "Nicht unterst\374tzte Operation erhalten: LINKSMITTE - wird ignoriert"},
         // Colour and alignment words with codes 0 to 3 are no comparisons either.

@@ -27,7 +27,7 @@ bool Bedingung_hatHilfsspalte::evaluate(FormatState* state, std::map<std::string
         return false;
     }
     std::string wert;
-    result = vars->getStringVariable(KStGenericIteratorAttendant::ANREICHERUNG_HAT_HILFSSPALTE, wert) &&
+    result = vars->getPrintedStringVariable(KStGenericIteratorAttendant::ANREICHERUNG_HAT_HILFSSPALTE, wert) &&
              wert == KStGenericIteratorAttendant::ANREICHERUNG_WERT_JA;
     VEMOPRINT_TRACE_LEAVE("Bedingung_hatHilfsspalte::evaluate");
     return result;

@@ -127,7 +127,7 @@ bool Bedingung_arithmetisch::getIntValue(std::string name, int& value, BaseIntru
         VEMOPRINT_LOG_ERROR(4096, "Fehler beim Aufloesen von Variablen in \"%s\" - Abbruch", written.c_str());
         return false;
     }
-    substituted = LiteralText::withoutGuards(substituted);
+    substituted = LiteralText::withoutDropped(substituted); // the text as printed
     int parsed = 0;
     if (!parseInt(substituted, parsed)) {
         VEMOPRINT_LOG_ERROR(4096, "Attribut '%s' hat keinen numerischen Wert: %s - Abbruch", name.c_str(),

@@ -38,7 +38,8 @@ bool Bedingung_variablenWert::evaluate(FormatState* state, std::map<std::string,
     } else {
         VEMOPRINT_LOG_DEBUG(1024, "Pruefe Variable >%s< auf den Wert >%s<", name.c_str(), expected.c_str());
         std::string value;
-        if (!variables->getStringVariable(name, value)) {
+        // The text as printed, as a case value in it shows.
+        if (!variables->getPrintedStringVariable(name, value)) {
             VEMOPRINT_LOG_ERROR(1024, "Variable >%s< nicht gefunden", name.c_str());
         } else if (value == expected) {
             VEMOPRINT_LOG_DEBUG(1024, "Erwarteten Wert >%s< gefunden", value.c_str());
