@@ -2,6 +2,7 @@
 #include "druck/DruckDokument.h"
 #include "druck/DruckFile.h"
 #include "druck/DruckFliesstextBox.h"
+#include "druck/DruckLinieWaagrecht.h"
 #include "druck/DruckRechteck.h"
 #include "druck/DruckSpalte.h"
 #include "druck/DruckText.h"
@@ -20,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -637,4 +640,356 @@ TEST_F(LangerText, AChildThatCannotBreakAndCrossesTheCutFollowsOnTheNextPiece) {
     EXPECT_EQ(1u, zaehle(inhalte[1], "340.15747 -28.34646" + rechteck));
     EXPECT_FALSE(capture.sink().contains(Level::Error, ZU_HOCH));
     erwarteWorteInReihe(pdfWorte(pfad), 3000);
+}
+
+namespace {
+
+const double PT_JE_MM = 72 / 25.4;
+const double SEITEN_BREITE = 595.276;
+
+DruckPosInfo inDerZeile(double x, double y) {
+    return DruckPosInfo(DruckPosInfoSeite(), DruckPosInfo::FLIESSEND, mm(x), mm(y));
+}
+
+// A rule at the bottom of its row, as the line placeable builds it.
+DruckLinieWaagrecht* regel(double laenge, double dicke) {
+    DruckPosition y;
+    y.parse("100%");
+    return new DruckLinieWaagrecht(DruckPosInfo(DruckPosInfoSeite(0, 0), DruckPosInfo::INHALT_RESERVIERT, mm(0), y),
+                                   mm(laenge), mm(dicke), DruckLinie::DURCHGEZOGEN);
+}
+
+DruckText* langerText(int anzahl, double breite, double x = 0) {
+    DruckText* text = new DruckText(DruckPosInfo(DruckPosZwangsbedingung(), mm(x)), worte(1, anzahl), VPE_21);
+    text->setBreite(mm(breite));
+    return text;
+}
+
+struct Strich {
+    int seite;
+    double y; // its middle, down from the top of the page
+};
+
+// The strokes of the given length on every page.
+std::vector<Strich> striche(const std::vector<std::string>& inhalte, double laenge) {
+    const std::regex strich("(-?[0-9.]+) (-?[0-9.]+) m\\n(-?[0-9.]+) (-?[0-9.]+) l\\nS");
+    std::vector<Strich> gefunden;
+    for (size_t seite = 0; seite < inhalte.size(); ++seite) {
+        for (std::sregex_iterator it(inhalte[seite].begin(), inhalte[seite].end(), strich), ende; it != ende; ++it) {
+            if (std::fabs(std::stod((*it)[3]) - std::stod((*it)[1]) - laenge) < 0.01) {
+                gefunden.push_back(Strich{static_cast<int>(seite + 1), -std::stod((*it)[2])});
+            }
+        }
+    }
+    return gefunden;
+}
+
+struct Rechteck {
+    int seite;
+    double x;
+    double y; // its top, down from the top of the page
+};
+
+// The rectangles of the given size (points) on every page.
+std::vector<Rechteck> rechtecke(const std::vector<std::string>& inhalte, double breite, double hoehe) {
+    const std::regex re("(-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) re");
+    std::vector<Rechteck> gefunden;
+    for (size_t seite = 0; seite < inhalte.size(); ++seite) {
+        for (std::sregex_iterator it(inhalte[seite].begin(), inhalte[seite].end(), re), ende; it != ende; ++it) {
+            if (std::fabs(std::stod((*it)[3]) - breite) < 0.01 && std::fabs(std::stod((*it)[4]) + hoehe) < 0.01) {
+                gefunden.push_back(Rechteck{static_cast<int>(seite + 1), std::stod((*it)[1]), -std::stod((*it)[2])});
+            }
+        }
+    }
+    return gefunden;
+}
+
+// Wort1 ... Wort<anzahl> each once, in order, inside the page and the flow area.
+void erwarteWorteImFluss(const std::vector<PdfWort>& alle, int anzahl, const std::string& fall) {
+    int erwartet = 1;
+    for (const PdfWort& wort : alle) {
+        if (wort.text.compare(0, 4, "Wort") == 0) {
+            ASSERT_EQ("Wort" + std::to_string(erwartet), wort.text) << fall;
+            EXPECT_GE(wort.yMin, FLUSS_OBEN - 0.5) << fall << " " << wort.text;
+            EXPECT_LE(wort.yMax, FLUSS_UNTEN + 0.5) << fall << " " << wort.text << " page " << wort.seite;
+            EXPECT_GE(wort.xMin, 0) << fall << " " << wort.text;
+            EXPECT_LE(wort.xMax, SEITEN_BREITE) << fall << " " << wort.text;
+            ++erwartet;
+        }
+    }
+    EXPECT_EQ(anzahl + 1, erwartet) << fall;
+}
+
+// A document with the margins of LangerText in a file of its own, with the page number in the footer.
+DruckDokument* eigenesDokument(DruckFile& datei) {
+    DruckDokument* d = new DruckDokument("Zeilen");
+    d->setRandOben(mm(10));
+    d->setRandUnten(mm(20));
+    d->setRandLinks(mm(20));
+    d->setRandRechts(mm(20));
+    datei.add(d, true);
+    return d;
+}
+
+std::string druckeDatei(DruckFile& datei, const std::string& name) {
+    const std::string pfad = schreibeDatei(name + ".pdf", erzeugePdf(datei));
+    EXPECT_TRUE(qpdfCheck(pfad)) << name;
+    return pfad;
+}
+
+} // namespace
+
+TEST_F(LangerText, ARowOrTableRowWithARuleAtItsBottomContinuesWithTheRuleUnderItsLastPiece) {
+    const double laenge = 150;
+    const double dicke = 0.3;
+    struct Fall {
+        const char* name;
+        bool tabelle;   // the text inside a column of a table row
+        bool regelVorn; // the rule before the text among the row's children
+    };
+    const Fall faelle[] = {{"row", false, false}, {"ruleFirst", false, true}, {"tableRow", true, false}};
+    for (const Fall& fall : faelle) {
+        struct Druck {
+            std::vector<PdfWort> worte;
+            std::vector<Strich> striche;
+        } mit, ohne;
+        for (bool mitRegel : {true, false}) {
+            DruckFile datei;
+            DruckDokument* d = eigenesDokument(datei);
+            d->add(new DruckText(fluss(), "Davor", VPE_21), true);
+            DruckZeile* zeile = new DruckZeile(fluss(), mm(0));
+            zeile->setAbstandDavor(mm(2));
+            if (mitRegel && fall.regelVorn) {
+                zeile->add(regel(laenge, dicke), true);
+            }
+            if (fall.tabelle) {
+                DruckSpalte* spalte = new DruckSpalte(DruckPosInfo(DruckPosZwangsbedingung(), mm(0)), mm(0));
+                spalte->add(langerText(3000, 150), true);
+                zeile->add(spalte, true);
+            } else {
+                zeile->add(langerText(3000, 150), true);
+            }
+            if (mitRegel && !fall.regelVorn) {
+                zeile->add(regel(laenge, dicke), true);
+            }
+            d->add(zeile, true);
+            d->add(new DruckText(fluss(), "Danach", VPE_21), true);
+            ScopedLogCapture capture(Level::Warn);
+            const std::string pfad = druckeDatei(datei, std::string(fall.name) + (mitRegel ? "-mit" : "-ohne"));
+            Druck& druck = mitRegel ? mit : ohne;
+            druck.worte = pdfWorte(pfad);
+            druck.striche = striche(seitenInhalte(pfad), laenge * PT_JE_MM);
+            EXPECT_FALSE(capture.sink().contains(Level::Error, ZU_HOCH)) << fall.name;
+            EXPECT_FALSE(capture.sink().contains(Level::Warn, "Fehler bei Berechnung der Elementhoehe")) << fall.name;
+            erwarteWorteImFluss(druck.worte, 3000, fall.name);
+        }
+        EXPECT_TRUE(ohne.striche.empty()) << fall.name;
+        const PdfWort* letztes = findeWort(mit.worte, "Wort3000");
+        const PdfWort* danach = findeWort(mit.worte, "Danach");
+        const PdfWort* danachOhne = findeWort(ohne.worte, "Danach");
+        ASSERT_TRUE(letztes != nullptr && danach != nullptr && danachOhne != nullptr) << fall.name;
+        ASSERT_GE(letztes->seite, 3) << fall.name;
+        // One rule, under the last line, where the next element would begin without it.
+        ASSERT_EQ(1u, mit.striche.size()) << fall.name;
+        const Strich& strich = mit.striche[0];
+        EXPECT_EQ(letztes->seite, strich.seite) << fall.name;
+        const double regelOben = strich.y - dicke * PT_JE_MM / 2;
+        EXPECT_GE(regelOben, letztes->yMax) << fall.name;
+        EXPECT_LT(regelOben, danachOhne->yMin) << fall.name;
+        // Its thickness belongs to the last piece: what follows moves down by it, on the same page.
+        EXPECT_EQ(letztes->seite, danach->seite) << fall.name;
+        EXPECT_EQ(danachOhne->seite, danach->seite) << fall.name;
+        EXPECT_NEAR(danach->yMin - danachOhne->yMin, dicke * PT_JE_MM, 0.01) << fall.name;
+    }
+}
+
+TEST_F(LangerText, ARowWithAnotherChildPlacedByPercentageOrARuleInsideAColumnIsDrawnWhole) {
+    struct Fall {
+        const char* name;
+        bool regelInSpalte; // else a text at half the row's height
+    };
+    const Fall faelle[] = {{"textAtHalf", false}, {"ruleInColumn", true}};
+    for (const Fall& fall : faelle) {
+        DruckFile datei;
+        DruckDokument* d = eigenesDokument(datei);
+        DruckZeile* zeile = new DruckZeile(fluss(), mm(0));
+        if (fall.regelInSpalte) {
+            DruckSpalte* spalte = new DruckSpalte(DruckPosInfo(DruckPosZwangsbedingung(), mm(0)), mm(0));
+            spalte->add(langerText(3000, 150), true);
+            spalte->add(regel(150, 0.3), true);
+            zeile->add(spalte, true);
+        } else {
+            zeile->add(langerText(3000, 150), true);
+            DruckPosition mitte;
+            mitte.parse("50%");
+            zeile->add(new DruckText(DruckPosInfo(DruckPosInfoSeite(), DruckPosInfo::FLIESSEND, mm(160), mitte),
+                                     "Mitte", VPE_21),
+                       true);
+        }
+        d->add(zeile, true);
+        ScopedLogCapture capture(Level::Error);
+        druckeDatei(datei, fall.name);
+        EXPECT_TRUE(capture.sink().contains(Level::Error, ZU_HOCH)) << fall.name;
+        EXPECT_TRUE(capture.sink().contains(Level::Error, "DruckZeile")) << fall.name;
+    }
+}
+
+TEST_F(LangerText, ChildrenAtOrBelowAChildThatMovesToTheNextPieceMoveWithIt) {
+    // Beside a long text, in mm below the row's top: rectangles that end above the cut (267 mm, the flow
+    // area's height, less the row's spacing before), cross it, or start below it.
+    struct Kasten {
+        double x, y, breite, hoehe;
+    };
+    const Kasten ueber{150, 240, 10, 5};    // above the crossing one: stays on page 1
+    const Kasten kreuzt{100, 250, 40, 30};  // cannot break and crosses the cut
+    const Kasten innen{100, 260, 20, 4};    // below its top, ends above the cut
+    const Kasten unter{150, 270, 12, 5};    // below the cut
+    struct Erwartet {
+        const Kasten* kasten;
+        int seite;
+        double y; // top in mm below the flow area's top
+    };
+    struct Fall {
+        const char* name;
+        bool mitKreuzendem;
+        double davor;
+        std::vector<Erwartet> erwartet;
+    };
+    const Fall faelle[] = {
+        {"moved", true, 0, {{&ueber, 1, 240}, {&kreuzt, 2, 0}, {&innen, 2, 10}, {&unter, 2, 20}}},
+        {"movedWithSpacing", true, 2, {{&ueber, 1, 242}, {&kreuzt, 2, 0}, {&innen, 2, 10}, {&unter, 2, 20}}},
+        // Without a child that moves: the offset less the cut.
+        {"belowTheCut", false, 0, {{&ueber, 1, 240}, {&innen, 1, 260}, {&unter, 2, 3}}},
+        {"belowTheCutWithSpacing", false, 2, {{&ueber, 1, 242}, {&innen, 1, 262}, {&unter, 2, 5}}},
+    };
+    for (const Fall& fall : faelle) {
+        DruckFile datei;
+        DruckDokument* d = eigenesDokument(datei);
+        DruckZeile* zeile = new DruckZeile(fluss(), mm(0));
+        zeile->setAbstandDavor(mm(fall.davor));
+        zeile->add(langerText(3000, 80), true);
+        for (const Kasten* k : {&ueber, &kreuzt, &innen, &unter}) {
+            if (k != &kreuzt || fall.mitKreuzendem) {
+                zeile->add(new DruckRechteck(inDerZeile(k->x, k->y), mm(k->breite), mm(k->hoehe)), true);
+            }
+        }
+        d->add(zeile, true);
+        ScopedLogCapture capture(Level::Error);
+        const std::string pfad = druckeDatei(datei, fall.name);
+        const std::vector<std::string> inhalte = seitenInhalte(pfad);
+        for (const Erwartet& e : fall.erwartet) {
+            const std::vector<Rechteck> gefunden =
+                rechtecke(inhalte, e.kasten->breite * PT_JE_MM, e.kasten->hoehe * PT_JE_MM);
+            ASSERT_EQ(1u, gefunden.size()) << fall.name << " " << e.kasten->y;
+            EXPECT_EQ(e.seite, gefunden[0].seite) << fall.name << " " << e.kasten->y;
+            EXPECT_NEAR((20 + e.kasten->x) * PT_JE_MM, gefunden[0].x, 0.01) << fall.name << " " << e.kasten->y;
+            EXPECT_NEAR(FLUSS_OBEN + e.y * PT_JE_MM, gefunden[0].y, 0.01) << fall.name << " " << e.kasten->y;
+        }
+        EXPECT_FALSE(capture.sink().contains(Level::Error, ZU_HOCH)) << fall.name;
+        erwarteWorteImFluss(pdfWorte(pfad), 3000, fall.name);
+    }
+}
+
+TEST_F(LangerText, AContinuedRowKeepsItsSpacingBeforeOnTheFirstPieceAndAfterOnTheLast) {
+    struct Fall {
+        double davor;
+        double danach;
+    };
+    const Fall faelle[] = {{0, 0}, {4, 0}, {0, 6}, {4, 6}};
+    struct Lage {
+        double erstes;      // top of the first word
+        double zweiteSeite; // top of the first word on page 2
+        double abstand;     // from the top of the last word to the top of the next element
+    };
+    std::vector<Lage> lagen;
+    for (const Fall& fall : faelle) {
+        const std::string name = "spacing" + std::to_string(static_cast<int>(fall.davor)) + "-" +
+                                 std::to_string(static_cast<int>(fall.danach));
+        DruckFile datei;
+        DruckDokument* d = eigenesDokument(datei);
+        DruckZeile* zeile = new DruckZeile(fluss(), mm(0));
+        zeile->setAbstandDavor(mm(fall.davor));
+        zeile->setAbstandDanach(mm(fall.danach));
+        zeile->add(new DruckText(DruckPosInfo(DruckPosZwangsbedingung(), mm(0)), "Bezeichnung", VPE_21), true);
+        zeile->add(langerText(3000, 100, 60), true);
+        d->add(zeile, true);
+        d->add(new DruckText(fluss(), "Danach", VPE_21), true);
+        ScopedLogCapture capture(Level::Warn);
+        const std::vector<PdfWort> alle = pdfWorte(druckeDatei(datei, name));
+        erwarteWorteImFluss(alle, 3000, name);
+        EXPECT_FALSE(capture.sink().contains(Level::Warn, "Fehler bei Berechnung der Elementhoehe")) << name;
+        const PdfWort* erstes = findeWort(alle, "Wort1");
+        const PdfWort* letztes = findeWort(alle, "Wort3000");
+        const PdfWort* danach = findeWort(alle, "Danach");
+        const PdfWort* zweite = nullptr;
+        for (const PdfWort& wort : alle) {
+            if (wort.seite == 2 && wort.text.compare(0, 4, "Wort") == 0) {
+                zweite = &wort;
+                break;
+            }
+        }
+        ASSERT_TRUE(erstes != nullptr && letztes != nullptr && danach != nullptr && zweite != nullptr) << name;
+        ASSERT_GE(letztes->seite, 3) << name;
+        EXPECT_EQ(letztes->seite, danach->seite) << name;
+        lagen.push_back(Lage{erstes->yMin, zweite->yMin, danach->yMin - letztes->yMin});
+    }
+    for (size_t i = 1; i < lagen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(lagen[0].erstes + faelle[i].davor * PT_JE_MM, lagen[i].erstes, 0.01);
+        EXPECT_NEAR(lagen[0].zweiteSeite, lagen[i].zweiteSeite, 0.01);
+        EXPECT_NEAR(lagen[0].abstand + faelle[i].danach * PT_JE_MM, lagen[i].abstand, 0.01);
+    }
+}
+
+TEST_F(LangerText, ANegativeSpacingAfterDoesNotMakeRoomForTheLastPiece) {
+    // One word a line; the rest after page 1 is two lines taller than page 2, less than the pull.
+    HaruUmgebung messung;
+    std::unique_ptr<DruckText> probe(schmalerText(1));
+    std::unique_ptr<HaruElement> gemessen = messung.haru->createHaruElement(probe.get());
+    gemessen->getHoehe(nullptr, 0, 595.276f, DruckPosition::PT);
+    const float zeile = static_cast<HaruText*>(gemessen.get())->getCache().zeilenHoehe;
+    const int jeSeite = static_cast<int>((FLUSS_UNTEN - FLUSS_OBEN + 1e-3) / zeile);
+    ASSERT_LT(2 * zeile, 30 * PT_JE_MM);
+    const int anzahl = 2 * jeSeite + 2;
+    DruckFile datei;
+    DruckDokument* d = eigenesDokument(datei);
+    DruckZeile* reihe = new DruckZeile(fluss(), mm(0));
+    reihe->setAbstandDanach(mm(-30));
+    reihe->add(schmalerText(anzahl), true);
+    d->add(reihe, true);
+    ScopedLogCapture capture(Level::Error);
+    const std::string pfad = druckeDatei(datei, "negativ");
+    const std::vector<PdfWort> alle = pdfWorte(pfad);
+    erwarteWorteImFluss(alle, anzahl, "negativ");
+    EXPECT_EQ(3, pdfSeiten(pfad));
+    EXPECT_EQ(3, seiteVon(alle, "Wort" + std::to_string(anzahl)));
+    EXPECT_FALSE(capture.sink().contains(Level::Error, ZU_HOCH));
+}
+
+TEST_F(LangerText, ASpacingAfterThatDoesNotFitBelowTheLastLinesTakesTheLastLineAlong) {
+    // One word a line; page 2 holds the rest of the lines, but not the spacing after below them.
+    HaruUmgebung messung;
+    std::unique_ptr<DruckText> probe(schmalerText(1));
+    std::unique_ptr<HaruElement> gemessen = messung.haru->createHaruElement(probe.get());
+    gemessen->getHoehe(nullptr, 0, 595.276f, DruckPosition::PT);
+    const float zeile = static_cast<HaruText*>(gemessen.get())->getCache().zeilenHoehe;
+    const int jeSeite = static_cast<int>((FLUSS_UNTEN - FLUSS_OBEN + 1e-3) / zeile);
+    ASSERT_LT(FLUSS_UNTEN - FLUSS_OBEN - jeSeite * zeile, 10 * PT_JE_MM);
+    const int anzahl = 2 * jeSeite;
+    DruckFile datei;
+    DruckDokument* d = eigenesDokument(datei);
+    DruckZeile* reihe = new DruckZeile(fluss(), mm(0));
+    reihe->setAbstandDanach(mm(10));
+    reihe->add(schmalerText(anzahl), true);
+    d->add(reihe, true);
+    d->add(new DruckText(fluss(), "Danach", VPE_21), true);
+    const std::vector<PdfWort> alle = pdfWorte(druckeDatei(datei, "letzteZeile"));
+    erwarteWorteImFluss(alle, anzahl, "letzteZeile");
+    const PdfWort* letztes = findeWort(alle, "Wort" + std::to_string(anzahl));
+    const PdfWort* danach = findeWort(alle, "Danach");
+    ASSERT_TRUE(letztes != nullptr && danach != nullptr);
+    EXPECT_EQ(2, seiteVon(alle, "Wort" + std::to_string(anzahl - 1)));
+    EXPECT_EQ(3, letztes->seite);
+    EXPECT_EQ(3, danach->seite);
+    EXPECT_NEAR(zeile + 10 * PT_JE_MM, danach->yMin - letztes->yMin, 0.01);
 }

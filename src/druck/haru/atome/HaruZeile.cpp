@@ -2,6 +2,7 @@
 
 #include "druck/DruckZeile.h"
 #include "druck/haru/HaruSeitenInfo.h"
+#include "druck/haru/atome/HaruLinie.h"
 #include "druck/haru/atome/HaruZeichenHilfe.h"
 
 #include <algorithm>
@@ -98,14 +99,37 @@ void HaruZeile::setzeOrt(HaruSeitenInfo* seite, float links, float breite) {
     kinderOrt(seite, links, rw > 0 ? rw : breite);
 }
 
+namespace {
+
+// A line that the row places at its bottom.
+bool istFusslinie(const HaruElement& kind) {
+    const DruckPosition& y = kind.getDruckElement()->getPosInfo().y;
+    return y.isProzent() && y.getWert() == 100.0 && dynamic_cast<const HaruLinie*>(&kind) != nullptr;
+}
+
+} // namespace
+
 bool HaruZeile::stueckeBeginnen(HaruSeitenInfo* seite, float links, float breite, float hoehe, float davor,
                                 float danach) {
     vergiss();
     m_teile.clear();
+    m_fuss.clear();
+    m_fussHoehe = 0;
     m_begonnen = false;
     m_davor = davor;
     m_danach = danach;
-    if (m_kinder.empty() || m_zeile->getPosInfo().hoehe.getWert() != 0.0 || hatProzentY()) {
+    if (m_kinder.empty() || m_zeile->getPosInfo().hoehe.getWert() != 0.0) {
+        return false;
+    }
+    size_t linien = 0;
+    for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
+        if (istFusslinie(*kind)) {
+            ++linien;
+        } else if (kind->getDruckElement()->getPosInfo().y.isProzent()) {
+            return false;
+        }
+    }
+    if (linien == m_kinder.size()) {
         return false;
     }
     float rw = zeilenBreite(breite);
@@ -115,8 +139,12 @@ bool HaruZeile::stueckeBeginnen(HaruSeitenInfo* seite, float links, float breite
     m_breite = rw;
     for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
         const DruckPosInfo& pos = kind->getDruckElement()->getPosInfo();
-        Teil teil{kind.get(), nullptr, static_cast<float>(pos.x.get(rw, DruckPosition::PT)),
-                  static_cast<float>(pos.y.get(hoehe, DruckPosition::PT)), 0, false, false};
+        const float dx = static_cast<float>(pos.x.get(rw, DruckPosition::PT));
+        if (istFusslinie(*kind)) {
+            m_fuss.push_back(Fuss{kind.get(), dx});
+            continue;
+        }
+        Teil teil{kind.get(), nullptr, dx, static_cast<float>(pos.y.get(hoehe, DruckPosition::PT)), 0, false, false};
         kind->setzeOrt(seite, links + teil.dx, rw);
         teil.hoehe = kind->getDruckPosHoehe(seite, hoehe, rw, DruckPosition::PT);
         HaruFortsetzbar* fort = dynamic_cast<HaruFortsetzbar*>(kind.get());
@@ -125,7 +153,16 @@ bool HaruZeile::stueckeBeginnen(HaruSeitenInfo* seite, float links, float breite
         }
         m_teile.push_back(teil);
     }
+    messeFuss(seite, links, hoehe);
     return true;
+}
+
+void HaruZeile::messeFuss(HaruSeitenInfo* seite, float links, float hoehe) {
+    m_fussHoehe = 0;
+    for (const Fuss& fuss : m_fuss) {
+        fuss.kind->setzeOrt(seite, links + fuss.dx, m_breite);
+        m_fussHoehe = std::max(m_fussHoehe, fuss.kind->getHoehe(seite, hoehe, m_breite, DruckPosition::PT));
+    }
 }
 
 void HaruZeile::stueckeNeuLegen(HaruSeitenInfo* seite, float links, float /*breite*/, float hoehe) {
@@ -143,6 +180,7 @@ void HaruZeile::stueckeNeuLegen(HaruSeitenInfo* seite, float links, float /*brei
             teil.fort->stueckeNeuLegen(seite, links + teil.dx, m_breite, hoehe);
         }
     }
+    messeFuss(seite, links, hoehe);
 }
 
 float HaruZeile::teilRest(const Teil& teil) const { return teil.begonnen ? teil.fort->restHoehe() : teil.hoehe; }
@@ -156,15 +194,17 @@ bool HaruZeile::istFertig() const {
     return true;
 }
 
-float HaruZeile::restHoehe() const {
+float HaruZeile::restUnten() const {
     float unten = 0;
     for (const Teil& teil : m_teile) {
         if (!teil.fertig) {
             unten = std::max(unten, teil.oben + teilRest(teil));
         }
     }
-    return anfang() + unten + m_danach;
+    return unten;
 }
+
+float HaruZeile::restHoehe() const { return anfang() + restUnten() + m_fussHoehe + m_danach; }
 
 void HaruZeile::vergiss() { m_plaene.clear(); }
 
@@ -172,41 +212,82 @@ const HaruZeile::Plan& HaruZeile::plane(float platz) const {
     return HaruFortsetzbar_plan(m_plaene, platz, [this](float p) { return berechnePlan(p); });
 }
 
-HaruZeile::Plan HaruZeile::berechnePlan(float platz) const {
-    Plan plan;
+HaruZeile::Schritt HaruZeile::schrittFuer(const Teil& teil, float schnitt, float& teilPlatz) const {
+    teilPlatz = ALLES;
+    const float rest = teilRest(teil);
+    if (teil.oben + rest <= schnitt + TOLERANZ) {
+        return GANZ;
+    }
+    if (teil.oben >= schnitt) {
+        return DARUNTER;
+    }
+    if (teil.fort != nullptr &&
+        (teil.oben + teil.fort->mindestHoehe() <= schnitt + TOLERANZ || teil.oben <= TOLERANZ)) {
+        // At the top of a piece at least the first line is drawn, whether it fits or not.
+        teilPlatz = std::max(schnitt - teil.oben, teil.fort->mindestHoehe());
+        return teil.fort->schliesstAb(teilPlatz) ? GANZ : STUECK;
+    }
+    if (teil.oben <= TOLERANZ) {
+        return GANZ; // cannot be cut, nor moved down any further
+    }
+    return WEITER;
+}
+
+void HaruZeile::legeSchritte(Plan& plan, float schnitt) const {
     plan.schritte.assign(m_teile.size(), FERTIG);
     plan.teilPlatz.assign(m_teile.size(), ALLES);
-    plan.fertig = restHoehe() <= platz + TOLERANZ;
-    const float schnitt = platz - anfang();
     plan.schnitt = schnitt;
+    plan.weiter = false;
+    plan.offen = false;
+    // The top of the highest child that goes to the next piece whole; those at or below it follow it.
+    float verschoben = ALLES;
+    if (!plan.fertig) {
+        for (const Teil& teil : m_teile) {
+            float teilPlatz;
+            if (!teil.fertig && schrittFuer(teil, schnitt, teilPlatz) == WEITER) {
+                verschoben = std::min(verschoben, teil.oben);
+            }
+        }
+    }
+    plan.weiter = verschoben < ALLES;
+    plan.versatz = std::min(schnitt, verschoben);
     float unten = 0;
     for (size_t i = 0; i < m_teile.size(); ++i) {
         const Teil& teil = m_teile[i];
         if (teil.fertig) {
             continue;
         }
-        const float rest = teilRest(teil);
-        if (plan.fertig || teil.oben + rest <= schnitt + TOLERANZ) {
-            plan.schritte[i] = GANZ;
-            unten = std::max(unten, teil.oben + rest);
-        } else if (teil.oben >= schnitt) {
-            plan.schritte[i] = DARUNTER;
-        } else if (teil.fort != nullptr &&
-                   (teil.oben + teil.fort->mindestHoehe() <= schnitt + TOLERANZ || teil.oben <= TOLERANZ)) {
-            // At the top of a piece at least the first line is drawn, whether it fits or not.
-            const float teilPlatz = std::max(schnitt - teil.oben, teil.fort->mindestHoehe());
-            plan.schritte[i] = teil.fort->schliesstAb(teilPlatz) ? GANZ : STUECK;
-            plan.teilPlatz[i] = teilPlatz;
-            unten = std::max(unten, teil.oben + teil.fort->stueckHoehe(teilPlatz));
-        } else if (teil.oben <= TOLERANZ) {
-            plan.schritte[i] = GANZ; // cannot be cut, nor moved down any further
-            unten = std::max(unten, teil.oben + rest);
-        } else {
-            plan.schritte[i] = WEITER;
-            plan.weiter = true;
+        Schritt schritt = GANZ;
+        if (!plan.fertig) {
+            schritt = !teil.begonnen && teil.oben + TOLERANZ >= verschoben
+                          ? WEITER
+                          : schrittFuer(teil, schnitt, plan.teilPlatz[i]);
+        }
+        plan.schritte[i] = schritt;
+        if (schritt == GANZ && plan.teilPlatz[i] == ALLES) {
+            unten = std::max(unten, teil.oben + teilRest(teil));
+        } else if (schritt == GANZ || schritt == STUECK) {
+            unten = std::max(unten, teil.oben + teil.fort->stueckHoehe(plan.teilPlatz[i]));
+        }
+        plan.offen = plan.offen || schritt != GANZ;
+    }
+    plan.unten = unten;
+}
+
+HaruZeile::Plan HaruZeile::berechnePlan(float platz) const {
+    Plan plan;
+    // A negative spacing after pulls what follows up; it does not make room for the content.
+    plan.fertig = anfang() + restUnten() + m_fussHoehe + std::max(m_danach, 0.0f) <= platz + TOLERANZ;
+    legeSchritte(plan, platz - anfang());
+    if (!plan.fertig && !plan.offen) {
+        // Every child ends in the piece, but not what follows below them: the lowest unit goes on.
+        legeSchritte(plan, plan.unten - 2 * TOLERANZ);
+        if (!plan.offen) {
+            plan.fertig = true; // nothing can go on: the rest is drawn whole, taller than its room
+            legeSchritte(plan, platz - anfang());
         }
     }
-    plan.hoehe = anfang() + unten + (plan.fertig ? m_danach : 0);
+    plan.hoehe = anfang() + plan.unten + (plan.fertig ? m_fussHoehe + m_danach : 0);
     return plan;
 }
 
@@ -244,16 +325,14 @@ float HaruZeile::restNach(float platz) const {
             unten = std::max(unten, teil.fort->restNach(plan.teilPlatz[i]));
             break;
         case DARUNTER:
-            unten = std::max(unten, teil.oben - plan.schnitt + teilRest(teil));
-            break;
         case WEITER:
-            unten = std::max(unten, teilRest(teil));
+            unten = std::max(unten, std::max(teil.oben - plan.versatz, 0.0f) + teilRest(teil));
             break;
         default:
             break;
         }
     }
-    return unten + m_danach;
+    return unten + m_fussHoehe + m_danach;
 }
 
 HaruBox HaruZeile::zeichneStueck(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe, float platz) {
@@ -288,10 +367,14 @@ HaruBox HaruZeile::zeichneStueck(HaruSeitenInfo* seite, float x, float y, float 
             teil.fertig = schritt == GANZ || !gezeichnet;
             teil.begonnen = !teil.fertig;
             teil.oben = 0;
-        } else if (schritt == DARUNTER) {
-            teil.oben -= plan.schnitt;
-        } else if (schritt == WEITER) {
-            teil.oben = 0;
+        } else if (schritt == DARUNTER || schritt == WEITER) {
+            teil.oben = std::max(teil.oben - plan.versatz, 0.0f);
+        }
+    }
+    if (plan.fertig && endlich) {
+        for (const Fuss& fuss : m_fuss) {
+            const float cy = static_cast<float>(fuss.kind->getDruckElement()->getPosInfo().y.get(plan.unten, DruckPosition::PT));
+            box.vereinige(zeichneKind(*fuss.kind, seite, x + fuss.dx, oben + cy, m_breite, hoehe));
         }
     }
     m_begonnen = true;

@@ -4,12 +4,19 @@
 // percentage. A row with a set height reports and covers at least that
 // height, plus the overhang.
 //
-// Taller than a page, a row without a set height and without children placed
-// by a percentage continues (HaruFortsetzbar): a piece is one height, the rest
-// of the page. A child that ends inside it is drawn whole in it; a child that
-// can continue and crosses it draws what fits; any other child that crosses
-// it goes to the next piece. The next piece starts every unfinished child at
-// its top, and children below the cut keep their offset less the cut.
+// Taller than a page, a row without a set height continues (HaruFortsetzbar)
+// when its only children placed by a percentage are lines at its bottom
+// (y 100 %): a piece is one height, the rest of the page. A child that ends
+// inside it is drawn whole in it; a child that can continue and crosses it
+// draws what fits; any other child that crosses it goes to the next piece,
+// and the children whose top is at or below that child's top go with it,
+// keeping their offset from it. The next piece starts every unfinished child
+// at its top, and children below the cut keep their offset less the cut.
+// The lines at the bottom are drawn under the last piece, whose height holds
+// their overhang. The spacing before belongs to the first piece, the spacing
+// after to the last; whether the rest fits is decided without a negative
+// spacing after, and when all content fits but not what follows below it
+// (the lines, a spacing after), the lowest unit goes on with it.
 #pragma once
 
 #include "druck/haru/atome/HaruContainer.h"
@@ -57,14 +64,28 @@ private:
         std::vector<float> teilPlatz;
         float schnitt = 0; // where the piece is cut below its spacing before
         float hoehe = 0;
+        float versatz = 0; // how far the children left for the next piece move up
+        float unten = 0;   // the bottom of the piece's children, below its spacing before
         bool fertig = false;
         bool weiter = false; // a child that does not fit waits for the next piece
+        bool offen = false;  // something is left for the next piece
+    };
+    struct Fuss {
+        HaruElement* kind;
+        float dx;
     };
 
     float zeilenBreite(float angeboten) const;
     float basisHoehe(HaruSeitenInfo* seite, float referenzHoehe, float breite);
     float ueberhang(HaruSeitenInfo* seite, float referenzHoehe, float breite, float basis);
     float teilRest(const Teil& teil) const;
+    // The lowest bottom of the unfinished children, below the spacing before.
+    float restUnten() const;
+    void messeFuss(HaruSeitenInfo* seite, float links, float hoehe);
+    // The step of one unfinished child in a piece cut at schnitt below its spacing before.
+    Schritt schrittFuer(const Teil& teil, float schnitt, float& teilPlatz) const;
+    // The children's steps for a cut at schnitt (every child whole when the plan is the last).
+    void legeSchritte(Plan& plan, float schnitt) const;
     float anfang() const { return m_begonnen ? 0 : m_davor; }
     // The piece into platz; remembered until the cursor or the layout moves.
     const Plan& plane(float platz) const;
@@ -73,6 +94,8 @@ private:
 
     const DruckZeile* m_zeile;
     std::vector<Teil> m_teile;
+    std::vector<Fuss> m_fuss; // lines at the bottom, drawn under the last piece
+    float m_fussHoehe = 0;    // their overhang below the bottom
     bool m_begonnen = false;
     float m_davor = 0;
     float m_danach = 0;
