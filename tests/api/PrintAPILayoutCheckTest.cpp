@@ -22,6 +22,36 @@ const char* const ZEILE = "<druckzeile xpos=\"0\" platzDavor=\"1.5\">\n        <
 const char* const ZEILE_BEZEICHNUNG = "<drucktext xpos=\"12\" breite=\"98\" inhalt=\"bezeichnung\"";
 const char* const KOPF_ENDE = "<drucktext istStatischeAusgabe=\"true\" xpos=\"20\" ypos=\"278\"";
 
+const char* const RAND = "<laufdatenbereich randOben=\"40\" randRechts=\"15\" randUnten=\"25\" randLinks=\"20\"/>";
+
+// A reservation from page 2 on, in mm.
+std::string reservierung(int x, int y, int breite, int hoehe) {
+    return "<rechteck istStatischeAusgabe=\"true\" druckAbsolut=\"true\" druckbereich=\"2-\" xpos=\"" +
+           std::to_string(x) + "\" ypos=\"" + std::to_string(y) + "\" breite=\"" + std::to_string(breite) +
+           "\" hoehe=\"" + std::to_string(hoehe) + "\"/>";
+}
+
+// The sample case with anzahl donations named Wort00000 ... and a last one named ENDE, each of 1.00.
+std::string fallMitSpenden(int anzahl) {
+    casefile::CaseFile fall = casefile::CaseFile::read(VEMO_SAMPLE_CASE);
+    casefile::Field empfaenger;
+    casefile::Field betrag;
+    EXPECT_TRUE(fall.records()[fall.find("0600101")].field(empfaenger));
+    EXPECT_TRUE(fall.records()[fall.find("0600102")].field(betrag));
+    fall.removeFields("0600101");
+    fall.removeFields("0600102");
+    const std::string worte = casefile::numberedWords(anzahl);
+    for (int i = 0; i <= anzahl; ++i) {
+        empfaenger.mzi = std::to_string(i + 1);
+        empfaenger.value = i < anzahl ? worte.substr(static_cast<size_t>(i) * 10, 9) : "ENDE";
+        betrag.mzi = empfaenger.mzi;
+        betrag.value = "1.00";
+        fall.addField(empfaenger);
+        fall.addField(betrag);
+    }
+    return fall.text();
+}
+
 size_t pruefZeilen(const vemo::logger::MemoryLogSink& sink, const std::string& was) {
     size_t anzahl = 0;
     for (const auto& record : sink.records()) {
@@ -71,6 +101,9 @@ TEST(LayoutCheck, TextThatLeavesItsPlaceIsReportedWithKindPageAndPosition) {
                      "dokument.untertitel=\"" + lang + "\"");
          },
          "", "ragt ueber den Seitenrand"},
+        {"sixtymillimetresleftwithfiftydonations",
+         [](std::string& s) { ersetze(s, RAND, RAND + reservierung(20, 40, 60, 220)); }, fallMitSpenden(50),
+         "auf Seite 2 bei ("},
     };
     for (const Gemeldet& fall : faelle) {
         std::string seitenbeschreibung = sample::seitenbeschreibung();
@@ -91,15 +124,6 @@ TEST(LayoutCheck, TextThatLeavesItsPlaceIsReportedWithKindPageAndPosition) {
 
 namespace {
 
-const char* const RAND = "<laufdatenbereich randOben=\"40\" randRechts=\"15\" randUnten=\"25\" randLinks=\"20\"/>";
-
-// A reservation from page 2 on, in mm.
-std::string reservierung(int x, int y, int breite, int hoehe) {
-    return "<rechteck istStatischeAusgabe=\"true\" druckAbsolut=\"true\" druckbereich=\"2-\" xpos=\"" +
-           std::to_string(x) + "\" ypos=\"" + std::to_string(y) + "\" breite=\"" + std::to_string(breite) +
-           "\" hoehe=\"" + std::to_string(hoehe) + "\"/>";
-}
-
 struct Gerichtet {
     const char* name;
     std::function<void(std::string&)> aendere;
@@ -108,6 +132,9 @@ struct Gerichtet {
     std::vector<layoutdruck::Bereich> reservierungen;
     // A refusal the layout logs on its way (empty: no error line at all).
     std::string abgelehnt;
+    // The case (default: the sample with worte numbered words in feld) and what else is checked.
+    std::function<std::string()> fall = nullptr;
+    std::function<void(const layoutdruck::Druck&)> zusatz = nullptr;
 };
 
 const char* const ERLAEUTERUNG_BOX = "<fliesstextbox xpos=\"0\" breite=\"175\" rand=\"2\" rahmen=\"0.3\" platzDavor=\"2\">";
@@ -148,6 +175,40 @@ TEST(LayoutCheck, LayoutsThatUsedToLoseOrOverprintTextPrintEveryWordInItsPlace) 
              ersetze(s, "</fliesstextbox>\n    </vorlage>", "</fliesstextbox></druckzeile>\n    </vorlage>");
          },
          "0700101", 3000, {}, "ist groesser als die Seitenhoehe - es wird 0 verwendet"},
+        {"righthandreservation", [](std::string& s) { ersetze(s, RAND, RAND + reservierung(140, 40, 55, 220)); },
+         "0700102", 1500, {{140, 40, 195, 260, 2}}, ""},
+        {"twentymillimetresleftwithfiftydonations",
+         [](std::string& s) { ersetze(s, RAND, RAND + reservierung(20, 40, 20, 220)); }, "", 50,
+         {{20, 40, 40, 260, 2}}, "", [] { return fallMitSpenden(50); },
+         [](const layoutdruck::Druck& druck) {
+             size_t betraege = 0;
+             for (const vemo::test::PdfWort& wort : druck.worte) {
+                 if (wort.text == "1,00") {
+                     ++betraege;
+                     EXPECT_LE(wort.xMax, 195 * layoutdruck::PUNKTE_JE_MM + 1) << "amount on page " << wort.seite;
+                     EXPECT_GE(wort.xMin, (wort.seite >= 2 ? 40 : 20) * layoutdruck::PUNKTE_JE_MM - 1);
+                 }
+             }
+             EXPECT_EQ(betraege, 51u);
+         }},
+        {"narrowedboxkeepsitschildsinset",
+         [](std::string& s) {
+             ersetze(s, RAND, RAND + reservierung(140, 40, 55, 220));
+             ersetze(s, ERLAEUTERUNG_TEXT,
+                     "<drucktext inhalt=\"feld.wert\" breite=\"171\" fontgroesse=\"9\" textumbruch=\"true\" "
+                     "ausrichtung=\"RECHTS\"/>");
+         },
+         "0700102", 1500, {{140, 40, 195, 260, 2}}, "", nullptr,
+         [](const layoutdruck::Druck& druck) {
+             // The box ends at 140 mm, its text 4 mm before it.
+             double rechts = 0;
+             for (const vemo::test::PdfWort& wort : druck.worte) {
+                 if (wort.seite == 2 && wort.yMin > 45 * layoutdruck::PUNKTE_JE_MM && wort.yMax < 255 * layoutdruck::PUNKTE_JE_MM) {
+                     rechts = std::max(rechts, wort.xMax);
+                 }
+             }
+             EXPECT_NEAR(rechts, 136 * layoutdruck::PUNKTE_JE_MM, 1.5);
+         }},
         {"refusedleftmargin",
          [](std::string& s) { ersetze(s, RAND, "<laufdatenbereich randOben=\"40\" randRechts=\"15\" randUnten=\"25\" randLinks=\"-100\"/>"); },
          "0100104", 30, {}, "randLinks"},
@@ -158,7 +219,7 @@ TEST(LayoutCheck, LayoutsThatUsedToLoseOrOverprintTextPrintEveryWordInItsPlace) 
         vemo::logger::ScopedLogCapture log(Level::Info);
         const layoutdruck::Druck druck = layoutdruck::drucke(
             fall.name, seitenbeschreibung,
-            layoutdruck::fallMitWert(fall.feld, casefile::numberedWords(fall.worte)), &log);
+            fall.fall ? fall.fall() : layoutdruck::fallMitWert(fall.feld, casefile::numberedWords(fall.worte)), &log);
         EXPECT_EQ(druck.ergebnis, 0) << fall.name;
         EXPECT_TRUE(vemo::test::qpdfCheck(druck.pfad)) << fall.name;
         EXPECT_EQ(pruefZeilen(log.sink(), ""), 0u) << fall.name;
@@ -168,6 +229,9 @@ TEST(LayoutCheck, LayoutsThatUsedToLoseOrOverprintTextPrintEveryWordInItsPlace) 
             EXPECT_GE(vemo::test::countWithText(log.sink(), fall.abgelehnt), 1u) << fall.name;
         }
         layoutdruck::erwarteWorteImFluss(druck, fall.worte, fall.reservierungen, fall.name);
+        if (fall.zusatz) {
+            fall.zusatz(druck);
+        }
     }
 }
 

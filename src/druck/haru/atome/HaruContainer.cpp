@@ -1,5 +1,7 @@
 #include "druck/haru/atome/HaruContainer.h"
 
+#include <algorithm>
+
 #include "druck/DruckElement.h"
 #include "druck/haru/HaruSeitenInfo.h"
 #include "druck/haru/atome/HaruZeichenHilfe.h"
@@ -19,6 +21,14 @@ bool HaruContainer::isEndElement() const {
         }
     }
     return false;
+}
+
+float HaruContainer::breitesterLauf() const {
+    float breitester = 0;
+    for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
+        breitester = std::max(breitester, kind->breitesterLauf());
+    }
+    return breitester;
 }
 
 bool HaruContainer::hatProzentY() const {

@@ -25,6 +25,8 @@ public:
     void addKind(std::unique_ptr<HaruElement> kind);
     const kinder_t& getKinder() const { return m_kinder; }
     bool isEndElement() const override;
+    // The widest of its children's.
+    float breitesterLauf() const override;
 
 protected:
     static HaruBox zeichneKind(HaruElement& kind, HaruSeitenInfo* seite, float x, float y, float breite, float hoehe);

@@ -10,21 +10,30 @@ HaruOrt HaruOrt::auf(HaruSeitenInfo* seite, float links) {
         ort.links = links;
         ort.seitenBreite = HPDF_Page_GetWidth(seite->seite);
         ort.flussRechts = seite->fluss.rechts;
+        ort.inhaltRechts = seite->inhalt.rechts;
     }
     return ort;
 }
 
 bool HaruOrt::operator==(const HaruOrt& other) const {
     return gesetzt == other.gesetzt && links == other.links && seitenBreite == other.seitenBreite &&
-           flussRechts == other.flussRechts;
+           flussRechts == other.flussRechts && inhaltRechts == other.inhaltRechts;
 }
 
-float HaruOrt::innerhalbDerSeite(float w) const {
+float HaruOrt::randBreite(float w) const {
     const float bisRand = flussRechts - links;
-    if (gesetzt && links + w > seitenBreite + HaruFortsetzbar::TOLERANZ && bisRand > 0 && bisRand < w) {
+    // The run-data area's own margin may be overhung; a reservation's edge and the page's may not.
+    const bool reserviert = flussRechts < inhaltRechts - HaruFortsetzbar::TOLERANZ;
+    const float grenze = reserviert ? flussRechts : seitenBreite;
+    if (gesetzt && links + w > grenze + HaruFortsetzbar::TOLERANZ && bisRand > 0 && bisRand < w) {
         return bisRand;
     }
     return w;
+}
+
+float HaruOrt::innerhalbDerSeite(float w, float mindestens) const {
+    const float rand = randBreite(w);
+    return rand < w && rand >= mindestens ? rand : w;
 }
 
 HaruElement::~HaruElement() {}

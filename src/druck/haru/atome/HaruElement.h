@@ -25,18 +25,24 @@ struct HaruBox {
     float hoehe;
 };
 
-// Where an atom is drawn next: its left edge, the page's width and the flow area's right edge.
+// Where an atom is drawn next: its left edge, the page's width, the flow area's right edge and the
+// content area's (a reservation on the right narrows the flow area's).
 struct HaruOrt {
     static HaruOrt auf(HaruSeitenInfo* seite, float links);
     bool operator==(const HaruOrt& other) const;
     bool operator!=(const HaruOrt& other) const { return !(*this == other); }
-    // w, or the width left up to the flow area's right edge where w would reach beyond the page.
-    float innerhalbDerSeite(float w) const;
+    // The width left up to the flow area's right edge where w would reach beyond the page's edge, or
+    // beyond the edge of a reservation on the right; w where it reaches beyond neither, or starts beyond
+    // the flow area's right edge.
+    float randBreite(float w) const;
+    // randBreite(w) while it holds mindestens (the element's widest unbreakable run), else w.
+    float innerhalbDerSeite(float w, float mindestens) const;
 
     bool gesetzt = false;
     float links = 0;
     float seitenBreite = 0;
     float flussRechts = 0;
+    float inhaltRechts = 0;
 };
 
 class HaruElement {
@@ -58,6 +64,10 @@ public:
     // The page, the left edge and the offered width where the atom is measured and drawn next; a text
     // or box that would leave the page there keeps within it (containers pass it on to their children).
     virtual void setzeOrt(HaruSeitenInfo* /*seite*/, float /*links*/, float /*breite*/) {}
+    // How much narrower than its set width a box narrowed at the page's edge lays this child out.
+    virtual void setzeKuerzung(float /*punkte*/) {}
+    // The widest run of its texts that no line break divides (points; 0 without text).
+    virtual float breitesterLauf() const { return 0; }
     virtual bool isEndElement() const { return false; }
     virtual bool isDavorDanachBeruecksichtigt() const { return false; }
     // The spacing before or after inside the atom's own height (points; texts), as last measured;

@@ -16,12 +16,26 @@ HaruFliesstextBox::HaruFliesstextBox(HaruDokument* dokument, const DruckFliesste
 HaruFliesstextBox::~HaruFliesstextBox() {}
 
 float HaruFliesstextBox::boxBreite(float angeboten) const {
-    const float breite = gesetzteBreite(m_box->getBreite(), angeboten);
+    float breite = gesetzteBreite(m_box->getBreite(), angeboten);
     if (breite > 0) {
-        return m_ort.innerhalbDerSeite(breite);
+        if (m_kuerzung > 0 && breite - m_kuerzung > 0) {
+            breite -= m_kuerzung;
+        }
+        return m_ort.randBreite(breite) < breite ? m_ort.innerhalbDerSeite(breite, breitesterLauf()) : breite;
     }
-    const float begrenzt = m_ort.innerhalbDerSeite(angeboten);
+    if (m_ort.randBreite(angeboten) >= angeboten) {
+        return 0;
+    }
+    const float begrenzt = m_ort.innerhalbDerSeite(angeboten, breitesterLauf());
     return begrenzt < angeboten ? begrenzt : 0;
+}
+
+void HaruFliesstextBox::kuerzeKinder(float angeboten) {
+    const float gesetzt = gesetzteBreite(m_box->getBreite(), angeboten);
+    const float kuerzung = (gesetzt > 0 ? gesetzt : angeboten) - innenBreite(angeboten);
+    for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
+        kind->setzeKuerzung(kuerzung > 0 ? kuerzung : 0);
+    }
 }
 
 float HaruFliesstextBox::innenBreite(float angeboten) const {
@@ -31,6 +45,7 @@ float HaruFliesstextBox::innenBreite(float angeboten) const {
 
 void HaruFliesstextBox::setzeOrt(HaruSeitenInfo* seite, float links, float breite) {
     merkeOrt(seite, links);
+    kuerzeKinder(breite);
     kinderOrt(seite, links, innenBreite(breite));
 }
 
@@ -130,6 +145,7 @@ HaruBox HaruFliesstextBox::zeichne(HaruSeitenInfo* seite, float x, float y, floa
 bool HaruFliesstextBox::stueckeBeginnen(HaruSeitenInfo* seite, float links, float breite, float hoehe, float davor,
                                         float danach) {
     merkeOrt(seite, links);
+    kuerzeKinder(breite);
     const float bw = innenBreite(breite);
     m_rahmenRaum = m_box->getRahmen() != DruckAttribute::RAHMEN_KEIN ? std::max(0.0f, rahmenDicke() * 0.5f) : 0;
     m_stapel.legen(m_kinder, seite, links, bw, hoehe, true, m_rahmenRaum, davor, danach);
@@ -138,6 +154,7 @@ bool HaruFliesstextBox::stueckeBeginnen(HaruSeitenInfo* seite, float links, floa
 
 void HaruFliesstextBox::stueckeNeuLegen(HaruSeitenInfo* seite, float links, float breite, float hoehe) {
     merkeOrt(seite, links);
+    kuerzeKinder(breite);
     m_stapel.neuLegen(seite, links, innenBreite(breite), hoehe);
 }
 

@@ -1,8 +1,11 @@
 // Drawing atom of a flow-text box: children one below the other inside a box
 // of the element's width (0: the offered width), at least the minimum height
 // high, optionally bottom-aligned and framed. A box whose width would reach
-// from its left edge beyond the page's right edge is laid out at the width
-// left up to the flow area's right edge. Continued over pages (HaruStapel),
+// from its left edge beyond the page's right edge, or beyond the edge of a
+// reservation on the right, is laid out at the width left up to the flow
+// area's right edge while that holds the widest run of its texts; its
+// children are narrowed by the same amount (setzeKuerzung), keeping their
+// offsets. Continued over pages (HaruStapel),
 // it splits its children that can continue (texts by lines, nested boxes,
 // rows and columns by their pieces) and moves every other child whole; the
 // pieces ignore the minimum height, the bottom alignment and children's
@@ -23,6 +26,7 @@ public:
     float getHoehe(HaruSeitenInfo* seite, float referenzHoehe, float referenzBreite,
                    DruckPosition::PosEinheit einheit) override;
     void setzeOrt(HaruSeitenInfo* seite, float links, float breite) override;
+    void setzeKuerzung(float punkte) override { m_kuerzung = punkte; }
     bool stueckeBeginnen(HaruSeitenInfo* seite, float links, float breite, float hoehe, float davor,
                          float danach) override;
     void stueckeNeuLegen(HaruSeitenInfo* seite, float links, float breite, float hoehe) override;
@@ -33,8 +37,11 @@ private:
     float boxBreite(float angeboten) const;
     // The width its children are laid out in.
     float innenBreite(float angeboten) const;
+    // Narrows the children by what the box is narrowed at the offered width.
+    void kuerzeKinder(float angeboten);
     float rahmenDicke() const;
 
     const DruckFliesstextBox* m_box;
+    float m_kuerzung = 0;   // narrowed by the box around it
     float m_rahmenRaum = 0; // the lower half of the frame line stays inside the flow area
 };

@@ -65,6 +65,12 @@ float HaruSpalte::innenBreite(float angeboten) const {
     return cw > 0 ? cw : angeboten;
 }
 
+void HaruSpalte::setzeKuerzung(float punkte) {
+    for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
+        kind->setzeKuerzung(punkte);
+    }
+}
+
 void HaruSpalte::setzeOrt(HaruSeitenInfo* seite, float links, float breite) {
     kinderOrt(seite, links, innenBreite(breite));
 }

@@ -18,6 +18,8 @@ public:
     float getHoehe(HaruSeitenInfo* seite, float referenzHoehe, float referenzBreite,
                    DruckPosition::PosEinheit einheit) override;
     void setzeOrt(HaruSeitenInfo* seite, float links, float breite) override;
+    // Its children stand in its width: each is narrowed alike.
+    void setzeKuerzung(float punkte) override;
     bool stueckeBeginnen(HaruSeitenInfo* seite, float links, float breite, float hoehe, float davor,
                          float danach) override;
     void stueckeNeuLegen(HaruSeitenInfo* seite, float links, float breite, float hoehe) override;

@@ -353,7 +353,12 @@ float HaruText::layoutBreite(float w, float vollBreite, float randHorizontal, bo
         return w;
     }
     const float bisRand = m_ort.flussRechts - m_ort.links;
-    float lw = m_ort.innerhalbDerSeite(w);
+    float lw = m_kuerzung > 0 && w - m_kuerzung > 0 ? w - m_kuerzung : w;
+    const float rand = m_ort.randBreite(lw);
+    const float mindestens = rand < lw ? breitesterLauf() + 2 * randHorizontal : 0;
+    if (rand < lw && rand >= mindestens) {
+        lw = rand;
+    }
     if (m_text->isEinzeilig() && vollBreite > w - 2 * randHorizontal) {
         // Where the one line lands as drawn today.
         float boxX;
@@ -370,7 +375,7 @@ float HaruText::layoutBreite(float w, float vollBreite, float randHorizontal, bo
         }
         if (zx < -HaruFortsetzbar::TOLERANZ || zx + vollBreite > m_ort.seitenBreite + HaruFortsetzbar::TOLERANZ) {
             umbrechen = true;
-            if (bisRand > 0 && bisRand < lw) {
+            if (bisRand > 0 && bisRand < lw && bisRand >= breitesterLauf() + 2 * randHorizontal) {
                 lw = bisRand;
             }
         }
@@ -451,12 +456,54 @@ void HaruText::verwirfEigenenAbstand(bool davor) {
     m_cacheGueltig = false;
 }
 
+float HaruText::laufBreite(const std::string& text) const {
+    HPDF_Font font = m_cache.font;
+    if (font == nullptr || !isSchriftGueltig()) {
+        return 0;
+    }
+    const float skalierung = m_text->getFontGroesse() / 1000.0f;
+    float breitester = 0;
+    std::string::size_type von = 0;
+    while (von < text.size()) {
+        const std::string::size_type bis = std::min(text.find_first_of(" \t", von), text.size());
+        if (bis > von) {
+            breitester = std::max(breitester, textBreite(font, text.data() + von, bis - von, skalierung));
+        }
+        von = bis + 1;
+    }
+    return breitester;
+}
+
+float HaruText::breitesterLauf() const {
+    if (m_breitesterLauf >= 0 && !m_seitenText) {
+        return m_breitesterLauf;
+    }
+    if (m_cache.ausgabeText == nullptr) {
+        // Not laid out yet: the text as printed.
+        return laufBreite(LiteralText::withoutDropped(m_text->getText()));
+    }
+    m_breitesterLauf = laufBreite(m_cache.vorbereitet.empty() ? *m_cache.ausgabeText : m_cache.vorbereitet);
+    return m_breitesterLauf;
+}
+
+void HaruText::setzeKuerzung(float punkte) {
+    if (punkte == m_kuerzung) {
+        return;
+    }
+    m_kuerzung = punkte;
+    pruefeLayout();
+}
+
 void HaruText::setzeOrt(HaruSeitenInfo* seite, float links, float /*breite*/) {
     const HaruOrt neu = HaruOrt::auf(seite, links);
     if (!neu.gesetzt || neu == m_ort) {
         return;
     }
     m_ort = neu;
+    pruefeLayout();
+}
+
+void HaruText::pruefeLayout() {
     if (!m_cacheGueltig || m_stueckVon > 0 || m_cache.ausgabeText == nullptr || m_cache.ausgabeText->empty()) {
         return;
     }

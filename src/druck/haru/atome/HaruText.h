@@ -86,6 +86,8 @@ public:
     bool isEndElement() const override { return m_seitenText; }
     bool isDavorDanachBeruecksichtigt() const override { return true; }
     void setzeOrt(HaruSeitenInfo* seite, float links, float breite) override;
+    void setzeKuerzung(float punkte) override;
+    float breitesterLauf() const override;
     float eigenerAbstand(bool davor) const override;
     void verwirfEigenenAbstand(bool davor) override;
     // Pieces of whole lines (a one-line text is one piece); none for an empty or unprintable text.
@@ -121,6 +123,10 @@ private:
     size_t stueckEnde(float platz) const;
     // The width the lines are broken for at the offered width w, and whether a one-line text breaks.
     float layoutBreite(float w, float vollBreite, float randHorizontal, bool& umbrechen) const;
+    // The widest blank-separated run of text, in points.
+    float laufBreite(const std::string& text) const;
+    // Lays the text out again where its place or narrowing changes the layout.
+    void pruefeLayout();
     // Breaks the prepared text from byte ab into lines of at most verfuegbar points.
     void brecheUm(HaruTextCacheInfo& cache, HPDF_Font font, float verfuegbar, std::string::size_type ab) const;
     void fillCacheInfo(HaruSeitenInfo* seite, float breite, HaruTextCacheInfo& cache);
@@ -151,6 +157,8 @@ private:
     bool m_ohneDavor = false;
     bool m_ohneDanach = false;
     HaruOrt m_ort;
+    float m_kuerzung = 0;
+    mutable float m_breitesterLauf = -1; // of the laid-out text, -1 until measured
     size_t m_stueckVon;
     HaruTextCacheInfo m_cache;
 };
