@@ -162,6 +162,8 @@ TEST(LayoutCheck, LayoutsThatUsedToLoseOrOverprintTextPrintEveryWordInItsPlace) 
          "Abstand davor von Element >DruckZeile BEGIN (3 Elemente)< (-14.17 pt) zieht ueber den Inhalt davor zurueck"},
         {"hugespacingafter", zeilenAbstand("platzDavor=\"1.5\" platzDanach=\"-2147483648\""), "0100104", 30, {},
          "ist groesser als die Seitenhoehe - es wird 0 verwendet"},
+        {"pullafteracontinuedrow", zeilenAbstand("platzDavor=\"1.5\" platzDanach=\"-50\""), "0100104", 1100, {},
+         "Abstand danach von Element >DruckZeile BEGIN (3 Elemente)< (-141.73 pt) zieht ueber den Inhalt davor zurueck"},
         {"boxchildspacing",
          [](std::string& s) {
              ersetze(s, ERLAEUTERUNG_TEXT,

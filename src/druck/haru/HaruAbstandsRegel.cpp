@@ -148,11 +148,12 @@ float HaruAbstandsRegel::ohneRueckzug(HaruElement& atom, Lage& lage, float h, fl
         melde(e, true, d, HOEHE_NEGATIV);
         h = verwirf(true);
     }
-    // The spacing after of the element before pulls this one over its lines.
+    // The spacing after of the element before pulls this one above it, above the flow area or over its lines.
     if (lage.vorigesDanach < 0 && lage.voriges != nullptr) {
         const float dNeu = eigen ? atom.eigenerAbstand(true) : davor;
         const float nNeu = eigen ? atom.eigenerAbstand(false) : danach;
-        if (deckt(atom, lage, dNeu, h, nNeu)) {
+        if (lage.y + dNeu < lage.vorigesOben - TOLERANZ || lage.y + dNeu < -TOLERANZ ||
+            deckt(atom, lage, dNeu, h, nNeu)) {
             melde(*lage.voriges, false, lage.vorigesDanach, UEBER_DEN_INHALT);
             lage.y -= lage.vorigesDanach;
             lage.vorigesDanach = 0;

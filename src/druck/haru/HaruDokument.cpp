@@ -263,8 +263,13 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
             return gemessen;
         };
         float h = messe();
+        // What must fit: a negative spacing after pulls the next element up, it makes no room.
+        auto inhalt = [&]() {
+            const float n = atom->isDavorDanachBeruecksichtigt() ? atom->eigenerAbstand(false) : danach;
+            return n < 0 ? h - n : h;
+        };
         bool fortsetzen = false;
-        if (h > hoehe) {
+        if (inhalt() > hoehe) {
             if (!beginneStuecke(*atom, p, w, hoehe, davor, danach)) {
                 meldeZuHoch(*e, h, hoehe);
             } else {
@@ -272,7 +277,7 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
             }
         }
         if (!fortsetzen && t == c) {
-            if (h > hoehe - y) {
+            if (inhalt() > hoehe - y) {
                 t = c + 1;
             } else if (zwang.zusammenMitNaechstem) {
                 t = zielMitFolgenden(atome, i, c, h, hoehe - y, zwang.neueSeite, p, w, hoehe);
@@ -293,7 +298,7 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
             // Laid out again for the page it lands on, where that page's flow area changes it.
             h = messe();
             // Taller than this page's flow area: in pieces from here, or drawn over its edge.
-            if (h > hoehe) {
+            if (inhalt() > hoehe) {
                 fortsetzen = beginneStuecke(*atom, p, w, hoehe, davor, danach);
                 if (!fortsetzen) {
                     meldeZuHoch(*e, h, hoehe);

@@ -121,7 +121,8 @@ HaruStapel::Plan HaruStapel::berechnePlan(float platz) const {
     Plan plan;
     const float anfang = m_begonnen ? 0 : m_davor;
     const size_t anzahl = m_teile.size();
-    if (restHoehe() <= platz + HaruFortsetzbar::TOLERANZ) {
+    // A negative spacing after makes no room for the content.
+    if (restHoehe() - std::min(m_danach, 0.0f) <= platz + HaruFortsetzbar::TOLERANZ) {
         plan.ende = anzahl;
         plan.hoehe = restHoehe();
         plan.fertig = true;
