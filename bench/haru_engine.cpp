@@ -6,7 +6,7 @@
 // 100-page run of each (measured in a child process). Beside it one framed
 // flow-text box whose wrapped text continues over 100 pages, per page against
 // the 100 pages of rows, and the same box beside a label in a row that
-// continues with it.
+// continues with it, and a row of 1,000 short texts side by side.
 #include "druck/DruckDokument.h"
 #include "druck/DruckFile.h"
 #include "druck/DruckFliesstextBox.h"
@@ -253,7 +253,25 @@ void BM_FortgesetzteZeile(benchmark::State& state) {
     }
 }
 
+// One row of that many short texts side by side, each in its own 0.17 mm: the line check's sweep.
+void BM_TexteNebeneinander(benchmark::State& state) {
+    const int anzahl = static_cast<int>(state.range(0));
+    DruckFile file;
+    DruckDokument* dokument = dokumentIn(file, "Nebeneinander");
+    DruckZeile* zeile = new DruckZeile(DruckPosInfo(false), mm(0));
+    for (int i = 0; i < anzahl; ++i) {
+        DruckText* text = new DruckText(bei(0.17 * i, 0), "i", VPE_21);
+        text->setFontGroesse(1.0f);
+        zeile->add(text, true);
+    }
+    dokument->add(zeile, true);
+    for (auto _ : state) {
+        engineLauf(file);
+    }
+}
+
 BENCHMARK(BM_HaruEngine)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TexteNebeneinander)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FortgesetzterText)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FortgesetzteZeile)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareLibharu)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -175,8 +175,8 @@ void BM_BareLibharu(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_WarmRequest)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareLibharu)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarmRequest)->Arg(1)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareLibharu)->Arg(1)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColdRequest)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n%-8s %14s %14s %8s\n", "pages", "request ms/p", "libharu ms/p", "ratio");
     std::map<int, double> perPage;
-    for (int pages : {1, 10, 100}) {
+    for (int pages : {1, 10, 100, 500}) {
         double warm = 0;
         double bare = 0;
         const std::string arg = "/" + std::to_string(pages);

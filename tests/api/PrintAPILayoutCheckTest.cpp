@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,7 +78,7 @@ TEST(LayoutCheck, TextThatLeavesItsPlaceIsReportedWithKindPageAndPosition) {
     const std::string lang = casefile::numberedWords(3000);
     const std::vector<Gemeldet> faelle = {
         {"valuepastthepage", [](std::string& s) { ersetze(s, ZEILE_WERT, "<drucktext xpos=\"212\" breite=\"63\" inhalt=\"feld.wert\""); },
-         "", "ragt ueber den Seitenrand"},
+         "", "Textzeile von Element >Typ: TEXT (ID: 3)< auf Seite 1 bei (233.0 mm, 56.8 mm) ragt ueber den Seitenrand - auf 1 Seite(n)"},
         {"rowpastthepage",
          [](std::string& s) { ersetze(s, ZEILE, "<druckzeile xpos=\"300\" platzDavor=\"1.5\">\n        <drucktext xpos=\"0\" breite=\"9\""); },
          "", "ragt ueber den Seitenrand"},
@@ -254,6 +257,41 @@ TEST(LayoutCheck, AReservationOfTheWholeFlowAreaStopsTheRequestAtOnce) {
                                      "ganz - Abbruch"),
               1u);
     EXPECT_EQ(vemo::test::countWithText(log.sink(), "Seitenlimit"), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LayoutCheck, AValueOverhangingIntoTheRunDataMarginKeepsItsWidth) {
+    // The value column moved 5 mm to the right ends at 200 mm: in the margin, on the page. It breaks its
+    // many short words into as many lines as in its own place.
+    std::string kurzeWorte;
+    for (int i = 0; i < 300; ++i) {
+        kurzeWorte += i > 0 ? " ii" : "ii";
+    }
+    size_t zeilen[2] = {0, 0};
+    for (int verschoben = 0; verschoben < 2; ++verschoben) {
+        std::string seitenbeschreibung = sample::seitenbeschreibung();
+        if (verschoben == 1) {
+            ersetze(seitenbeschreibung, ZEILE_WERT, "<drucktext xpos=\"117\" breite=\"63\" inhalt=\"feld.wert\"");
+        }
+        vemo::logger::ScopedLogCapture log(Level::Info);
+        const layoutdruck::Druck druck = layoutdruck::drucke("overhang" + std::to_string(verschoben),
+                                                             seitenbeschreibung,
+                                                             layoutdruck::fallMitWert("0100104", kurzeWorte), &log);
+        EXPECT_EQ(druck.ergebnis, 0);
+        EXPECT_EQ(vemo::test::countLevel(log.sink(), Level::Error), 0u);
+        std::set<std::pair<int, long> > hoehen;
+        for (const vemo::test::PdfWort& wort : druck.worte) {
+            if (wort.text == "ii") {
+                hoehen.insert(std::make_pair(wort.seite, std::lround(wort.yMin)));
+            }
+        }
+        zeilen[verschoben] = hoehen.size();
+    }
+    EXPECT_GT(zeilen[0], 5u);
+    EXPECT_EQ(zeilen[1], zeilen[0]);
 }
 
 } // namespace
