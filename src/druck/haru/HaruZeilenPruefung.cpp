@@ -50,7 +50,11 @@ void HaruZeilenPruefung::zeile(const HaruSeitenInfo& seite, const DruckElement& 
     if (!(std::isfinite(links) && std::isfinite(oben) && std::isfinite(rechts) && std::isfinite(unten))) {
         return; // not drawn: the drawing reports it
     }
-    m_seiten[seite.seitenNummer].zeilen.push_back(
+    if (m_letzte == nullptr || m_letzteNummer != seite.seitenNummer) {
+        m_letzte = &m_seiten[seite.seitenNummer];
+        m_letzteNummer = seite.seitenNummer;
+    }
+    m_letzte->zeilen.push_back(
         Zeile{&element, links, oben, rechts, unten, m_oberstes, m_folge++, m_bereich == FLUSS});
 }
 
@@ -210,5 +214,6 @@ void HaruZeilenPruefung::pruefe(const std::vector<std::unique_ptr<HaruSeitenInfo
                             static_cast<int>(befund.seiten.size()));
     }
     m_seiten.clear();
+    m_letzte = nullptr;
     m_befunde.clear();
 }

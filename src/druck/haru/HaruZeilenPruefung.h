@@ -95,5 +95,7 @@ private:
     const DruckElement* m_oberstes = nullptr;
     uint32_t m_folge = 0;
     std::map<int32_t, Seite> m_seiten;
+    Seite* m_letzte = nullptr; // the page of the last line
+    int32_t m_letzteNummer = 0;
     std::map<const DruckElement*, Befund> m_befunde;
 };

@@ -137,7 +137,7 @@ HaruText::HaruTextCacheInfo::HaruTextCacheInfo()
     : font(nullptr), seitenNummer(0), seitenAnzahl(0), ausgabeText(nullptr), angebot(0), layoutBreite(0),
       vollBreite(0), begrenzt(false), umgebrochen(false), breite(0), hoehe(0), abstandDavor(0),
       zeilenAbstand(0), abstandDanach(0), randVertikal(0), randHorizontal(0), oberlaenge(0), unterlaenge(0),
-      zeilenHoehe(0) {}
+      zeilenHoehe(0), aufstieg(0), abstieg(0) {}
 
 HaruText::HaruText(HaruDokument* dokument, const DruckText* text, bool seitenText)
     : HaruElement(dokument, text), m_text(text), m_seitenText(seitenText), m_cacheGueltig(false),
@@ -256,6 +256,7 @@ void HaruText::fillCacheInfo(HaruSeitenInfo* seite, float w, HaruTextCacheInfo& 
     cache.hoehe = 0;
     cache.zeilen.clear();
     cache.zeilenAnfang.clear();
+    cache.zeilenBreiten.clear();
     cache.vorbereitet.clear();
     cache.angebot = w;
     cache.layoutBreite = w;
@@ -279,6 +280,8 @@ void HaruText::fillCacheInfo(HaruSeitenInfo* seite, float w, HaruTextCacheInfo& 
     cache.oberlaenge = bbox.top * skalierung;
     cache.unterlaenge = bbox.bottom * skalierung;
     cache.zeilenHoehe = cache.oberlaenge - cache.unterlaenge;
+    cache.aufstieg = static_cast<float>(HPDF_Font_GetAscent(font)) * skalierung;
+    cache.abstieg = static_cast<float>(HPDF_Font_GetDescent(font)) * skalierung;
 
     const double oberlaenge = cache.oberlaenge;
     HaruAbstandsRegel& abstand = m_dokument->getAbstandsRegel();
@@ -391,6 +394,7 @@ void HaruText::brecheUm(HaruTextCacheInfo& cache, HPDF_Font font, float verfuegb
     const char* const anfang = vorbereitet.data();
     std::string::size_type pos = ab;
     const std::string::size_type gesamt = vorbereitet.size();
+    const float blank = textBreite(font, " ", 1, skalierung);
     while (pos < gesamt) {
         cache.hoehe += cache.zeilenAbstand + cache.zeilenHoehe;
         const char* t = anfang + pos;
@@ -434,6 +438,15 @@ void HaruText::brecheUm(HaruTextCacheInfo& cache, HPDF_Font font, float verfuegb
         while (zeilenEnde > 0 && t[zeilenEnde - 1] == ' ') {
             --zeilenEnde;
         }
+        std::string::size_type zeilenAnfang = 0;
+        while (zeilenAnfang < zeilenEnde && istLeer(t[zeilenAnfang])) {
+            ++zeilenAnfang;
+        }
+        // Blanks at either end measured off, not the line again.
+        cache.zeilenBreiten.push_back(zeilenAnfang == 0 && zeilenEnde == laenge
+                                          ? zeilenBreite
+                                          : zeilenBreite - static_cast<float>(laenge - zeilenEnde + zeilenAnfang) *
+                                                               blank);
         cache.zeilen.emplace_back(t, zeilenEnde);
         cache.zeilenAnfang.push_back(pos);
         pos += laenge;
@@ -555,7 +568,7 @@ float HaruText::zeilenX(float x, float elementBreite, float zeilenBreite, float&
 }
 
 void HaruText::pruefeZeile(const HaruSeitenInfo& seite, const std::string& text, float x, float grundlinie,
-                           HPDF_Font font) const {
+                           HPDF_Font font, float breite) const {
     const std::string::size_type laenge = std::min(text.size(), MAX_TEXT_LAENGE);
     std::string::size_type von = 0;
     std::string::size_type bis = laenge;
@@ -569,10 +582,12 @@ void HaruText::pruefeZeile(const HaruSeitenInfo& seite, const std::string& text,
         return; // no glyph
     }
     const float skalierung = m_text->getFontGroesse() / 1000.0f;
-    const float anfang = x + textBreite(font, text.data(), von, skalierung);
-    const float laengeGezeigt = textBreite(font, text.data() + von, bis - von, skalierung);
-    const float oben = -static_cast<float>(HPDF_Font_GetAscent(font)) * skalierung;
-    const float unten = -static_cast<float>(HPDF_Font_GetDescent(font)) * skalierung;
+    const float anfang = von == 0 ? x : x + textBreite(font, text.data(), von, skalierung);
+    const bool ganz = von == 0 && bis == text.size();
+    const float laengeGezeigt =
+        breite >= 0 && ganz ? breite : textBreite(font, text.data() + von, bis - von, skalierung);
+    const float oben = -m_cache.aufstieg;
+    const float unten = -m_cache.abstieg;
     HaruZeilenPruefung& pruefung = m_dokument->getZeilenPruefung();
     const float winkel = m_text->getWinkel();
     if (winkel > 0 || m_text->getTyp() == DruckAtom::TEXT_FREI) {
@@ -584,8 +599,8 @@ void HaruText::pruefeZeile(const HaruSeitenInfo& seite, const std::string& text,
 }
 
 void HaruText::zeigeText(const HaruSeitenInfo& seite, const std::string& text, float x, float grundlinie,
-                         HPDF_Font font, const HPDF_RGBColor& farbe) const {
-    pruefeZeile(seite, text, x, grundlinie, font);
+                         HPDF_Font font, const HPDF_RGBColor& farbe, float breite) const {
+    pruefeZeile(seite, text, x, grundlinie, font, breite);
     HPDF_Page page = seite.seite;
     HPDF_Page_BeginText(page);
     HPDF_Page_SetFontAndSize(page, font, m_text->getFontGroesse());
@@ -656,7 +671,9 @@ HaruBox HaruText::zeichne(HaruSeitenInfo* seite, float x, float y, float breite,
         float boxX;
         const float zx = zeilenX(x, w, m_cache.breite, boxX);
         box.x = boxX;
-        zeigeText(*seite, *m_cache.ausgabeText, zx, grundlinie, font, farbe);
+        // Measured as drawn unless the layout measured its no-break form.
+        zeigeText(*seite, *m_cache.ausgabeText, zx, grundlinie, font, farbe,
+                  m_cache.vorbereitet.empty() ? m_cache.breite : -1.0f);
         if (unterstrichen) {
             unterstreiche(page, zx, grundlinie, m_cache.breite);
         }
@@ -688,7 +705,8 @@ void HaruText::zeichneZeilen(const HaruSeitenInfo& seite, float x, float w, size
         if (boxX < box.x) {
             box.x = boxX;
         }
-        zeigeText(seite, zeile, zx, grundlinie, font, farbe);
+        zeigeText(seite, zeile, zx, grundlinie, font, farbe,
+                  i < m_cache.zeilenBreiten.size() ? m_cache.zeilenBreiten[i] : -1.0f);
         if (unterstrichen) {
             unterstreiche(page, zx, grundlinie, lw);
         }
@@ -783,6 +801,7 @@ void HaruText::stueckeNeuLegen(HaruSeitenInfo* seite, float links, float breite,
     const std::string::size_type ab = m_cache.zeilenAnfang[m_stueckVon];
     m_cache.zeilen.resize(m_stueckVon);
     m_cache.zeilenAnfang.resize(m_stueckVon);
+    m_cache.zeilenBreiten.resize(m_stueckVon);
     m_cache.layoutBreite = lw;
     m_cache.begrenzt = true;
     m_cache.randHorizontal = m_text->getRand().getFloat(lw, DruckPosition::PT);

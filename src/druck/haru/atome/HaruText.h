@@ -50,6 +50,8 @@ public:
         std::vector<std::string> zeilen;
         // Where each line starts in the text prepared for breaking.
         std::vector<std::string::size_type> zeilenAnfang;
+        // The drawn width of each line, without its blanks at either end.
+        std::vector<float> zeilenBreiten;
         std::string vorbereitet;
         float angebot;      // the width offered to the layout
         float layoutBreite; // the width the lines were broken for
@@ -66,6 +68,8 @@ public:
         float oberlaenge;  // ascent
         float unterlaenge; // descent, negative
         float zeilenHoehe;
+        float aufstieg; // the font's ascender at the size, for the line check
+        float abstieg;  // its descender, negative
     };
 
     static const std::string ALPHA_CHARS_CUSTOM;
@@ -132,10 +136,11 @@ private:
     void fillCacheInfo(HaruSeitenInfo* seite, float breite, HaruTextCacheInfo& cache);
     bool isSchriftGueltig() const;
     // Hands the line's drawn box to the document's line check.
+    // breite: the drawn width without blanks at either end where known, else negative.
     void pruefeZeile(const HaruSeitenInfo& seite, const std::string& text, float x, float grundlinie,
-                     HPDF_Font font) const;
+                     HPDF_Font font, float breite) const;
     void zeigeText(const HaruSeitenInfo& seite, const std::string& text, float x, float grundlinie, HPDF_Font font,
-                   const HPDF_RGBColor& farbe) const;
+                   const HPDF_RGBColor& farbe, float breite = -1) const;
     void unterstreiche(HPDF_Page page, float x, float grundlinie, float laenge) const;
     float zeilenX(float x, float elementBreite, float zeilenBreite, float& boxX) const;
     float elementBreite(float breite) const;
