@@ -165,6 +165,21 @@ TEST(LayoutCheck, LayoutsThatUsedToLoseOrOverprintTextPrintEveryWordInItsPlace) 
          "Abstand davor von Element >DruckZeile BEGIN (3 Elemente)< (-14.17 pt) zieht ueber den Inhalt davor zurueck"},
         {"hugespacingafter", zeilenAbstand("platzDavor=\"1.5\" platzDanach=\"-2147483648\""), "0100104", 30, {},
          "ist groesser als die Seitenhoehe - es wird 0 verwendet"},
+        {"rowwitharule",
+         [](std::string& s) {
+             ersetze(s, ERLAEUTERUNG_BOX, "<druckzeile xpos=\"0\" platzDavor=\"2\">");
+             ersetze(s, ERLAEUTERUNG_TEXT + std::string("\n      </fliesstextbox>"),
+                     "<drucktext xpos=\"0\" inhalt=\"feld.wert\" breite=\"171\" fontgroesse=\"9\" "
+                     "textumbruch=\"true\"/><linie xpos=\"0\" laenge=\"175\" dicke=\"0.3\"/></druckzeile>");
+         },
+         "0700102", 3000, {}, ""},
+        {"tablerowwitharule",
+         [](std::string& s) {
+             ersetze(s, "<spaltedef spaltenid=\"betrag\" xpos=\"125\" breite=\"50\"/>\n      </tabellenzeile>",
+                     "<spaltedef spaltenid=\"betrag\" xpos=\"125\" breite=\"50\"/><linie xpos=\"0\" "
+                     "laenge=\"175\" dicke=\"0.3\"/>\n      </tabellenzeile>");
+         },
+         "0600101", 3000, {}, ""},
         {"pullafteracontinuedrow", zeilenAbstand("platzDavor=\"1.5\" platzDanach=\"-50\""), "0100104", 1100, {},
          "Abstand danach von Element >DruckZeile BEGIN (3 Elemente)< (-141.73 pt) zieht ueber den Inhalt davor zurueck"},
         {"boxchildspacing",
@@ -292,6 +307,25 @@ TEST(LayoutCheck, AValueOverhangingIntoTheRunDataMarginKeepsItsWidth) {
     }
     EXPECT_GT(zeilen[0], 5u);
     EXPECT_EQ(zeilen[1], zeilen[0]);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LayoutCheck, AnOverTallElementWhoseSpacingComesFromTheContextNamesTheVariable) {
+    std::string seitenbeschreibung = sample::seitenbeschreibung();
+    ersetze(seitenbeschreibung, "varname=\"layout.pdf.zeilenabstand.erstesFeldImBlock\" varstringwert=\"1.5\"",
+            "varname=\"layout.pdf.zeilenabstand.erstesFeldImBlock\" varstringwert=\"229.5\"");
+    vemo::logger::ScopedLogCapture log(Level::Info);
+    const layoutdruck::Druck druck =
+        layoutdruck::drucke("overtallfromthecontext", seitenbeschreibung, sample::lies(VEMO_SAMPLE_CASE), &log);
+    EXPECT_EQ(druck.ergebnis, 0);
+    EXPECT_GE(vemo::test::countWithText(log.sink(), "ist mit dem Abstand aus Variable haru.platzDavor hoeher als die "
+                                                    "Seite"),
+              1u);
+    EXPECT_EQ(vemo::test::countWithText(log.sink(), "229.5"), 0u);
+    EXPECT_EQ(vemo::test::countWithText(log.sink(), "650.5"), 0u); // in points
 }
 
 } // namespace
