@@ -75,16 +75,6 @@ private:
     BaseIntrusivePtr<PageDescFactory> m_source;
 };
 
-bool holdsNoItem(AbstractDataItemSet* dataItemSet) {
-    if (dataItemSet == nullptr) {
-        return true;
-    }
-    AbstractDataItemSet::item_iterator_t* iterator = nullptr;
-    dataItemSet->allDataItems(&iterator);
-    BaseIntrusivePtr<AbstractDataItemSet::item_iterator_t> items(iterator);
-    return items.isNull() || !items->hasNext();
-}
-
 // The result of a failed output channel: an output not written whole fails
 // the content; a PDF without pages means no data when the set held no item.
 int resultOfChannelFailure(int32_t errorCode, AbstractDataItemSet* dataItemSet) {
@@ -92,7 +82,7 @@ int resultOfChannelFailure(int32_t errorCode, AbstractDataItemSet* dataItemSet) 
         return IPrintAPI::RESULT_CONTENT_FAILED;
     }
     if (errorCode == OutputChannelException::OHNE_SEITEN) {
-        return holdsNoItem(dataItemSet) ? IPrintAPI::RESULT_NO_DATA : IPrintAPI::RESULT_CONTENT_FAILED;
+        return !AbstractDataItemSet::holdsAnItem(dataItemSet) ? IPrintAPI::RESULT_NO_DATA : IPrintAPI::RESULT_CONTENT_FAILED;
     }
     return IPrintAPI::RESULT_FAILURE;
 }

@@ -6,3 +6,13 @@ AbstractDataItemSet::AbstractDataItemSet(BaseIntrusivePtr<AbstractDataItemIdFact
 AbstractDataItemSet::~AbstractDataItemSet() {}
 
 BaseIntrusivePtr<AbstractDataItemIdFactory> AbstractDataItemSet::getIdFactory() { return m_idFactory; }
+
+bool AbstractDataItemSet::holdsAnItem(AbstractDataItemSet* dataItemSet) {
+    if (dataItemSet == nullptr) {
+        return false;
+    }
+    item_iterator_t* iterator = nullptr;
+    dataItemSet->allDataItems(&iterator);
+    BaseIntrusivePtr<item_iterator_t> items(iterator);
+    return !items.isNull() && items->hasNext();
+}

@@ -5,6 +5,7 @@
 //   next element is null when the set could not make that item.
 // - getDataItem answers by the result; out may have been changed on false.
 // - The set keeps the id factory that made its items' ids.
+// - holdsAnItem: false for a null set or one whose iterator gives nothing.
 #pragma once
 
 #include "data/AbstractDataItem.h"
@@ -25,6 +26,8 @@ public:
     virtual bool getDataItem(BaseIntrusivePtr<DataItemId>& id, BaseIntrusivePtr<AbstractDataItem>& out) = 0;
     virtual BaseIntrusivePtr<DataItemSetId> getId() const = 0;
     virtual BaseIntrusivePtr<AbstractDataItemIdFactory> getIdFactory();
+
+    static bool holdsAnItem(AbstractDataItemSet* dataItemSet);
 
 protected:
     BaseIntrusivePtr<AbstractDataItemIdFactory> m_idFactory;

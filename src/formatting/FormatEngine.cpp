@@ -75,16 +75,6 @@ T* firstChild(XDConfig* root, const std::string& tagName) {
     return children.empty() ? nullptr : children.front();
 }
 
-bool holdsAnItem(AbstractDataItemSet* dataItemSet) {
-    if (dataItemSet == nullptr) {
-        return false;
-    }
-    AbstractDataItemSet::item_iterator_t* iterator = nullptr;
-    dataItemSet->allDataItems(&iterator);
-    BaseIntrusivePtr<AbstractDataItemSet::item_iterator_t> items(iterator);
-    return !items.isNull() && items->hasNext();
-}
-
 // Removes entry and everything opened above it; nothing when it is not on the stack.
 template <class T>
 void unwindTo(std::list<BaseIntrusivePtr<T> >& stack, const BaseIntrusivePtr<T>& entry) {
@@ -374,7 +364,7 @@ void FormatEngine::reportRendererWithoutAttendants(AbstractDataItemSet* dataItem
     }
     std::list<BaseIntrusivePtr<IteratorAttendant> > attendants;
     m_renderer->getIteratorAttendants(attendants);
-    if (attendants.empty() && holdsAnItem(dataItemSet)) {
+    if (attendants.empty() && AbstractDataItemSet::holdsAnItem(dataItemSet)) {
         VEMOPRINT_LOG_ERROR(m_configurationName.size() + 128,
                             "Der Renderer der Konfiguration >%s< hat keine Iterator-Komponente - es wird kein "
                             "Feldwert gedruckt",
