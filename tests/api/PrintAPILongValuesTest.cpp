@@ -169,13 +169,29 @@ TEST_F(LangeWerte, TheSampleBreaksNoneOfItsValues) {
     EXPECT_TRUE(umgebrochen == einzeilig);
 }
 
-TEST_F(LangeWerte, TheSamplesContinuedExplanationIsFramedOnEachPiece) {
+// The sample's printout: its words and the content stream of each page.
+struct Muster {
+    int ergebnis = -1;
+    std::vector<PdfWort> worte;
+    std::vector<std::string> inhalte;
+};
+
+Muster druckeMuster() {
     requestfuzz::RequestFuzzCase lauf(VEMO_SAMPLE_CASE);
     std::string pdf;
-    ASSERT_EQ(lauf.pdf(sample::seitenbeschreibung(), pdf), 0);
+    Muster muster;
+    muster.ergebnis = lauf.pdf(sample::seitenbeschreibung(), pdf);
     const std::string pfad = vemo::test::schreibeDatei("sample.pdf", pdf);
-    const std::vector<PdfWort> worte = vemo::test::pdfWorte(pfad);
-    const std::vector<std::string> inhalte = vemo::test::seitenInhalte(pfad);
+    muster.worte = vemo::test::pdfWorte(pfad);
+    muster.inhalte = vemo::test::seitenInhalte(pfad);
+    return muster;
+}
+
+TEST_F(LangeWerte, TheSamplesContinuedExplanationIsFramedOnEachPiece) {
+    const Muster muster = druckeMuster();
+    ASSERT_EQ(muster.ergebnis, 0);
+    const std::vector<PdfWort>& worte = muster.worte;
+    const std::vector<std::string>& inhalte = muster.inhalte;
     const PdfWort* anfang = vemo::test::findeWort(worte, "Nordwerft");
     const PdfWort* ende = vemo::test::findeWort(worte, "erreichbar.");
     ASSERT_NE(anfang, nullptr);
@@ -201,12 +217,10 @@ TEST_F(LangeWerte, TheSamplesContinuedExplanationIsFramedOnEachPiece) {
 
 // Every text inside an explanation's frame keeps 1 mm clear of it on each side.
 TEST_F(LangeWerte, TheSamplesExplanationsKeepClearOfTheirFrames) {
-    requestfuzz::RequestFuzzCase lauf(VEMO_SAMPLE_CASE);
-    std::string pdf;
-    ASSERT_EQ(lauf.pdf(sample::seitenbeschreibung(), pdf), 0);
-    const std::string pfad = vemo::test::schreibeDatei("sample.pdf", pdf);
-    const std::vector<PdfWort> worte = vemo::test::pdfWorte(pfad);
-    const std::vector<std::string> inhalte = vemo::test::seitenInhalte(pfad);
+    const Muster muster = druckeMuster();
+    ASSERT_EQ(muster.ergebnis, 0);
+    const std::vector<PdfWort>& worte = muster.worte;
+    const std::vector<std::string>& inhalte = muster.inhalte;
     const double abstand = PUNKTE_JE_MM;
     size_t rahmen = 0;
     for (size_t seite = 1; seite <= inhalte.size(); ++seite) {
