@@ -21,6 +21,8 @@ class HaruFortsetzbar {
 public:
     // What fits within platz counts up to this rounding of the pieces' sums.
     static constexpr float TOLERANZ = 0.001f;
+    // A height that gives room for every remaining unit.
+    static constexpr float ALLES = 1e30f;
 
     virtual ~HaruFortsetzbar();
 

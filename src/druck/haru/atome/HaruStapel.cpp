@@ -8,13 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Enough room for every remaining unit.
-const float ALLES = 1e30f;
-
-} // namespace
-
 void HaruStapel::messe(size_t i, HaruSeitenInfo* seite, float links, float hoehe) {
     Teil& teil = m_teile[i];
     HaruElement& kind = *teil.kind;
@@ -209,7 +202,7 @@ float HaruStapel::zeichne(HaruSeitenInfo* seite, float x, float y, float hoehe, 
             unten += teil.hoehe;
             continue;
         }
-        const float teilPlatz = plan.stueck && j == plan.stueckTeil ? plan.teilPlatz : ALLES;
+        const float teilPlatz = plan.stueck && j == plan.stueckTeil ? plan.teilPlatz : HaruFortsetzbar::ALLES;
         const float stueck = teil.fort->stueckHoehe(teilPlatz);
         gezeichnet = zeichnen && HaruZeichenHilfe_sichern(seite->seite);
         if (gezeichnet) {

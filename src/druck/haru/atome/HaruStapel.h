@@ -12,12 +12,11 @@
 #pragma once
 
 #include "druck/haru/atome/HaruContainer.h"
+#include "druck/haru/atome/HaruFortsetzbar.h"
 
 #include <cstddef>
 #include <map>
 #include <vector>
-
-class HaruFortsetzbar;
 
 class HaruStapel {
 public:
@@ -26,7 +25,7 @@ public:
     // The undrawn rest laid out again for another page.
     void neuLegen(HaruSeitenInfo* seite, float links, float breite, float hoehe);
 
-    float mindestHoehe() const { return plane(-1e30f).hoehe; }
+    float mindestHoehe() const { return plane(-HaruFortsetzbar::ALLES).hoehe; }
     float restHoehe() const;
     float stueckHoehe(float platz) const { return plane(platz).hoehe; }
     bool schliesstAb(float platz) const { return plane(platz).fertig; }

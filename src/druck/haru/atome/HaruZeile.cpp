@@ -8,13 +8,6 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
-
-// Enough room for every remaining unit.
-const float ALLES = 1e30f;
-
-} // namespace
-
 HaruZeile::HaruZeile(HaruDokument* dokument, const DruckZeile* zeile) : HaruContainer(dokument, zeile), m_zeile(zeile) {}
 
 HaruZeile::~HaruZeile() {}
