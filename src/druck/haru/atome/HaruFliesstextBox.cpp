@@ -163,10 +163,11 @@ HaruBox HaruFliesstextBox::zeichneStueck(HaruSeitenInfo* seite, float x, float y
     const float bw = m_stapel.getBreite();
     const float oben = y + m_stapel.anfang();
     const bool endlich = HaruZeichenHilfe_endlich("FT-Box", {x, oben, bw, m_stapel.stueckHoehe(platz)});
-    const float unten = m_stapel.zeichne(seite, x, y, hoehe, platz, endlich);
     if (!endlich) {
+        m_stapel.ueberspringe(platz);
         return HaruBox(x, y, 0, 0);
     }
+    const float unten = m_stapel.zeichne(seite, x, y, hoehe, platz);
     if (m_box->getRahmen() != DruckAttribute::RAHMEN_KEIN) {
         HaruRahmen rahmen(m_dokument, m_box->getRahmen(), rahmenDicke(), m_box->getRahmenLinienArt());
         rahmen.zeichne(seite, x, oben, bw, unten - oben);

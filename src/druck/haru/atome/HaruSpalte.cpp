@@ -92,9 +92,10 @@ HaruBox HaruSpalte::zeichneStueck(HaruSeitenInfo* seite, float x, float y, float
                                   float platz) {
     const float oben = y + m_stapel.anfang();
     const bool endlich = HaruZeichenHilfe_endlich("Spalte", {x, oben, m_stapel.getBreite(), m_stapel.stueckHoehe(platz)});
-    const float unten = m_stapel.zeichne(seite, x, y, hoehe, platz, endlich);
     if (!endlich) {
+        m_stapel.ueberspringe(platz);
         return HaruBox(x, y, 0, 0);
     }
+    const float unten = m_stapel.zeichne(seite, x, y, hoehe, platz);
     return HaruBox(x, oben, m_stapel.getBreite(), unten - oben);
 }

@@ -185,7 +185,7 @@ float HaruStapel::restNach(float platz) const {
     return summe + m_raum + m_danach;
 }
 
-float HaruStapel::zeichne(HaruSeitenInfo* seite, float x, float y, float hoehe, float platz, bool zeichnen) {
+float HaruStapel::zeichne(HaruSeitenInfo* seite, float x, float y, float hoehe, float platz) {
     const Plan plan = plane(platz); // a copy: the cursor moves below
     float unten = y + (m_begonnen ? 0 : m_davor);
     const size_t bis = plan.teilweise ? plan.ende + 1 : plan.ende;
@@ -195,7 +195,7 @@ float HaruStapel::zeichne(HaruSeitenInfo* seite, float x, float y, float hoehe, 
         unten += versatz(j);
         const bool alsStueck = (plan.stueck && j == plan.stueckTeil) || istBegonnen(j);
         if (!alsStueck) {
-            if (zeichnen && HaruZeichenHilfe_sichern(seite->seite)) {
+            if (HaruZeichenHilfe_sichern(seite->seite)) {
                 teil.kind->zeichne(seite, x + teil.dx, unten + teil.davor, m_breite, hoehe);
                 HPDF_Page_GRestore(seite->seite);
             }
@@ -204,7 +204,7 @@ float HaruStapel::zeichne(HaruSeitenInfo* seite, float x, float y, float hoehe, 
         }
         const float teilPlatz = plan.stueck && j == plan.stueckTeil ? plan.teilPlatz : HaruFortsetzbar::ALLES;
         const float stueck = teil.fort->stueckHoehe(teilPlatz);
-        gezeichnet = zeichnen && HaruZeichenHilfe_sichern(seite->seite);
+        gezeichnet = HaruZeichenHilfe_sichern(seite->seite);
         if (gezeichnet) {
             teil.fort->zeichneStueck(seite, x + teil.dx, unten, m_breite, hoehe, teilPlatz);
             HPDF_Page_GRestore(seite->seite);
@@ -217,4 +217,13 @@ float HaruStapel::zeichne(HaruSeitenInfo* seite, float x, float y, float hoehe, 
     m_begonnen = true;
     vergiss();
     return unten;
+}
+
+void HaruStapel::ueberspringe(float platz) {
+    const Plan& plan = plane(platz);
+    // Left out: a part begun in it does not come again.
+    m_teil = plan.teilweise ? plan.ende + 1 : plan.ende;
+    m_teilBegonnen = false;
+    m_begonnen = true;
+    vergiss();
 }

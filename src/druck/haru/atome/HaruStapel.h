@@ -30,8 +30,10 @@ public:
     float stueckHoehe(float platz) const { return plane(platz).hoehe; }
     bool schliesstAb(float platz) const { return plane(platz).fertig; }
     float restNach(float platz) const;
-    // zeichnen false moves past the piece without drawing it.
-    float zeichne(HaruSeitenInfo* seite, float x, float y, float hoehe, float platz, bool zeichnen = true);
+    // Draws the piece into platz below y, answers the bottom of what it drew and moves the cursor past it.
+    float zeichne(HaruSeitenInfo* seite, float x, float y, float hoehe, float platz);
+    // Moves the cursor past the piece into platz without drawing it (a piece left out).
+    void ueberspringe(float platz);
     // The spacing before that the next piece holds.
     float anfang() const { return m_begonnen ? 0 : m_davor; }
     bool istFertig() const { return m_teil >= m_teile.size(); }
