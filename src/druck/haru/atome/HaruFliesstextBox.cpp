@@ -11,7 +11,7 @@
 #include <memory>
 
 HaruFliesstextBox::HaruFliesstextBox(HaruDokument* dokument, const DruckFliesstextBox* box)
-    : HaruGestapelt(dokument, box), m_box(box) {}
+    : HaruStapelAtom(dokument, box), m_box(box) {}
 
 HaruFliesstextBox::~HaruFliesstextBox() {}
 

@@ -12,11 +12,11 @@
 // vertical offsets given as percentages, and each piece gets the frame.
 #pragma once
 
-#include "druck/haru/atome/HaruGestapelt.h"
+#include "druck/haru/atome/HaruStapelAtom.h"
 
 class DruckFliesstextBox;
 
-class HaruFliesstextBox : public HaruGestapelt {
+class HaruFliesstextBox : public HaruStapelAtom {
 public:
     HaruFliesstextBox(HaruDokument* dokument, const DruckFliesstextBox* box);
     ~HaruFliesstextBox() override;

@@ -4,7 +4,7 @@
 #include "druck/haru/atome/HaruZeichenHilfe.h"
 
 HaruSpalte::HaruSpalte(HaruDokument* dokument, const DruckSpalte* spalte)
-    : HaruGestapelt(dokument, spalte), m_spalte(spalte) {}
+    : HaruStapelAtom(dokument, spalte), m_spalte(spalte) {}
 
 HaruSpalte::~HaruSpalte() {}
 

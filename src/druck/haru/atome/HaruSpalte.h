@@ -4,11 +4,11 @@
 // through its children (HaruStapel).
 #pragma once
 
-#include "druck/haru/atome/HaruGestapelt.h"
+#include "druck/haru/atome/HaruStapelAtom.h"
 
 class DruckSpalte;
 
-class HaruSpalte : public HaruGestapelt {
+class HaruSpalte : public HaruStapelAtom {
 public:
     HaruSpalte(HaruDokument* dokument, const DruckSpalte* spalte);
     ~HaruSpalte() override;
