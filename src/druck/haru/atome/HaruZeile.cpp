@@ -209,25 +209,25 @@ HaruZeile::Schritt HaruZeile::schrittFuer(const Teil& teil, float schnitt, float
     teilPlatz = ALLES;
     const float rest = teilRest(teil);
     if (teil.oben + rest <= schnitt + TOLERANZ) {
-        return GANZ;
+        return ENDET;
     }
     if (teil.oben >= schnitt) {
-        return DARUNTER;
+        return UNTER_SCHNITT;
     }
     if (teil.fort != nullptr &&
         (teil.oben + teil.fort->mindestHoehe() <= schnitt + TOLERANZ || teil.oben <= TOLERANZ)) {
         // At the top of a piece at least the first line is drawn, whether it fits or not.
         teilPlatz = std::max(schnitt - teil.oben, teil.fort->mindestHoehe());
-        return teil.fort->schliesstAb(teilPlatz) ? GANZ : STUECK;
+        return teil.fort->schliesstAb(teilPlatz) ? ENDET : TEILWEISE;
     }
     if (teil.oben <= TOLERANZ) {
-        return GANZ; // cannot be cut, nor moved down any further
+        return ENDET; // cannot be cut, nor moved down any further
     }
-    return WEITER;
+    return VERSCHOBEN;
 }
 
 void HaruZeile::legeSchritte(Plan& plan, float schnitt) const {
-    plan.schritte.assign(m_teile.size(), FERTIG);
+    plan.schritte.assign(m_teile.size(), ERLEDIGT);
     plan.teilPlatz.assign(m_teile.size(), ALLES);
     plan.schnitt = schnitt;
     plan.weiter = false;
@@ -237,7 +237,7 @@ void HaruZeile::legeSchritte(Plan& plan, float schnitt) const {
     if (!plan.fertig) {
         for (const Teil& teil : m_teile) {
             float teilPlatz;
-            if (!teil.fertig && schrittFuer(teil, schnitt, teilPlatz) == WEITER) {
+            if (!teil.fertig && schrittFuer(teil, schnitt, teilPlatz) == VERSCHOBEN) {
                 verschoben = std::min(verschoben, teil.oben);
             }
         }
@@ -250,19 +250,19 @@ void HaruZeile::legeSchritte(Plan& plan, float schnitt) const {
         if (teil.fertig) {
             continue;
         }
-        Schritt schritt = GANZ;
+        Schritt schritt = ENDET;
         if (!plan.fertig) {
             schritt = !teil.begonnen && teil.oben + TOLERANZ >= verschoben
-                          ? WEITER
+                          ? VERSCHOBEN
                           : schrittFuer(teil, schnitt, plan.teilPlatz[i]);
         }
         plan.schritte[i] = schritt;
-        if (schritt == GANZ && plan.teilPlatz[i] == ALLES) {
+        if (schritt == ENDET && plan.teilPlatz[i] == ALLES) {
             unten = std::max(unten, teil.oben + teilRest(teil));
-        } else if (schritt == GANZ || schritt == STUECK) {
+        } else if (schritt == ENDET || schritt == TEILWEISE) {
             unten = std::max(unten, teil.oben + teil.fort->stueckHoehe(plan.teilPlatz[i]));
         }
-        plan.offen = plan.offen || schritt != GANZ;
+        plan.offen = plan.offen || schritt != ENDET;
     }
     plan.unten = unten;
 }
@@ -314,11 +314,11 @@ float HaruZeile::restNach(float platz) const {
     for (size_t i = 0; i < m_teile.size(); ++i) {
         const Teil& teil = m_teile[i];
         switch (plan.schritte[i]) {
-        case STUECK:
+        case TEILWEISE:
             unten = std::max(unten, teil.fort->restNach(plan.teilPlatz[i]));
             break;
-        case DARUNTER:
-        case WEITER:
+        case UNTER_SCHNITT:
+        case VERSCHOBEN:
             unten = std::max(unten, std::max(teil.oben - plan.versatz, 0.0f) + teilRest(teil));
             break;
         default:
@@ -344,10 +344,10 @@ HaruBox HaruZeile::zeichneStueck(HaruSeitenInfo* seite, float x, float y, float 
     for (size_t i = 0; i < m_teile.size(); ++i) {
         Teil& teil = m_teile[i];
         const Schritt schritt = plan.schritte[i];
-        if (schritt == GANZ || schritt == STUECK) {
+        if (schritt == ENDET || schritt == TEILWEISE) {
             // A child that is not drawn (not finite, or at the nesting limit) does not come again.
             bool gezeichnet = false;
-            if (endlich && (teil.begonnen || schritt == STUECK)) {
+            if (endlich && (teil.begonnen || schritt == TEILWEISE)) {
                 gezeichnet = HaruZeichenHilfe_sichern(seite->seite);
                 if (gezeichnet) {
                     box.vereinige(teil.fort->zeichneStueck(seite, x + teil.dx, oben + teil.oben, m_breite, hoehe,
@@ -357,10 +357,10 @@ HaruBox HaruZeile::zeichneStueck(HaruSeitenInfo* seite, float x, float y, float 
             } else if (endlich) {
                 box.vereinige(zeichneKind(*teil.kind, seite, x + teil.dx, oben + teil.oben, m_breite, hoehe));
             }
-            teil.fertig = schritt == GANZ || !gezeichnet;
+            teil.fertig = schritt == ENDET || !gezeichnet;
             teil.begonnen = !teil.fertig;
             teil.oben = 0;
-        } else if (schritt == DARUNTER || schritt == WEITER) {
+        } else if (schritt == UNTER_SCHNITT || schritt == VERSCHOBEN) {
             teil.oben = std::max(teil.oben - plan.versatz, 0.0f);
         }
     }
