@@ -134,12 +134,12 @@ bool HaruDokument::anwenden(HaruElement* atom, HaruSeitenInfo* seite) {
     if (modus == DruckPosInfo::SEITE || modus == DruckPosInfo::SEITE_RESERVIERT) {
         w = HPDF_Page_GetWidth(seite->seite);
         h = HPDF_Page_GetHeight(seite->seite);
-        x = static_cast<float>(pos.x.get(w, DruckPosition::PT));
+        x = HaruZeichenHilfe_links(*element, 0, w);
         y = static_cast<float>(pos.y.get(h, DruckPosition::PT));
     } else if (modus == DruckPosInfo::INHALT_RESERVIERT) {
         w = seite->inhalt.breite();
         h = seite->inhalt.hoehe();
-        x = seite->inhalt.links + static_cast<float>(pos.x.get(w, DruckPosition::PT));
+        x = HaruZeichenHilfe_links(*element, seite->inhalt.links, w);
         y = seite->inhalt.oben + static_cast<float>(pos.y.get(h, DruckPosition::PT));
     } else {
         VEMOPRINT_LOGTEXT_ERROR(std::string(modus == DruckPosInfo::FLIESSEND ? "ERROR003" : "ERROR004"));
@@ -251,7 +251,7 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
         float danach;
         // Laid out for its place on p and measured with the spacing the rules leave it.
         auto messe = [&]() {
-            HaruAbstandsRegel::Lage lage{p,      p->fluss.links + static_cast<float>(pos.x.get(w, DruckPosition::PT)),
+            HaruAbstandsRegel::Lage lage{p,      HaruZeichenHilfe_links(*e, p->fluss.links, w),
                                          w,      hoehe,
                                          y,      vorigesOben,
                                          voriges, vorigesDanach};
@@ -314,12 +314,11 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
             vorigesDanach = atom->isDavorDanachBeruecksichtigt() ? atom->eigenerAbstand(false) : danach;
             continue;
         }
-        const float x = static_cast<float>(pos.x.get(w, DruckPosition::PT));
         if (HaruZeichenHilfe_sichern(p->seite)) {
             HaruBox box;
             {
                 const HaruZeilenPruefung::Bereichswahl bereich(m_zeilenPruefung, HaruZeilenPruefung::FLUSS, e);
-                box = atom->zeichne(p, p->fluss.links + x, p->fluss.oben + y + davor, w, hoehe);
+                box = atom->zeichne(p, HaruZeichenHilfe_links(*e, p->fluss.links, w), p->fluss.oben + y + davor, w, hoehe);
             }
             HPDF_Page_GRestore(p->seite);
             lesezeichenInfo(e, p->seite, box.y);
@@ -386,7 +385,7 @@ HaruSeitenInfo* HaruDokument::getFlussSeite(int32_t nummer) {
 bool HaruDokument::beginneStuecke(HaruElement& atom, HaruSeitenInfo* p, float w, float hoehe, float davor,
                                   float danach) {
     HaruFortsetzbar* stuecke = dynamic_cast<HaruFortsetzbar*>(&atom);
-    const float links = p->fluss.links + static_cast<float>(atom.getDruckElement()->getPosInfo().x.get(w, DruckPosition::PT));
+    const float links = HaruZeichenHilfe_links(*atom.getDruckElement(), p->fluss.links, w);
     return stuecke != nullptr && stuecke->stueckeBeginnen(p, links, w, hoehe, davor, danach);
 }
 
@@ -396,7 +395,7 @@ int32_t HaruDokument::zielMitFolgenden(const std::vector<HaruElement*>& atome, s
         HaruElement* naechstes = atome[j];
         const DruckPosInfo& naechstePos = naechstes->getDruckElement()->getPosInfo();
         const DruckPosZwangsbedingung& naechsterZwang = naechstePos.zwang;
-        naechstes->setzeOrt(p, p->fluss.links + static_cast<float>(naechstePos.x.get(w, DruckPosition::PT)), w);
+        naechstes->setzeOrt(p, HaruZeichenHilfe_links(*naechstes->getDruckElement(), p->fluss.links, w), w);
         float nDavor;
         float nDanach;
         float hn = m_abstand.flussHoehe(*naechstes, p, w, hoehe, nDavor, nDanach);
@@ -441,7 +440,7 @@ bool HaruDokument::zeichneFortgesetzt(const std::vector<HaruElement*>& atome, si
             hoehe = p->fluss.hoehe();
             y = 0;
             c = t;
-            stuecke.stueckeNeuLegen(p, p->fluss.links + static_cast<float>(pos.x.get(w, DruckPosition::PT)), w, hoehe);
+            stuecke.stueckeNeuLegen(p, HaruZeichenHilfe_links(*e, p->fluss.links, w), w, hoehe);
         }
         const float rest = hoehe - y;
         float platz = rest;
@@ -467,14 +466,13 @@ bool HaruDokument::zeichneFortgesetzt(const std::vector<HaruElement*>& atome, si
                 groesser = kandidat;
             }
         }
-        const float x = static_cast<float>(pos.x.get(w, DruckPosition::PT));
         if (!HaruZeichenHilfe_sichern(p->seite)) {
             return true; // left out at the nesting limit
         }
         HaruBox box;
         {
             const HaruZeilenPruefung::Bereichswahl bereich(m_zeilenPruefung, HaruZeilenPruefung::FLUSS, e);
-            box = stuecke.zeichneStueck(p, p->fluss.links + x, p->fluss.oben + y, w, hoehe, platz);
+            box = stuecke.zeichneStueck(p, HaruZeichenHilfe_links(*e, p->fluss.links, w), p->fluss.oben + y, w, hoehe, platz);
         }
         HPDF_Page_GRestore(p->seite);
         lesezeichenInfo(e, p->seite, box.y);

@@ -117,7 +117,6 @@ HaruBox HaruFliesstextBox::zeichne(HaruSeitenInfo* seite, float x, float y, floa
         HaruElement* vorher = nullptr;
         for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
             const DruckPosInfo& pos = kind->getDruckElement()->getPosInfo();
-            const float cx = static_cast<float>(pos.x.get(bw, DruckPosition::PT));
             const float cy = static_cast<float>(pos.y.get(bh, DruckPosition::PT));
             const float kindHoehe =
                 kind->isDavorDanachBeruecksichtigt() ? 0.0f : kind->getHoehe(seite, bh, bw, DruckPosition::PT);
@@ -125,7 +124,7 @@ HaruBox HaruFliesstextBox::zeichne(HaruSeitenInfo* seite, float x, float y, floa
             float danach;
             regel.kindAbstand(*kind, vorher, kindHoehe, ober, davor, danach);
             vorher = kind.get();
-            HaruBox kindBox = zeichneKind(*kind, seite, x + cx, oben + cy + box.hoehe + davor, bw, hoehe);
+            HaruBox kindBox = zeichneKind(*kind, seite, HaruZeichenHilfe_links(*kind->getDruckElement(), x, bw), oben + cy + box.hoehe + davor, bw, hoehe);
             if (danach > 0) {
                 kindBox.hoehe += danach;
             }

@@ -49,9 +49,8 @@ HaruBox HaruSpalte::zeichne(HaruSeitenInfo* seite, float x, float y, float breit
     const float ch = getHoehe(seite, hoehe, cw, DruckPosition::PT);
     for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
         const DruckPosInfo& pos = kind->getDruckElement()->getPosInfo();
-        const float cx = static_cast<float>(pos.x.get(cw, DruckPosition::PT));
         const float cy = static_cast<float>(pos.y.get(ch, DruckPosition::PT));
-        box.vereinige(zeichneKind(*kind, seite, x + cx, y + cy + box.hoehe, cw, hoehe));
+        box.vereinige(zeichneKind(*kind, seite, HaruZeichenHilfe_links(*kind->getDruckElement(), x, cw), y + cy + box.hoehe, cw, hoehe));
     }
     // A set height is the column's height even where the children end higher up.
     if (m_spalte->getPosInfo().hoehe.getWert() != 0.0 && box.hoehe < ch) {

@@ -48,7 +48,7 @@ void HaruStapel::legen(const HaruContainer::kinder_t& kinder, HaruSeitenInfo* se
     m_breite = breite;
     for (const std::unique_ptr<HaruElement>& kind : kinder) {
         const DruckPosInfo& pos = kind->getDruckElement()->getPosInfo();
-        m_teile.push_back(Teil{kind.get(), nullptr, static_cast<float>(pos.x.get(breite, DruckPosition::PT)),
+        m_teile.push_back(Teil{kind.get(), nullptr, HaruZeichenHilfe_links(*kind->getDruckElement(), 0, breite),
                                pos.y.isProzent() ? 0.0f : static_cast<float>(pos.y.get(hoehe, DruckPosition::PT)), 0,
                                0, 0});
     }

@@ -76,9 +76,8 @@ HaruBox HaruZeile::zeichne(HaruSeitenInfo* seite, float x, float y, float breite
     const float rh = basisHoehe(seite, hoehe, rw);
     for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
         const DruckPosInfo& pos = kind->getDruckElement()->getPosInfo();
-        const float cx = static_cast<float>(pos.x.get(rw, DruckPosition::PT));
         const float cy = static_cast<float>(pos.y.get(rh, DruckPosition::PT));
-        box.vereinige(zeichneKind(*kind, seite, x + cx, y + cy, rw, hoehe));
+        box.vereinige(zeichneKind(*kind, seite, HaruZeichenHilfe_links(*kind->getDruckElement(), x, rw), y + cy, rw, hoehe));
     }
     // A set height is the row's height even where the children end higher up.
     if (m_zeile->getPosInfo().hoehe.getWert() != 0.0 && box.hoehe < rh) {
@@ -132,7 +131,7 @@ bool HaruZeile::stueckeBeginnen(HaruSeitenInfo* seite, float links, float breite
     m_breite = rw;
     for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
         const DruckPosInfo& pos = kind->getDruckElement()->getPosInfo();
-        const float dx = static_cast<float>(pos.x.get(rw, DruckPosition::PT));
+        const float dx = HaruZeichenHilfe_links(*kind->getDruckElement(), 0, rw);
         if (istFusslinie(*kind)) {
             m_fuss.push_back(Fuss{kind.get(), dx});
             continue;
