@@ -2,25 +2,11 @@
 
 #include "PrintAPI.h"
 #include "druck/DruckDokument.h"
-#include "druck/DruckFliesstextBox.h"
-#include "druck/DruckLinie.h"
-#include "druck/DruckRechteck.h"
-#include "druck/DruckSpalte.h"
-#include "druck/DruckTextFrei.h"
-#include "druck/DruckTextSeite.h"
-#include "druck/DruckZeile.h"
+#include "druck/haru/HaruAtomFabrik.h"
 #include "druck/haru/HaruElementArt.h"
 #include "druck/haru/HaruFile.h"
-#include "druck/haru/atome/HaruFliesstextBox.h"
 #include "druck/haru/atome/HaruFortsetzbar.h"
-#include "druck/haru/atome/HaruLinie.h"
-#include "druck/haru/atome/HaruRechteck.h"
-#include "druck/haru/atome/HaruSpalte.h"
-#include "druck/haru/atome/HaruText.h"
 #include "druck/haru/atome/HaruZeichenHilfe.h"
-#include "druck/haru/atome/HaruZeile.h"
-#include "druck/haru/HaruLesezeichenTitel.h"
-#include "util/LiteralText.h"
 #include "util/OutputChannelException.h"
 #include "util/PrintLog.h"
 
@@ -484,90 +470,16 @@ bool HaruDokument::zeichneFortgesetzt(const std::vector<HaruElement*>& atome, si
     }
 }
 
-void HaruDokument::fuegeKinderHinzu(HaruContainer& container, const DruckContainer& druckContainer) {
-    for (const ZeigerHandler<DruckElement>& kind : druckContainer.getKinder()) {
-        container.addKind(createHaruElement(kind.get()));
-    }
-}
-
 std::unique_ptr<HaruElement> HaruDokument::createHaruElement(const DruckElement* element) {
-    if (element == nullptr) {
-        return nullptr;
-    }
-    if (const DruckAtom* atom = dynamic_cast<const DruckAtom*>(element)) {
-        switch (atom->getTyp()) {
-        case DruckAtom::LINIE:
-            if (const DruckLinie* linie = dynamic_cast<const DruckLinie*>(atom)) {
-                return std::unique_ptr<HaruElement>(new HaruLinie(this, linie));
-            }
-            break;
-        case DruckAtom::RECHTECK:
-            if (const DruckRechteck* rechteck = dynamic_cast<const DruckRechteck*>(atom)) {
-                return std::unique_ptr<HaruElement>(new HaruRechteck(this, rechteck));
-            }
-            break;
-        case DruckAtom::TEXT:
-            if (const DruckText* text = dynamic_cast<const DruckText*>(atom)) {
-                return std::unique_ptr<HaruElement>(new HaruText(this, text, false));
-            }
-            break;
-        case DruckAtom::TEXT_SEITE:
-            if (const DruckTextSeite* text = dynamic_cast<const DruckTextSeite*>(atom)) {
-                return std::unique_ptr<HaruElement>(new HaruText(this, text, true));
-            }
-            break;
-        case DruckAtom::TEXT_FREI:
-            if (const DruckTextFrei* text = dynamic_cast<const DruckTextFrei*>(atom)) {
-                return std::unique_ptr<HaruElement>(new HaruText(this, text, false));
-            }
-            break;
-        case DruckAtom::FT_BOX:
-            if (const DruckFliesstextBox* box = dynamic_cast<const DruckFliesstextBox*>(atom)) {
-                std::unique_ptr<HaruFliesstextBox> haruBox(new HaruFliesstextBox(this, box));
-                fuegeKinderHinzu(*haruBox, *box);
-                return std::unique_ptr<HaruElement>(haruBox.release());
-            }
-            break;
-        default:
-            break;
-        }
-        return nullptr;
-    }
-    if (const DruckZeile* zeile = dynamic_cast<const DruckZeile*>(element)) {
-        std::unique_ptr<HaruZeile> haruZeile(new HaruZeile(this, zeile));
-        fuegeKinderHinzu(*haruZeile, *zeile);
-        return std::unique_ptr<HaruElement>(haruZeile.release());
-    }
-    if (const DruckSpalte* spalte = dynamic_cast<const DruckSpalte*>(element)) {
-        std::unique_ptr<HaruSpalte> haruSpalte(new HaruSpalte(this, spalte));
-        fuegeKinderHinzu(*haruSpalte, *spalte);
-        return std::unique_ptr<HaruElement>(haruSpalte.release());
-    }
-    return nullptr;
+    return HaruAtomFabrik_erzeuge(this, element);
 }
 
 bool HaruDokument::lesezeichenInfo(const DruckElement* element, HPDF_Page seite, float y) {
-    if (element == nullptr) {
-        return false;
-    }
-    // Every bookmark of the element takes its first drawing, not only the first bookmark.
-    bool gesetzt = false;
-    for (LesezeichenInfo& info : m_lesezeichen) {
-        if (info.element == element && info.seite == nullptr) {
-            info.seite = seite;
-            info.y = y;
-            gesetzt = true;
-        }
-    }
-    return gesetzt;
+    return m_gliederung.erstesZeichnen(element, seite, y);
 }
 
 bool HaruDokument::ausgabe() {
-    for (const ZeigerHandler<DruckLesezeichen>& lesezeichen : m_dokument.getLesezeichen()) {
-        if (!lesezeichen.isNull()) {
-            m_lesezeichen.push_back(LesezeichenInfo{lesezeichen.get(), lesezeichen->element, nullptr, 0, nullptr});
-        }
-    }
+    m_gliederung.sammle(m_dokument);
     std::vector<std::unique_ptr<HaruElement> > atome;
     std::vector<HaruElement*> zeiger;
     for (const ZeigerHandler<DruckElement>& element : m_dokument.getKinder()) {
@@ -588,53 +500,7 @@ bool HaruDokument::ausgabe() {
     return true;
 }
 
-namespace {
-
-const std::string LESEZEICHEN = "Lesezeichen";
-
-// The outline's destination must lie on the page: top clamped to 0..height.
-void setzeZiel(HPDF_Outline eintrag, HPDF_Page seite, float y) {
-    const float hoehe = HPDF_Page_GetHeight(seite);
-    float oben = hoehe - y;
-    if (!(oben >= 0 && oben <= hoehe)) {
-        VEMOPRINT_LOG_ERROR(256, "Lesezeichen-Ziel %f liegt ausserhalb der Seite - wird auf die Seite begrenzt",
-                            static_cast<double>(oben));
-        oben = oben > hoehe ? hoehe : 0;
-    }
-    HPDF_Destination ziel = HPDF_Page_CreateDestination(seite);
-    HPDF_Destination_SetXYZ(ziel, 0, oben, 1);
-    HPDF_Outline_SetDestination(eintrag, ziel);
-}
-
-} // namespace
-
 bool HaruDokument::erzeugeLesezeichen() {
-    if (m_lesezeichen.empty() && !m_mehrereDokumente) {
-        return false;
-    }
-    HPDF_Outline dokumentEintrag = HPDF_CreateOutline(
-        m_hpdf, nullptr, HaruLesezeichenTitel_gekuerzt(LiteralText::withoutDropped(m_dokument.getName()), LESEZEICHEN).c_str(),
-        nullptr);
-    if (!m_seiten.empty()) {
-        setzeZiel(dokumentEintrag, m_seiten.front()->seite, 0);
-    }
-    HPDF_Outline_SetOpened(dokumentEintrag, m_mehrereDokumente ? HPDF_FALSE : HPDF_TRUE);
-    for (size_t i = 0; i < m_lesezeichen.size(); ++i) {
-        LesezeichenInfo& info = m_lesezeichen[i];
-        HPDF_Outline eintrag = HPDF_CreateOutline(m_hpdf, info.eltern != nullptr ? info.eltern : dokumentEintrag,
-                                                  HaruLesezeichenTitel_gekuerzt(
-                                                      LiteralText::withoutDropped(info.lesezeichen->text), LESEZEICHEN)
-                                                      .c_str(),
-                                                  nullptr);
-        HPDF_Outline_SetOpened(eintrag, HPDF_FALSE);
-        for (size_t j = i + 1; j < m_lesezeichen.size(); ++j) {
-            if (m_lesezeichen[j].lesezeichen->parent == info.lesezeichen) {
-                m_lesezeichen[j].eltern = eintrag;
-            }
-        }
-        if (info.element != nullptr && info.seite != nullptr) {
-            setzeZiel(eintrag, info.seite, info.y);
-        }
-    }
-    return true;
+    return m_gliederung.erzeuge(m_hpdf, m_dokument, m_seiten.empty() ? nullptr : m_seiten.front()->seite,
+                                m_mehrereDokumente);
 }
