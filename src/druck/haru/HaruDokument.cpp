@@ -5,6 +5,7 @@
 #include "druck/haru/HaruAtomFabrik.h"
 #include "druck/haru/HaruElementArt.h"
 #include "druck/haru/HaruFile.h"
+#include "druck/haru/HaruReservierung.h"
 #include "druck/haru/atome/HaruFortsetzbar.h"
 #include "druck/haru/atome/HaruZeichenHilfe.h"
 #include "util/OutputChannelException.h"
@@ -151,22 +152,7 @@ bool HaruDokument::anwenden(HaruElement* atom, HaruSeitenInfo* seite) {
 
 void HaruDokument::reserviere(HaruSeitenInfo& seite, float bx, float by, float bw, float bh) {
     m_zeilenPruefung.reserviert(seite, HaruSeitenBox(bx, by, bx + bw, by + bh));
-    HaruSeitenBox& f = seite.fluss;
-    const float my = (f.oben + f.unten) * 0.5f;
-    const float mx = (f.links + f.rechts) * 0.5f;
-    if (by + bh < my) {
-        f.oben = std::fmax(by + bh, f.oben);
-    } else if (by > my) {
-        f.unten = std::fmin(f.unten, by);
-    } else if (bx + bw < mx) {
-        f.links = std::fmax(bx + bw, f.links);
-    } else if (bx > mx) {
-        f.rechts = std::fmin(f.rechts, bx);
-    } else if (by + bh * 0.5f < my) {
-        f.oben = std::fmax(by + bh, f.oben);
-    } else {
-        f = HaruSeitenBox(0, 0, 0, 0);
-    }
+    HaruReservierung_engeEin(seite.fluss, bx, by, bw, bh);
 }
 
 bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
