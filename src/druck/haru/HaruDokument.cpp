@@ -2,25 +2,12 @@
 
 #include "PrintAPI.h"
 #include "druck/DruckDokument.h"
-#include "druck/DruckFliesstextBox.h"
-#include "druck/DruckLinie.h"
-#include "druck/DruckRechteck.h"
-#include "druck/DruckSpalte.h"
-#include "druck/DruckTextFrei.h"
-#include "druck/DruckTextSeite.h"
-#include "druck/DruckZeile.h"
+#include "druck/haru/HaruAtomFabrik.h"
 #include "druck/haru/HaruElementArt.h"
 #include "druck/haru/HaruFile.h"
-#include "druck/haru/atome/HaruFliesstextBox.h"
+#include "druck/haru/HaruReservierung.h"
 #include "druck/haru/atome/HaruFortsetzbar.h"
-#include "druck/haru/atome/HaruLinie.h"
-#include "druck/haru/atome/HaruRechteck.h"
-#include "druck/haru/atome/HaruSpalte.h"
-#include "druck/haru/atome/HaruText.h"
 #include "druck/haru/atome/HaruZeichenHilfe.h"
-#include "druck/haru/atome/HaruZeile.h"
-#include "druck/haru/HaruLesezeichenTitel.h"
-#include "util/LiteralText.h"
 #include "util/OutputChannelException.h"
 #include "util/PrintLog.h"
 
@@ -134,12 +121,12 @@ bool HaruDokument::anwenden(HaruElement* atom, HaruSeitenInfo* seite) {
     if (modus == DruckPosInfo::SEITE || modus == DruckPosInfo::SEITE_RESERVIERT) {
         w = HPDF_Page_GetWidth(seite->seite);
         h = HPDF_Page_GetHeight(seite->seite);
-        x = static_cast<float>(pos.x.get(w, DruckPosition::PT));
+        x = HaruZeichenHilfe_links(*element, 0, w);
         y = static_cast<float>(pos.y.get(h, DruckPosition::PT));
     } else if (modus == DruckPosInfo::INHALT_RESERVIERT) {
         w = seite->inhalt.breite();
         h = seite->inhalt.hoehe();
-        x = seite->inhalt.links + static_cast<float>(pos.x.get(w, DruckPosition::PT));
+        x = HaruZeichenHilfe_links(*element, seite->inhalt.links, w);
         y = seite->inhalt.oben + static_cast<float>(pos.y.get(h, DruckPosition::PT));
     } else {
         VEMOPRINT_LOGTEXT_ERROR(std::string(modus == DruckPosInfo::FLIESSEND ? "ERROR003" : "ERROR004"));
@@ -165,22 +152,7 @@ bool HaruDokument::anwenden(HaruElement* atom, HaruSeitenInfo* seite) {
 
 void HaruDokument::reserviere(HaruSeitenInfo& seite, float bx, float by, float bw, float bh) {
     m_zeilenPruefung.reserviert(seite, HaruSeitenBox(bx, by, bx + bw, by + bh));
-    HaruSeitenBox& f = seite.fluss;
-    const float my = (f.oben + f.unten) * 0.5f;
-    const float mx = (f.links + f.rechts) * 0.5f;
-    if (by + bh < my) {
-        f.oben = std::fmax(by + bh, f.oben);
-    } else if (by > my) {
-        f.unten = std::fmin(f.unten, by);
-    } else if (bx + bw < mx) {
-        f.links = std::fmax(bx + bw, f.links);
-    } else if (bx > mx) {
-        f.rechts = std::fmin(f.rechts, bx);
-    } else if (by + bh * 0.5f < my) {
-        f.oben = std::fmax(by + bh, f.oben);
-    } else {
-        f = HaruSeitenBox(0, 0, 0, 0);
-    }
+    HaruReservierung_engeEin(seite.fluss, bx, by, bw, bh);
 }
 
 bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
@@ -251,7 +223,7 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
         float danach;
         // Laid out for its place on p and measured with the spacing the rules leave it.
         auto messe = [&]() {
-            HaruAbstandsRegel::Lage lage{p,      p->fluss.links + static_cast<float>(pos.x.get(w, DruckPosition::PT)),
+            HaruAbstandsRegel::Lage lage{p,      HaruZeichenHilfe_links(*e, p->fluss.links, w),
                                          w,      hoehe,
                                          y,      vorigesOben,
                                          voriges, vorigesDanach};
@@ -314,12 +286,11 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
             vorigesDanach = atom->isDavorDanachBeruecksichtigt() ? atom->eigenerAbstand(false) : danach;
             continue;
         }
-        const float x = static_cast<float>(pos.x.get(w, DruckPosition::PT));
         if (HaruZeichenHilfe_sichern(p->seite)) {
             HaruBox box;
             {
                 const HaruZeilenPruefung::Bereichswahl bereich(m_zeilenPruefung, HaruZeilenPruefung::FLUSS, e);
-                box = atom->zeichne(p, p->fluss.links + x, p->fluss.oben + y + davor, w, hoehe);
+                box = atom->zeichne(p, HaruZeichenHilfe_links(*e, p->fluss.links, w), p->fluss.oben + y + davor, w, hoehe);
             }
             HPDF_Page_GRestore(p->seite);
             lesezeichenInfo(e, p->seite, box.y);
@@ -386,7 +357,7 @@ HaruSeitenInfo* HaruDokument::getFlussSeite(int32_t nummer) {
 bool HaruDokument::beginneStuecke(HaruElement& atom, HaruSeitenInfo* p, float w, float hoehe, float davor,
                                   float danach) {
     HaruFortsetzbar* stuecke = dynamic_cast<HaruFortsetzbar*>(&atom);
-    const float links = p->fluss.links + static_cast<float>(atom.getDruckElement()->getPosInfo().x.get(w, DruckPosition::PT));
+    const float links = HaruZeichenHilfe_links(*atom.getDruckElement(), p->fluss.links, w);
     return stuecke != nullptr && stuecke->stueckeBeginnen(p, links, w, hoehe, davor, danach);
 }
 
@@ -396,7 +367,7 @@ int32_t HaruDokument::zielMitFolgenden(const std::vector<HaruElement*>& atome, s
         HaruElement* naechstes = atome[j];
         const DruckPosInfo& naechstePos = naechstes->getDruckElement()->getPosInfo();
         const DruckPosZwangsbedingung& naechsterZwang = naechstePos.zwang;
-        naechstes->setzeOrt(p, p->fluss.links + static_cast<float>(naechstePos.x.get(w, DruckPosition::PT)), w);
+        naechstes->setzeOrt(p, HaruZeichenHilfe_links(*naechstes->getDruckElement(), p->fluss.links, w), w);
         float nDavor;
         float nDanach;
         float hn = m_abstand.flussHoehe(*naechstes, p, w, hoehe, nDavor, nDanach);
@@ -441,7 +412,7 @@ bool HaruDokument::zeichneFortgesetzt(const std::vector<HaruElement*>& atome, si
             hoehe = p->fluss.hoehe();
             y = 0;
             c = t;
-            stuecke.stueckeNeuLegen(p, p->fluss.links + static_cast<float>(pos.x.get(w, DruckPosition::PT)), w, hoehe);
+            stuecke.stueckeNeuLegen(p, HaruZeichenHilfe_links(*e, p->fluss.links, w), w, hoehe);
         }
         const float rest = hoehe - y;
         float platz = rest;
@@ -467,14 +438,13 @@ bool HaruDokument::zeichneFortgesetzt(const std::vector<HaruElement*>& atome, si
                 groesser = kandidat;
             }
         }
-        const float x = static_cast<float>(pos.x.get(w, DruckPosition::PT));
         if (!HaruZeichenHilfe_sichern(p->seite)) {
             return true; // left out at the nesting limit
         }
         HaruBox box;
         {
             const HaruZeilenPruefung::Bereichswahl bereich(m_zeilenPruefung, HaruZeilenPruefung::FLUSS, e);
-            box = stuecke.zeichneStueck(p, p->fluss.links + x, p->fluss.oben + y, w, hoehe, platz);
+            box = stuecke.zeichneStueck(p, HaruZeichenHilfe_links(*e, p->fluss.links, w), p->fluss.oben + y, w, hoehe, platz);
         }
         HPDF_Page_GRestore(p->seite);
         lesezeichenInfo(e, p->seite, box.y);
@@ -486,90 +456,16 @@ bool HaruDokument::zeichneFortgesetzt(const std::vector<HaruElement*>& atome, si
     }
 }
 
-void HaruDokument::fuegeKinderHinzu(HaruContainer& container, const DruckContainer& druckContainer) {
-    for (const ZeigerHandler<DruckElement>& kind : druckContainer.getKinder()) {
-        container.addKind(createHaruElement(kind.get()));
-    }
-}
-
 std::unique_ptr<HaruElement> HaruDokument::createHaruElement(const DruckElement* element) {
-    if (element == nullptr) {
-        return nullptr;
-    }
-    if (const DruckAtom* atom = dynamic_cast<const DruckAtom*>(element)) {
-        switch (atom->getTyp()) {
-        case DruckAtom::LINIE:
-            if (const DruckLinie* linie = dynamic_cast<const DruckLinie*>(atom)) {
-                return std::unique_ptr<HaruElement>(new HaruLinie(this, linie));
-            }
-            break;
-        case DruckAtom::RECHTECK:
-            if (const DruckRechteck* rechteck = dynamic_cast<const DruckRechteck*>(atom)) {
-                return std::unique_ptr<HaruElement>(new HaruRechteck(this, rechteck));
-            }
-            break;
-        case DruckAtom::TEXT:
-            if (const DruckText* text = dynamic_cast<const DruckText*>(atom)) {
-                return std::unique_ptr<HaruElement>(new HaruText(this, text, false));
-            }
-            break;
-        case DruckAtom::TEXT_SEITE:
-            if (const DruckTextSeite* text = dynamic_cast<const DruckTextSeite*>(atom)) {
-                return std::unique_ptr<HaruElement>(new HaruText(this, text, true));
-            }
-            break;
-        case DruckAtom::TEXT_FREI:
-            if (const DruckTextFrei* text = dynamic_cast<const DruckTextFrei*>(atom)) {
-                return std::unique_ptr<HaruElement>(new HaruText(this, text, false));
-            }
-            break;
-        case DruckAtom::FT_BOX:
-            if (const DruckFliesstextBox* box = dynamic_cast<const DruckFliesstextBox*>(atom)) {
-                std::unique_ptr<HaruFliesstextBox> haruBox(new HaruFliesstextBox(this, box));
-                fuegeKinderHinzu(*haruBox, *box);
-                return std::unique_ptr<HaruElement>(haruBox.release());
-            }
-            break;
-        default:
-            break;
-        }
-        return nullptr;
-    }
-    if (const DruckZeile* zeile = dynamic_cast<const DruckZeile*>(element)) {
-        std::unique_ptr<HaruZeile> haruZeile(new HaruZeile(this, zeile));
-        fuegeKinderHinzu(*haruZeile, *zeile);
-        return std::unique_ptr<HaruElement>(haruZeile.release());
-    }
-    if (const DruckSpalte* spalte = dynamic_cast<const DruckSpalte*>(element)) {
-        std::unique_ptr<HaruSpalte> haruSpalte(new HaruSpalte(this, spalte));
-        fuegeKinderHinzu(*haruSpalte, *spalte);
-        return std::unique_ptr<HaruElement>(haruSpalte.release());
-    }
-    return nullptr;
+    return HaruAtomFabrik_erzeuge(this, element);
 }
 
 bool HaruDokument::lesezeichenInfo(const DruckElement* element, HPDF_Page seite, float y) {
-    if (element == nullptr) {
-        return false;
-    }
-    // Every bookmark of the element takes its first drawing, not only the first bookmark.
-    bool gesetzt = false;
-    for (LesezeichenInfo& info : m_lesezeichen) {
-        if (info.element == element && info.seite == nullptr) {
-            info.seite = seite;
-            info.y = y;
-            gesetzt = true;
-        }
-    }
-    return gesetzt;
+    return m_gliederung.erstesZeichnen(element, seite, y);
 }
 
 bool HaruDokument::ausgabe() {
-    for (const ZeigerHandler<DruckLesezeichen>& lesezeichen : m_dokument.getLesezeichen()) {
-        if (!lesezeichen.isNull()) {
-            m_lesezeichen.push_back(LesezeichenInfo{lesezeichen.get(), lesezeichen->element, nullptr, 0, nullptr});
-        }
-    }
+    m_gliederung.sammle(m_dokument);
     std::vector<std::unique_ptr<HaruElement> > atome;
     std::vector<HaruElement*> zeiger;
     for (const ZeigerHandler<DruckElement>& element : m_dokument.getKinder()) {
@@ -590,53 +486,7 @@ bool HaruDokument::ausgabe() {
     return true;
 }
 
-namespace {
-
-const std::string LESEZEICHEN = "Lesezeichen";
-
-// The outline's destination must lie on the page: top clamped to 0..height.
-void setzeZiel(HPDF_Outline eintrag, HPDF_Page seite, float y) {
-    const float hoehe = HPDF_Page_GetHeight(seite);
-    float oben = hoehe - y;
-    if (!(oben >= 0 && oben <= hoehe)) {
-        VEMOPRINT_LOG_ERROR(256, "Lesezeichen-Ziel %f liegt ausserhalb der Seite - wird auf die Seite begrenzt",
-                            static_cast<double>(oben));
-        oben = oben > hoehe ? hoehe : 0;
-    }
-    HPDF_Destination ziel = HPDF_Page_CreateDestination(seite);
-    HPDF_Destination_SetXYZ(ziel, 0, oben, 1);
-    HPDF_Outline_SetDestination(eintrag, ziel);
-}
-
-} // namespace
-
 bool HaruDokument::erzeugeLesezeichen() {
-    if (m_lesezeichen.empty() && !m_mehrereDokumente) {
-        return false;
-    }
-    HPDF_Outline dokumentEintrag = HPDF_CreateOutline(
-        m_hpdf, nullptr, HaruLesezeichenTitel_gekuerzt(LiteralText::withoutDropped(m_dokument.getName()), LESEZEICHEN).c_str(),
-        nullptr);
-    if (!m_seiten.empty()) {
-        setzeZiel(dokumentEintrag, m_seiten.front()->seite, 0);
-    }
-    HPDF_Outline_SetOpened(dokumentEintrag, m_mehrereDokumente ? HPDF_FALSE : HPDF_TRUE);
-    for (size_t i = 0; i < m_lesezeichen.size(); ++i) {
-        LesezeichenInfo& info = m_lesezeichen[i];
-        HPDF_Outline eintrag = HPDF_CreateOutline(m_hpdf, info.eltern != nullptr ? info.eltern : dokumentEintrag,
-                                                  HaruLesezeichenTitel_gekuerzt(
-                                                      LiteralText::withoutDropped(info.lesezeichen->text), LESEZEICHEN)
-                                                      .c_str(),
-                                                  nullptr);
-        HPDF_Outline_SetOpened(eintrag, HPDF_FALSE);
-        for (size_t j = i + 1; j < m_lesezeichen.size(); ++j) {
-            if (m_lesezeichen[j].lesezeichen->parent == info.lesezeichen) {
-                m_lesezeichen[j].eltern = eintrag;
-            }
-        }
-        if (info.element != nullptr && info.seite != nullptr) {
-            setzeZiel(eintrag, info.seite, info.y);
-        }
-    }
-    return true;
+    return m_gliederung.erzeuge(m_hpdf, m_dokument, m_seiten.empty() ? nullptr : m_seiten.front()->seite,
+                                m_mehrereDokumente);
 }

@@ -22,6 +22,7 @@
 
 #include "druck/DruckText.h"
 #include "druck/haru/HaruAbstandsRegel.h"
+#include "druck/haru/HaruGliederung.h"
 #include "druck/haru/HaruSeitenBudget.h"
 #include "druck/haru/HaruSeitenInfo.h"
 #include "druck/haru/HaruZeilenPruefung.h"
@@ -34,11 +35,8 @@
 #include <utility>
 #include <vector>
 
-class DruckContainer;
 class DruckDokument;
 class DruckElement;
-struct DruckLesezeichen;
-class HaruContainer;
 class HaruElement;
 class HaruFile;
 class HaruFortsetzbar;
@@ -76,15 +74,6 @@ public:
     const std::vector<std::unique_ptr<HaruSeitenInfo> >& getSeiten() const { return m_seiten; }
 
 private:
-    struct LesezeichenInfo {
-        const DruckLesezeichen* lesezeichen;
-        const DruckElement* element;
-        HPDF_Page seite;
-        float y;
-        HPDF_Outline eltern;
-    };
-
-    void fuegeKinderHinzu(HaruContainer& container, const DruckContainer& druckContainer);
     void reserviere(HaruSeitenInfo& seite, float bx, float by, float bw, float bh);
     // The page the flow moves on to; past MAX_SEITEN the budget ends the drawing.
     HaruSeitenInfo* getFlussSeite(int32_t nummer);
@@ -111,7 +100,7 @@ private:
     HaruSeitenBudget& m_budget;
     std::vector<std::unique_ptr<HaruSeitenInfo> > m_seiten;
     std::vector<HaruElement*> m_laufendeSeitenElemente;
-    std::vector<LesezeichenInfo> m_lesezeichen;
+    HaruGliederung m_gliederung;
     std::set<const DruckElement*> m_zuHochGemeldet;
     HaruZeilenPruefung m_zeilenPruefung;
     HaruAbstandsRegel m_abstand;

@@ -3,6 +3,7 @@
 #include "druck/DruckDokument.h"
 #include "druck/DruckPosition.h"
 #include "output/pdf/OutputChannelPDF.h"
+#include "output/pdf/OutputChannelPDFUtils.h"
 #include "util/PrintLog.h"
 
 #include <vemo/util/StringUtils.h>
@@ -18,7 +19,7 @@ namespace {
 
 // The page of the drawing layer: A4 portrait, in millimetres.
 const long long SEITE_BREITE_MM = 210;
-const long long SEITE_HOEHE_MM = 297;
+const long long SEITE_HOEHE_MM = static_cast<long long>(OUTPUTCHANNELPDF_SEITE_HOEHE_MM);
 const char* const ANGABE_IGNORIERT = "Angabe wird ignoriert";
 
 } // namespace

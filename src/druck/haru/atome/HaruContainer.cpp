@@ -42,8 +42,7 @@ bool HaruContainer::hatProzentY() const {
 
 void HaruContainer::kinderOrt(HaruSeitenInfo* seite, float links, float breite) {
     for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
-        const DruckPosition& x = kind->getDruckElement()->getPosInfo().x;
-        kind->setzeOrt(seite, links + static_cast<float>(x.get(breite, DruckPosition::PT)), breite);
+        kind->setzeOrt(seite, HaruZeichenHilfe_links(*kind->getDruckElement(), links, breite), breite);
     }
 }
 

@@ -5,6 +5,13 @@
 // owned. All values are points; x grows to the right, y downwards from the
 // top of the page (the library receives -y). zeichne answers the box it
 // covered. Measuring may be asked several times before drawing.
+//
+// Call order: setzeOrt with the page, left edge and width where the atom is
+// measured and drawn next; then getBreite and getHoehe (getDruckPosHoehe: the
+// height a row places its children by, a bottom-aligned text's 0) any number
+// of times, each answering for that place; then zeichne at that place. An
+// atom that can continue (HaruFortsetzbar) is drawn either whole by zeichne
+// or by its pieces, never both.
 #pragma once
 
 #include "druck/DruckPosition.h"

@@ -11,7 +11,7 @@
 #include <memory>
 
 HaruFliesstextBox::HaruFliesstextBox(HaruDokument* dokument, const DruckFliesstextBox* box)
-    : HaruGestapelt(dokument, box), m_box(box) {}
+    : HaruStapelAtom(dokument, box), m_box(box) {}
 
 HaruFliesstextBox::~HaruFliesstextBox() {}
 
@@ -117,7 +117,6 @@ HaruBox HaruFliesstextBox::zeichne(HaruSeitenInfo* seite, float x, float y, floa
         HaruElement* vorher = nullptr;
         for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
             const DruckPosInfo& pos = kind->getDruckElement()->getPosInfo();
-            const float cx = static_cast<float>(pos.x.get(bw, DruckPosition::PT));
             const float cy = static_cast<float>(pos.y.get(bh, DruckPosition::PT));
             const float kindHoehe =
                 kind->isDavorDanachBeruecksichtigt() ? 0.0f : kind->getHoehe(seite, bh, bw, DruckPosition::PT);
@@ -125,7 +124,7 @@ HaruBox HaruFliesstextBox::zeichne(HaruSeitenInfo* seite, float x, float y, floa
             float danach;
             regel.kindAbstand(*kind, vorher, kindHoehe, ober, davor, danach);
             vorher = kind.get();
-            HaruBox kindBox = zeichneKind(*kind, seite, x + cx, oben + cy + box.hoehe + davor, bw, hoehe);
+            HaruBox kindBox = zeichneKind(*kind, seite, HaruZeichenHilfe_links(*kind->getDruckElement(), x, bw), oben + cy + box.hoehe + davor, bw, hoehe);
             if (danach > 0) {
                 kindBox.hoehe += danach;
             }
@@ -163,10 +162,11 @@ HaruBox HaruFliesstextBox::zeichneStueck(HaruSeitenInfo* seite, float x, float y
     const float bw = m_stapel.getBreite();
     const float oben = y + m_stapel.anfang();
     const bool endlich = HaruZeichenHilfe_endlich("FT-Box", {x, oben, bw, m_stapel.stueckHoehe(platz)});
-    const float unten = m_stapel.zeichne(seite, x, y, hoehe, platz, endlich);
     if (!endlich) {
+        m_stapel.ueberspringe(platz);
         return HaruBox(x, y, 0, 0);
     }
+    const float unten = m_stapel.zeichne(seite, x, y, hoehe, platz);
     if (m_box->getRahmen() != DruckAttribute::RAHMEN_KEIN) {
         HaruRahmen rahmen(m_dokument, m_box->getRahmen(), rahmenDicke(), m_box->getRahmenLinienArt());
         rahmen.zeichne(seite, x, oben, bw, unten - oben);

@@ -10,13 +10,23 @@
 // rows and columns by their pieces) and moves every other child whole; the
 // pieces ignore the minimum height, the bottom alignment and children's
 // vertical offsets given as percentages, and each piece gets the frame.
+//
+// Contract of the pieces (HaruFortsetzbar's call order): stueckeBeginnen
+// answers false for a box without children, else narrows and lays its
+// children out (with their spacing) and puts the cursor at the start. The
+// queries answer from its stack; a piece's height holds the lower half of
+// the frame line. zeichneStueck draws the piece into platz below y (framed
+// when the box is), answers the box from the piece's top (below the spacing
+// before) to the bottom of the frame line, {x, y, 0, 0} when a value is not finite (the piece
+// is then left out), and moves the cursor past it. stueckeNeuLegen narrows
+// and lays the rest out again for the next page.
 #pragma once
 
-#include "druck/haru/atome/HaruGestapelt.h"
+#include "druck/haru/atome/HaruStapelAtom.h"
 
 class DruckFliesstextBox;
 
-class HaruFliesstextBox : public HaruGestapelt {
+class HaruFliesstextBox : public HaruStapelAtom {
 public:
     HaruFliesstextBox(HaruDokument* dokument, const DruckFliesstextBox* box);
     ~HaruFliesstextBox() override;

@@ -13,6 +13,13 @@
 // children of other kinds, at least the first remaining unit; zeichneStueck
 // draws it top-aligned (each framed element inside its own frame) and moves
 // the cursor past it. The heights are those of the current layout.
+//
+// Call order: stueckeBeginnen; then, per piece, stueckeNeuLegen when the
+// piece goes on a new page, any number of queries (mindestHoehe, restHoehe,
+// stueckHoehe, schliesstAb, restNach; they answer for the piece at the cursor
+// and move nothing), then zeichneStueck with the platz asked about, which
+// answers the box it covered; istFertig after it answers whether that was the
+// last piece.
 #pragma once
 
 #include "druck/haru/atome/HaruElement.h"
@@ -21,6 +28,8 @@ class HaruFortsetzbar {
 public:
     // What fits within platz counts up to this rounding of the pieces' sums.
     static constexpr float TOLERANZ = 0.001f;
+    // A height that gives room for every remaining unit.
+    static constexpr float ALLES = 1e30f;
 
     virtual ~HaruFortsetzbar();
 

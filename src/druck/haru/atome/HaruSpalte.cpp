@@ -4,7 +4,7 @@
 #include "druck/haru/atome/HaruZeichenHilfe.h"
 
 HaruSpalte::HaruSpalte(HaruDokument* dokument, const DruckSpalte* spalte)
-    : HaruGestapelt(dokument, spalte), m_spalte(spalte) {}
+    : HaruStapelAtom(dokument, spalte), m_spalte(spalte) {}
 
 HaruSpalte::~HaruSpalte() {}
 
@@ -49,9 +49,8 @@ HaruBox HaruSpalte::zeichne(HaruSeitenInfo* seite, float x, float y, float breit
     const float ch = getHoehe(seite, hoehe, cw, DruckPosition::PT);
     for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
         const DruckPosInfo& pos = kind->getDruckElement()->getPosInfo();
-        const float cx = static_cast<float>(pos.x.get(cw, DruckPosition::PT));
         const float cy = static_cast<float>(pos.y.get(ch, DruckPosition::PT));
-        box.vereinige(zeichneKind(*kind, seite, x + cx, y + cy + box.hoehe, cw, hoehe));
+        box.vereinige(zeichneKind(*kind, seite, HaruZeichenHilfe_links(*kind->getDruckElement(), x, cw), y + cy + box.hoehe, cw, hoehe));
     }
     // A set height is the column's height even where the children end higher up.
     if (m_spalte->getPosInfo().hoehe.getWert() != 0.0 && box.hoehe < ch) {
@@ -92,9 +91,10 @@ HaruBox HaruSpalte::zeichneStueck(HaruSeitenInfo* seite, float x, float y, float
                                   float platz) {
     const float oben = y + m_stapel.anfang();
     const bool endlich = HaruZeichenHilfe_endlich("Spalte", {x, oben, m_stapel.getBreite(), m_stapel.stueckHoehe(platz)});
-    const float unten = m_stapel.zeichne(seite, x, y, hoehe, platz, endlich);
     if (!endlich) {
+        m_stapel.ueberspringe(platz);
         return HaruBox(x, y, 0, 0);
     }
+    const float unten = m_stapel.zeichne(seite, x, y, hoehe, platz);
     return HaruBox(x, oben, m_stapel.getBreite(), unten - oben);
 }

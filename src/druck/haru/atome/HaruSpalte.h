@@ -2,13 +2,23 @@
 // drawn so far. Taller than a page, a column without a set height and
 // without children placed by a percentage continues like a flow-text box,
 // through its children (HaruStapel).
+//
+// Contract of the pieces (HaruFortsetzbar's call order): stueckeBeginnen
+// answers false for a column that cannot continue (a set height, no
+// children, a child placed by a percentage y; it is then drawn whole), else
+// lays its children out in its inner width and puts the cursor at the start.
+// The queries answer from its stack. zeichneStueck draws the piece into platz
+// below y, answers the box from the piece's top (below the spacing before) to
+// the bottom of what it drew, {x, y, 0, 0} when a value is not finite (the
+// piece is then left out), and moves the cursor past it. stueckeNeuLegen lays
+// the rest out again for the next page.
 #pragma once
 
-#include "druck/haru/atome/HaruGestapelt.h"
+#include "druck/haru/atome/HaruStapelAtom.h"
 
 class DruckSpalte;
 
-class HaruSpalte : public HaruGestapelt {
+class HaruSpalte : public HaruStapelAtom {
 public:
     HaruSpalte(HaruDokument* dokument, const DruckSpalte* spalte);
     ~HaruSpalte() override;

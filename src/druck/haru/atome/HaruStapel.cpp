@@ -8,13 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Enough room for every remaining unit.
-const float ALLES = 1e30f;
-
-} // namespace
-
 void HaruStapel::messe(size_t i, HaruSeitenInfo* seite, float links, float hoehe) {
     Teil& teil = m_teile[i];
     HaruElement& kind = *teil.kind;
@@ -55,7 +48,7 @@ void HaruStapel::legen(const HaruContainer::kinder_t& kinder, HaruSeitenInfo* se
     m_breite = breite;
     for (const std::unique_ptr<HaruElement>& kind : kinder) {
         const DruckPosInfo& pos = kind->getDruckElement()->getPosInfo();
-        m_teile.push_back(Teil{kind.get(), nullptr, static_cast<float>(pos.x.get(breite, DruckPosition::PT)),
+        m_teile.push_back(Teil{kind.get(), nullptr, HaruZeichenHilfe_links(*kind->getDruckElement(), 0, breite),
                                pos.y.isProzent() ? 0.0f : static_cast<float>(pos.y.get(hoehe, DruckPosition::PT)), 0,
                                0, 0});
     }
@@ -192,7 +185,7 @@ float HaruStapel::restNach(float platz) const {
     return summe + m_raum + m_danach;
 }
 
-float HaruStapel::zeichne(HaruSeitenInfo* seite, float x, float y, float hoehe, float platz, bool zeichnen) {
+float HaruStapel::zeichne(HaruSeitenInfo* seite, float x, float y, float hoehe, float platz) {
     const Plan plan = plane(platz); // a copy: the cursor moves below
     float unten = y + (m_begonnen ? 0 : m_davor);
     const size_t bis = plan.teilweise ? plan.ende + 1 : plan.ende;
@@ -202,16 +195,16 @@ float HaruStapel::zeichne(HaruSeitenInfo* seite, float x, float y, float hoehe, 
         unten += versatz(j);
         const bool alsStueck = (plan.stueck && j == plan.stueckTeil) || istBegonnen(j);
         if (!alsStueck) {
-            if (zeichnen && HaruZeichenHilfe_sichern(seite->seite)) {
+            if (HaruZeichenHilfe_sichern(seite->seite)) {
                 teil.kind->zeichne(seite, x + teil.dx, unten + teil.davor, m_breite, hoehe);
                 HPDF_Page_GRestore(seite->seite);
             }
             unten += teil.hoehe;
             continue;
         }
-        const float teilPlatz = plan.stueck && j == plan.stueckTeil ? plan.teilPlatz : ALLES;
+        const float teilPlatz = plan.stueck && j == plan.stueckTeil ? plan.teilPlatz : HaruFortsetzbar::ALLES;
         const float stueck = teil.fort->stueckHoehe(teilPlatz);
-        gezeichnet = zeichnen && HaruZeichenHilfe_sichern(seite->seite);
+        gezeichnet = HaruZeichenHilfe_sichern(seite->seite);
         if (gezeichnet) {
             teil.fort->zeichneStueck(seite, x + teil.dx, unten, m_breite, hoehe, teilPlatz);
             HPDF_Page_GRestore(seite->seite);
@@ -224,4 +217,13 @@ float HaruStapel::zeichne(HaruSeitenInfo* seite, float x, float y, float hoehe, 
     m_begonnen = true;
     vergiss();
     return unten;
+}
+
+void HaruStapel::ueberspringe(float platz) {
+    const Plan& plan = plane(platz);
+    // Left out: a part begun in it does not come again.
+    m_teil = plan.teilweise ? plan.ende + 1 : plan.ende;
+    m_teilBegonnen = false;
+    m_begonnen = true;
+    vergiss();
 }

@@ -1,23 +1,28 @@
-// The pieces of children stacked one below the other, as a flow-text box
-// and a column draw them over several pages: a child that can continue
-// (text, box, row, column) by its own pieces, every other child whole.
+// The stack of a stacked atom (HaruStapelAtom): the pieces of children
+// stacked one below the other, as a flow-text box and a column draw them over
+// several pages: a child that can continue (text, box, row, column) by its
+// own pieces, every other child whole.
 //
-// Contract: legen takes the container's children (not owned; they must
-// outlive the stack), begins the continuable ones at their left edges and
-// puts the cursor at the start; the container then answers HaruFortsetzbar
-// through it. A piece holds the container's spacing before when it is the
-// first, its spacing after when it is the last, and raum (the frame's lower
-// half) in any case. zeichne draws the piece below y and answers the bottom
-// of what it drew.
+// Contract: legen comes first; it takes the container's children (not owned;
+// they must outlive the stack), begins the continuable ones at their left
+// edges and puts the cursor at the start; the container then answers
+// HaruFortsetzbar through it. Between two pieces the queries (mindestHoehe,
+// restHoehe, stueckHoehe, schliesstAb, restNach) may be asked any number of
+// times and answer for the piece at the cursor; then zeichne draws that piece
+// below y and answers the bottom of what it drew, or ueberspringe leaves it
+// out; either moves the cursor past it. neuLegen lays the undrawn rest out
+// again for the next page before its piece is asked for; istFertig answers
+// whether nothing is left. A piece holds the container's spacing before when
+// it is the first, its spacing after when it is the last, and raum (the
+// frame's lower half) in any case.
 #pragma once
 
 #include "druck/haru/atome/HaruContainer.h"
+#include "druck/haru/atome/HaruFortsetzbar.h"
 
 #include <cstddef>
 #include <map>
 #include <vector>
-
-class HaruFortsetzbar;
 
 class HaruStapel {
 public:
@@ -26,13 +31,15 @@ public:
     // The undrawn rest laid out again for another page.
     void neuLegen(HaruSeitenInfo* seite, float links, float breite, float hoehe);
 
-    float mindestHoehe() const { return plane(-1e30f).hoehe; }
+    float mindestHoehe() const { return plane(-HaruFortsetzbar::ALLES).hoehe; }
     float restHoehe() const;
     float stueckHoehe(float platz) const { return plane(platz).hoehe; }
     bool schliesstAb(float platz) const { return plane(platz).fertig; }
     float restNach(float platz) const;
-    // zeichnen false moves past the piece without drawing it.
-    float zeichne(HaruSeitenInfo* seite, float x, float y, float hoehe, float platz, bool zeichnen = true);
+    // Draws the piece into platz below y, answers the bottom of what it drew and moves the cursor past it.
+    float zeichne(HaruSeitenInfo* seite, float x, float y, float hoehe, float platz);
+    // Moves the cursor past the piece into platz without drawing it (a piece left out).
+    void ueberspringe(float platz);
     // The spacing before that the next piece holds.
     float anfang() const { return m_begonnen ? 0 : m_davor; }
     bool istFertig() const { return m_teil >= m_teile.size(); }

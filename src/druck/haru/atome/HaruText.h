@@ -76,7 +76,7 @@ public:
     static const std::string SPECIAL_CHARS_CUSTOM;
     static const std::string REGEX_WAEHRUNG;
     static const std::string REGEX_AUSNAHMEN;
-    static const std::string::size_type MAX_TEXT_LAENGE = 65535;
+    static constexpr std::string::size_type MAX_TEXT_LAENGE = 65535;
 
     HaruText(HaruDokument* dokument, const DruckText* text, bool seitenText);
     ~HaruText() override;

@@ -1,5 +1,6 @@
 #include "druck/haru/atome/HaruZeichenHilfe.h"
 
+#include "druck/DruckElement.h"
 #include "util/PrintLog.h"
 
 #include <cmath>
@@ -43,3 +44,7 @@ bool HaruZeichenHilfe_endlich(const char* was, std::initializer_list<float> wert
 float HaruZeichenHilfe_mass(float wert) { return std::isfinite(wert) ? wert : 0.0f; }
 
 float HaruZeichenHilfe_winkel(float grad) { return std::fmod(grad, 360.0f); }
+
+float HaruZeichenHilfe_links(const DruckElement& element, float links, float breite) {
+    return links + static_cast<float>(element.getPosInfo().x.get(breite, DruckPosition::PT));
+}

@@ -8,13 +8,6 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
-
-// Enough room for every remaining unit.
-const float ALLES = 1e30f;
-
-} // namespace
-
 HaruZeile::HaruZeile(HaruDokument* dokument, const DruckZeile* zeile) : HaruContainer(dokument, zeile), m_zeile(zeile) {}
 
 HaruZeile::~HaruZeile() {}
@@ -83,9 +76,8 @@ HaruBox HaruZeile::zeichne(HaruSeitenInfo* seite, float x, float y, float breite
     const float rh = basisHoehe(seite, hoehe, rw);
     for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
         const DruckPosInfo& pos = kind->getDruckElement()->getPosInfo();
-        const float cx = static_cast<float>(pos.x.get(rw, DruckPosition::PT));
         const float cy = static_cast<float>(pos.y.get(rh, DruckPosition::PT));
-        box.vereinige(zeichneKind(*kind, seite, x + cx, y + cy, rw, hoehe));
+        box.vereinige(zeichneKind(*kind, seite, HaruZeichenHilfe_links(*kind->getDruckElement(), x, rw), y + cy, rw, hoehe));
     }
     // A set height is the row's height even where the children end higher up.
     if (m_zeile->getPosInfo().hoehe.getWert() != 0.0 && box.hoehe < rh) {
@@ -139,7 +131,7 @@ bool HaruZeile::stueckeBeginnen(HaruSeitenInfo* seite, float links, float breite
     m_breite = rw;
     for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
         const DruckPosInfo& pos = kind->getDruckElement()->getPosInfo();
-        const float dx = static_cast<float>(pos.x.get(rw, DruckPosition::PT));
+        const float dx = HaruZeichenHilfe_links(*kind->getDruckElement(), 0, rw);
         if (istFusslinie(*kind)) {
             m_fuss.push_back(Fuss{kind.get(), dx});
             continue;
@@ -216,25 +208,25 @@ HaruZeile::Schritt HaruZeile::schrittFuer(const Teil& teil, float schnitt, float
     teilPlatz = ALLES;
     const float rest = teilRest(teil);
     if (teil.oben + rest <= schnitt + TOLERANZ) {
-        return GANZ;
+        return ENDET;
     }
     if (teil.oben >= schnitt) {
-        return DARUNTER;
+        return UNTER_SCHNITT;
     }
     if (teil.fort != nullptr &&
         (teil.oben + teil.fort->mindestHoehe() <= schnitt + TOLERANZ || teil.oben <= TOLERANZ)) {
         // At the top of a piece at least the first line is drawn, whether it fits or not.
         teilPlatz = std::max(schnitt - teil.oben, teil.fort->mindestHoehe());
-        return teil.fort->schliesstAb(teilPlatz) ? GANZ : STUECK;
+        return teil.fort->schliesstAb(teilPlatz) ? ENDET : TEILWEISE;
     }
     if (teil.oben <= TOLERANZ) {
-        return GANZ; // cannot be cut, nor moved down any further
+        return ENDET; // cannot be cut, nor moved down any further
     }
-    return WEITER;
+    return VERSCHOBEN;
 }
 
 void HaruZeile::legeSchritte(Plan& plan, float schnitt) const {
-    plan.schritte.assign(m_teile.size(), FERTIG);
+    plan.schritte.assign(m_teile.size(), ERLEDIGT);
     plan.teilPlatz.assign(m_teile.size(), ALLES);
     plan.schnitt = schnitt;
     plan.weiter = false;
@@ -244,7 +236,7 @@ void HaruZeile::legeSchritte(Plan& plan, float schnitt) const {
     if (!plan.fertig) {
         for (const Teil& teil : m_teile) {
             float teilPlatz;
-            if (!teil.fertig && schrittFuer(teil, schnitt, teilPlatz) == WEITER) {
+            if (!teil.fertig && schrittFuer(teil, schnitt, teilPlatz) == VERSCHOBEN) {
                 verschoben = std::min(verschoben, teil.oben);
             }
         }
@@ -257,19 +249,19 @@ void HaruZeile::legeSchritte(Plan& plan, float schnitt) const {
         if (teil.fertig) {
             continue;
         }
-        Schritt schritt = GANZ;
+        Schritt schritt = ENDET;
         if (!plan.fertig) {
             schritt = !teil.begonnen && teil.oben + TOLERANZ >= verschoben
-                          ? WEITER
+                          ? VERSCHOBEN
                           : schrittFuer(teil, schnitt, plan.teilPlatz[i]);
         }
         plan.schritte[i] = schritt;
-        if (schritt == GANZ && plan.teilPlatz[i] == ALLES) {
+        if (schritt == ENDET && plan.teilPlatz[i] == ALLES) {
             unten = std::max(unten, teil.oben + teilRest(teil));
-        } else if (schritt == GANZ || schritt == STUECK) {
+        } else if (schritt == ENDET || schritt == TEILWEISE) {
             unten = std::max(unten, teil.oben + teil.fort->stueckHoehe(plan.teilPlatz[i]));
         }
-        plan.offen = plan.offen || schritt != GANZ;
+        plan.offen = plan.offen || schritt != ENDET;
     }
     plan.unten = unten;
 }
@@ -321,11 +313,11 @@ float HaruZeile::restNach(float platz) const {
     for (size_t i = 0; i < m_teile.size(); ++i) {
         const Teil& teil = m_teile[i];
         switch (plan.schritte[i]) {
-        case STUECK:
+        case TEILWEISE:
             unten = std::max(unten, teil.fort->restNach(plan.teilPlatz[i]));
             break;
-        case DARUNTER:
-        case WEITER:
+        case UNTER_SCHNITT:
+        case VERSCHOBEN:
             unten = std::max(unten, std::max(teil.oben - plan.versatz, 0.0f) + teilRest(teil));
             break;
         default:
@@ -351,10 +343,10 @@ HaruBox HaruZeile::zeichneStueck(HaruSeitenInfo* seite, float x, float y, float 
     for (size_t i = 0; i < m_teile.size(); ++i) {
         Teil& teil = m_teile[i];
         const Schritt schritt = plan.schritte[i];
-        if (schritt == GANZ || schritt == STUECK) {
+        if (schritt == ENDET || schritt == TEILWEISE) {
             // A child that is not drawn (not finite, or at the nesting limit) does not come again.
             bool gezeichnet = false;
-            if (endlich && (teil.begonnen || schritt == STUECK)) {
+            if (endlich && (teil.begonnen || schritt == TEILWEISE)) {
                 gezeichnet = HaruZeichenHilfe_sichern(seite->seite);
                 if (gezeichnet) {
                     box.vereinige(teil.fort->zeichneStueck(seite, x + teil.dx, oben + teil.oben, m_breite, hoehe,
@@ -364,10 +356,10 @@ HaruBox HaruZeile::zeichneStueck(HaruSeitenInfo* seite, float x, float y, float 
             } else if (endlich) {
                 box.vereinige(zeichneKind(*teil.kind, seite, x + teil.dx, oben + teil.oben, m_breite, hoehe));
             }
-            teil.fertig = schritt == GANZ || !gezeichnet;
+            teil.fertig = schritt == ENDET || !gezeichnet;
             teil.begonnen = !teil.fertig;
             teil.oben = 0;
-        } else if (schritt == DARUNTER || schritt == WEITER) {
+        } else if (schritt == UNTER_SCHNITT || schritt == VERSCHOBEN) {
             teil.oben = std::max(teil.oben - plan.versatz, 0.0f);
         }
     }

@@ -17,6 +17,20 @@
 // after to the last; whether the rest fits is decided without a negative
 // spacing after, and when all content fits but not what follows below it
 // (the lines, a spacing after), the lowest unit goes on with it.
+//
+// Contract of the pieces (in HaruFortsetzbar's call order): stueckeBeginnen
+// answers false for a row that cannot continue (it is then drawn whole by
+// zeichne), else measures every child at its place and puts the cursor at the
+// start. Between two pieces the queries answer from one plan per platz,
+// remembered until the cursor or the layout moves: stueckHoehe the height of
+// the piece into platz, schliesstAb whether it is the last, restNach the rest
+// after it drawn as one piece, mindestHoehe the least piece in which every
+// child that starts in it fits whole or with its first unit, restHoehe all
+// that is left. zeichneStueck draws the piece at the cursor, answers the box
+// it covered ({x, y, 0, 0} when a value is not finite) and moves the cursor
+// past it; a first piece that holds everything is drawn as zeichne draws the
+// row. stueckeNeuLegen measures the unfinished children again for the next
+// page; istFertig answers whether every child is finished.
 #pragma once
 
 #include "druck/haru/atome/HaruContainer.h"
@@ -49,7 +63,15 @@ public:
     bool istFertig() const override;
 
 private:
-    enum Schritt { GANZ, STUECK, DARUNTER, WEITER, FERTIG };
+    // What one unfinished child does in a piece cut at a height below its spacing before.
+    enum Schritt {
+        ENDET,         // finishes in the piece: drawn whole, or its last piece drawn
+        TEILWEISE,     // crosses the cut and can continue: draws what fits and goes on in the next piece
+        UNTER_SCHNITT, // starts at or below the cut: not drawn, moves up into the next piece
+        VERSCHOBEN,    // crosses the cut and cannot be cut (or follows one that cannot): goes to the
+                       // next piece whole, keeping its offset from the highest such child
+        ERLEDIGT       // finished in an earlier piece
+    };
     struct Teil {
         HaruElement* kind;
         HaruFortsetzbar* fort; // a child that can be drawn in pieces, else null

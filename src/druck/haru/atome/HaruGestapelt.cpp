@@ -1,3 +1,0 @@
-#include "druck/haru/atome/HaruGestapelt.h"
-
-HaruGestapelt::~HaruGestapelt() {}

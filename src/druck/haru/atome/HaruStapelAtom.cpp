@@ -1,0 +1,3 @@
+#include "druck/haru/atome/HaruStapelAtom.h"
+
+HaruStapelAtom::~HaruStapelAtom() {}
