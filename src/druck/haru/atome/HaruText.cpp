@@ -569,8 +569,7 @@ float HaruText::zeilenX(float x, float elementBreite, float zeilenBreite, float&
 
 void HaruText::pruefeZeile(const HaruSeitenInfo& seite, const std::string& text, float x, float grundlinie,
                            HPDF_Font font, float breite) const {
-    const std::string::size_type grenze = MAX_TEXT_LAENGE; // std::min takes references
-    const std::string::size_type laenge = std::min(text.size(), grenze);
+    const std::string::size_type laenge = std::min(text.size(), MAX_TEXT_LAENGE);
     std::string::size_type von = 0;
     std::string::size_type bis = laenge;
     while (von < bis && static_cast<unsigned char>(text[von]) <= ' ') {
