@@ -6,6 +6,7 @@
 #include "druck/haru/HaruElementArt.h"
 #include "druck/haru/HaruFile.h"
 #include "druck/haru/HaruReservierung.h"
+#include "druck/haru/HaruSeitenAnlage.h"
 #include "druck/haru/atome/HaruFortsetzbar.h"
 #include "druck/haru/atome/HaruZeichenHilfe.h"
 #include "util/OutputChannelException.h"
@@ -47,8 +48,7 @@ void HaruDokument::meldeZuHoch(const DruckElement& element, float hoehe, float f
 }
 
 HaruDokument::HaruDokument(HaruFile& fonts, DruckDokument& dokument, bool mehrereDokumente, HaruSeitenBudget* budget)
-    : m_hpdf(fonts.getHPDFDoc()), m_fonts(fonts), m_dokument(dokument), m_seitenGroesse(HPDF_PAGE_SIZE_A4),
-      m_seitenRichtung(HPDF_PAGE_PORTRAIT), m_mehrereDokumente(mehrereDokumente),
+    : m_hpdf(fonts.getHPDFDoc()), m_fonts(fonts), m_dokument(dokument), m_mehrereDokumente(mehrereDokumente),
       m_eigenesBudget(budget != nullptr ? nullptr : new HaruSeitenBudget()),
       m_budget(budget != nullptr ? *budget : *m_eigenesBudget), m_abstand(m_zeilenPruefung) {}
 
@@ -60,18 +60,7 @@ HPDF_Font HaruDokument::getFont(DruckText::SchriftArt art, bool fett, bool kursi
 
 std::unique_ptr<HaruSeitenInfo> HaruDokument::getNewSeite(int32_t nummer) {
     m_budget.belege();
-    std::unique_ptr<HaruSeitenInfo> info(new HaruSeitenInfo(nummer));
-    info->seite = HPDF_AddPage(m_hpdf);
-    HPDF_Page_SetSize(info->seite, m_seitenGroesse, m_seitenRichtung);
-    const float w = HPDF_Page_GetWidth(info->seite);
-    const float h = HPDF_Page_GetHeight(info->seite);
-    HPDF_Page_Concat(info->seite, 1, 0, 0, 1, 0, h);
-    const float links = static_cast<float>(m_dokument.getRandLinks().get(w, DruckPosition::PT));
-    const float rechts = static_cast<float>(m_dokument.getRandRechts().get(w, DruckPosition::PT));
-    const float oben = static_cast<float>(m_dokument.getRandOben().get(h, DruckPosition::PT));
-    const float unten = static_cast<float>(m_dokument.getRandUnten().get(h, DruckPosition::PT));
-    info->inhalt = HaruSeitenBox(links, oben, w - rechts, h - unten);
-    info->fluss = info->inhalt;
+    std::unique_ptr<HaruSeitenInfo> info = HaruSeitenAnlage_neu(m_hpdf, m_dokument, nummer);
     for (HaruElement* atom : m_laufendeSeitenElemente) {
         if (atom->getDruckElement()->getPosInfo().seiten.enthaelt(nummer)) {
             anwenden(atom, info.get());
@@ -112,25 +101,11 @@ bool HaruDokument::anwenden(HaruElement* atom, HaruSeitenInfo* seite) {
         return false;
     }
     const DruckElement* element = atom->getDruckElement();
-    const DruckPosInfo& pos = element->getPosInfo();
-    const int32_t modus = pos.modus;
     float w;
     float h;
     float x;
     float y;
-    if (modus == DruckPosInfo::SEITE || modus == DruckPosInfo::SEITE_RESERVIERT) {
-        w = HPDF_Page_GetWidth(seite->seite);
-        h = HPDF_Page_GetHeight(seite->seite);
-        x = HaruZeichenHilfe_links(*element, 0, w);
-        y = static_cast<float>(pos.y.get(h, DruckPosition::PT));
-    } else if (modus == DruckPosInfo::INHALT_RESERVIERT) {
-        w = seite->inhalt.breite();
-        h = seite->inhalt.hoehe();
-        x = HaruZeichenHilfe_links(*element, seite->inhalt.links, w);
-        y = seite->inhalt.oben + static_cast<float>(pos.y.get(h, DruckPosition::PT));
-    } else {
-        VEMOPRINT_LOGTEXT_ERROR(std::string(modus == DruckPosInfo::FLIESSEND ? "ERROR003" : "ERROR004"));
-        VEMOPRINT_LOGTEXT_ERROR(std::string("ERROR005"));
+    if (!HaruSeitenAnlage_platz(*element, *seite, x, y, w, h)) {
         return false;
     }
     if (!HaruZeichenHilfe_sichern(seite->seite)) {
@@ -144,7 +119,7 @@ bool HaruDokument::anwenden(HaruElement* atom, HaruSeitenInfo* seite) {
     }
     HPDF_Page_GRestore(seite->seite);
     lesezeichenInfo(element, seite->seite, box.y);
-    if (modus != DruckPosInfo::SEITE) {
+    if (element->getPosInfo().modus != DruckPosInfo::SEITE) {
         reserviere(*seite, box.x, box.y, box.breite, box.hoehe);
     }
     return true;

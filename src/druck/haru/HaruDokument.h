@@ -93,8 +93,6 @@ private:
     HPDF_Doc m_hpdf;
     HaruFile& m_fonts;
     DruckDokument& m_dokument;
-    HPDF_PageSizes m_seitenGroesse;
-    HPDF_PageDirection m_seitenRichtung;
     bool m_mehrereDokumente;
     std::unique_ptr<HaruSeitenBudget> m_eigenesBudget;
     HaruSeitenBudget& m_budget;
