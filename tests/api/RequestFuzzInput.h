@@ -68,22 +68,25 @@ public:
     }
 
     std::string fault(const std::string& pageDescription) {
-        bool warned = false;
+        PdfLog log;
         {
             vemo::logger::ScopedLogCapture capture(vemo::logger::Level::Warn);
             m_pdfResult = request(pageDescription, vemo::print::Artefact::AUSGABEFORMAT_PDF, m_pdf);
-            warned = !capture.sink().records().empty();
+            log = readPdfLog(capture.sink().records());
         }
         m_dumpResult = request(pageDescription, vemo::print::Artefact::AUSGABEFORMAT_XML, m_dump);
         std::string fault;
         if (m_pdfResult == 0) {
             fault = named("PDF", pdfFault(m_pdf));
+            if (fault.empty()) {
+                fault = named("PDF", textFault(m_pdf, log));
+            }
         }
         if (m_dumpResult == 0) {
             fault += named("dump", dumpFault(m_dump));
         }
         if (fault.empty() && m_pdfResult == 0 && m_dumpResult == 0) {
-            fault = printoutFault(m_pdf, m_dump, warned, m_marks, pageDescription);
+            fault = printoutFault(m_pdf, m_dump, log, m_marks, pageDescription);
         }
         return fault;
     }

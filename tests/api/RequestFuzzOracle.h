@@ -4,18 +4,29 @@
 //
 // - pdfFault: "%PDF-", a page, and every page's content stream sound to its
 //   end with only finite numbers where numbers belong (PdfContentStream.h).
+// - textFault: every string shown lies on its page, start and end
+//   (PdfTextPlacement.h), unless the drawing layer's check logged its error
+//   line for it: a check line whose first page is that page or one before
+//   it, and no more pages with text off than the check lines count. The
+//   check numbers the pages of each document, the PDF those of the file, so
+//   a line cannot say more. A page the text model cannot follow is a fault
+//   of its own ("outside the oracle's model").
 // - dumpFault: well-formed to Xerces.
 // - printoutFault (both requests answered 0): when a field value of the case
 //   shows in the dump (in a feld.wert variable) and the PDF request logged no
-//   line at WARN or above, one of the case's values shows in the PDF; the
-//   canary parameter shows neither in the PDF nor in the dump outside its own
-//   variable element, unless the page description holds its text or names it.
+//   ERROR and no WARN but those for a missing feld.wert, one of the case's
+//   values shows in the PDF; the canary parameter shows neither in the PDF
+//   nor in the dump outside its own variable element, unless the page
+//   description holds its text or names it.
 // Each answers the empty text when the printout is right, else what is wrong.
 #pragma once
 
 #include "CaseFile.h"
 #include "SampleFiles.h"
 #include "support/PdfContentStream.h"
+#include "support/PdfTextPlacement.h"
+
+#include <vemo/logger/Logger.h>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
@@ -24,6 +35,8 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -158,12 +171,100 @@ inline std::string pdfFault(const std::string& pdf) {
     return fault.empty() ? fault : "a PDF whose content is unsound: " + fault;
 }
 
+// A line of the drawing layer's text check: the first page it names and on how many pages it reports.
+struct CheckLine {
+    long firstPage = 0;
+    long pages = 0;
+};
+
+// What the PDF request logged at WARN and above, as the oracle reads it.
+struct PdfLog {
+    bool error = false;             // a line at ERROR or above
+    bool otherWarning = false;      // a WARN line other than a missing feld.wert
+    bool missingFieldValue = false; // the WARN line for a feld.wert without value
+    std::vector<CheckLine> checks;  // the text check's ERROR lines
+};
+
+// "Textzeile von Element >KIND< auf Seite N bei (X mm, Y mm) WAS - auf K Seite(n)"; false for other lines.
+inline bool readCheckLine(const std::string& line, CheckLine& check) {
+    const std::string start = "Textzeile von Element >";
+    const std::string page = "< auf Seite ";
+    const std::string count = " - auf ";
+    const std::string end = " Seite(n)";
+    const size_t at = line.find(start);
+    const size_t pageAt = at == std::string::npos ? at : line.find(page, at + start.size());
+    const size_t countAt = line.rfind(count);
+    if (pageAt == std::string::npos || countAt == std::string::npos || countAt < pageAt ||
+        line.size() < end.size() || line.compare(line.size() - end.size(), end.size(), end) != 0) {
+        return false;
+    }
+    char* rest = nullptr;
+    check.firstPage = std::strtol(line.c_str() + pageAt + page.size(), &rest, 10);
+    if (rest == line.c_str() + pageAt + page.size() || std::string(rest).compare(0, 5, " bei ") != 0) {
+        return false;
+    }
+    const char* pages = line.c_str() + countAt + count.size();
+    check.pages = std::strtol(pages, &rest, 10);
+    return rest != pages && rest == line.c_str() + line.size() - end.size() && check.firstPage > 0 && check.pages > 0;
+}
+
+inline PdfLog readPdfLog(const std::vector<vemo::logger::MemoryLogSink::Record>& records) {
+    PdfLog log;
+    for (const vemo::logger::MemoryLogSink::Record& record : records) {
+        if (record.level >= vemo::logger::Level::Error) {
+            log.error = true;
+            CheckLine check;
+            if (readCheckLine(record.line, check)) {
+                log.checks.push_back(check);
+            }
+        } else if (record.level == vemo::logger::Level::Warn) {
+            const bool missing = record.line.find("Kein Wert mit Schluessel=\"feld.wert\" ") != std::string::npos;
+            log.missingFieldValue = log.missingFieldValue || missing;
+            log.otherWarning = log.otherWarning || !missing;
+        }
+    }
+    return log;
+}
+
+// The PDF's content streams must be sound (pdfFault) before this reads them.
+inline std::string textFault(const std::string& pdf, const PdfLog& log) {
+    std::vector<vemo::test::pdfinhalt::TextOffPage> off;
+    std::string outside;
+    if (!vemo::test::pdfinhalt::textsOffThePage(pdf, off, outside)) {
+        return "a text outside the oracle's model: " + outside;
+    }
+    std::set<size_t> offPages;
+    long reported = 0;
+    for (const CheckLine& check : log.checks) {
+        reported += check.pages;
+    }
+    for (const vemo::test::pdfinhalt::TextOffPage& text : off) {
+        bool named = false;
+        for (const CheckLine& check : log.checks) {
+            named = named || check.firstPage <= static_cast<long>(text.page);
+        }
+        if (!named) {
+            char point[96];
+            std::snprintf(point, sizeof(point), "(%.2f, %.2f)", text.x, text.y);
+            return "the text shown at offset " + std::to_string(text.offset) + " of page " +
+                   std::to_string(text.page) + " reaches " + point +
+                   ", off the page's media box, and no check line names that page or one before it";
+        }
+        offPages.insert(text.page);
+    }
+    if (static_cast<long>(offPages.size()) > reported) {
+        return "texts off " + std::to_string(offPages.size()) + " pages, and the check lines report " +
+               std::to_string(reported) + " pages";
+    }
+    return std::string();
+}
+
 inline std::string dumpFault(const std::string& dump) {
     return wellFormed(dump) ? std::string() : "no well-formed dump: " + dump.substr(0, 40);
 }
 
 // The page description is the input: a value it holds itself proves nothing.
-inline std::string printoutFault(const std::string& pdf, const std::string& dump, bool pdfWarned,
+inline std::string printoutFault(const std::string& pdf, const std::string& dump, const PdfLog& pdfLog,
                                  const CaseMarks& marks, const std::string& pageDescription) {
     // A page description that holds the canary's text or names the parameter may print it.
     const bool canaryAsked = pageDescription.find(marks.canary) != std::string::npos ||
@@ -181,7 +282,8 @@ inline std::string printoutFault(const std::string& pdf, const std::string& dump
             }
         }
     }
-    if (pdfWarned) {
+    // An error or another warning may explain a printout without values; a missing feld.wert alone does not.
+    if (pdfLog.error || pdfLog.otherWarning) {
         return std::string();
     }
     bool inDump = false;
@@ -196,8 +298,13 @@ inline std::string printoutFault(const std::string& pdf, const std::string& dump
             inDump = variableAround(dump, at) == "feld.wert";
         }
     }
-    return inDump ? "the dump holds a field value of the case, the PDF none, and the PDF request logged no warning"
-                  : std::string();
+    if (!inDump) {
+        return std::string();
+    }
+    return pdfLog.missingFieldValue ? "the dump holds a field value of the case, the PDF none, and the PDF request "
+                                      "logged no error, only warnings of a feld.wert without value"
+                                    : "the dump holds a field value of the case, the PDF none, and the PDF request "
+                                      "logged no warning";
 }
 
 } // namespace requestfuzz

@@ -3,7 +3,8 @@
 // token. Header-only: the fuzz targets include it too.
 //
 // pageContents() answers the content streams of the pages in file order, or an
-// error naming what could not be read. contentFault() answers the empty text
+// error naming what could not be read; pages() the pages in page-tree order with
+// their media boxes and font resources. contentFault() answers the empty text
 // when a content stream tokenizes to its end (balanced strings, arrays and
 // dictionaries, known operators, no operand left over) and every operand of a
 // numeric operator is a well-formed, hence finite, number; else the first fault
@@ -328,10 +329,42 @@ inline std::string contentFault(const std::string& bytes, size_t begin, size_t e
 
 inline std::string contentFault(const std::string& stream) { return contentFault(stream, 0, stream.size()); }
 
+// One page as pages() reads it.
+struct PageInfo {
+    std::string contents;
+    double mediaBox[4] = {0, 0, 0, 0};
+    bool hasMediaBox = false;
+    // Font resources by name ("/F1"): the base font's name ("Helvetica") of a Type1 font, else empty.
+    std::map<std::string, std::string> fonts;
+};
+
 // An uncompressed PDF read through its cross-reference table.
 class PdfFile {
 public:
     explicit PdfFile(const std::string& pdf) : m_pdf(pdf) {}
+
+    // The pages in the order of the page tree, media box and font resources inherited as PDF says;
+    // false with error on a fault.
+    bool pages(std::vector<PageInfo>& pages, std::string& error) {
+        if (!readXref(error)) {
+            return false;
+        }
+        for (const auto& entry : m_offsets) {
+            std::map<std::string, std::vector<Token>> dict;
+            size_t after = 0;
+            if (!readDict(entry.first, dict, after, error)) {
+                return false;
+            }
+            const auto type = dict.find("/Type");
+            if (type != dict.end() && type->second.size() == 1 && type->second[0].text == "/Pages" &&
+                dict.count("/Parent") == 0) {
+                std::set<int> seen;
+                return readPageTree(entry.first, dict, Inherited(), seen, pages, error);
+            }
+        }
+        error = "no page tree";
+        return false;
+    }
 
     // The content streams of the pages, by object number; false with error on a fault.
     bool pageContents(std::vector<std::string>& streams, std::string& error) {
@@ -377,6 +410,124 @@ public:
     }
 
 private:
+    struct Inherited {
+        std::vector<Token> mediaBox;
+        std::vector<Token> resources;
+    };
+
+    static int reference(const std::vector<Token>& value) {
+        return value.size() == 3 && value[2].text == "R" ? std::atoi(value[0].text.c_str()) : -1;
+    }
+
+    // A value that is a dictionary inline or by reference, as its entries.
+    bool entriesOf(const std::vector<Token>& value, std::map<std::string, std::vector<Token>>& dict,
+                   std::string& error) {
+        const int object = reference(value);
+        if (object < 0) {
+            if (!readEntries(value, 0, value.size(), dict)) {
+                error = "a dictionary key is no name";
+                return false;
+            }
+            return true;
+        }
+        size_t after = 0;
+        return readDict(object, dict, after, error);
+    }
+
+    bool readPageTree(int object, const std::map<std::string, std::vector<Token>>& dict, Inherited inherited,
+                      std::set<int>& seen, std::vector<PageInfo>& pages, std::string& error) {
+        const std::string name = "object " + std::to_string(object);
+        if (!seen.insert(object).second || seen.size() > 100000) {
+            error = name + " is met twice in the page tree";
+            return false;
+        }
+        const auto mediaBox = dict.find("/MediaBox");
+        if (mediaBox != dict.end()) {
+            inherited.mediaBox = mediaBox->second;
+        }
+        const auto resources = dict.find("/Resources");
+        if (resources != dict.end()) {
+            inherited.resources = resources->second;
+        }
+        const auto type = dict.find("/Type");
+        const std::string kind = type == dict.end() || type->second.size() != 1 ? "" : type->second[0].text;
+        if (kind == "/Page") {
+            return readPage(object, dict, inherited, pages, error);
+        }
+        const auto kids = dict.find("/Kids");
+        if (kind != "/Pages" || kids == dict.end() || kids->second.size() % 3 != 0) {
+            error = name + " is neither a page nor a page tree node with kids";
+            return false;
+        }
+        for (size_t i = 0; i < kids->second.size(); i += 3) {
+            std::map<std::string, std::vector<Token>> kid;
+            size_t after = 0;
+            const std::vector<Token> ref(kids->second.begin() + static_cast<long>(i),
+                                         kids->second.begin() + static_cast<long>(i) + 3);
+            if (reference(ref) < 0) {
+                error = name + ": a kid is no reference";
+                return false;
+            }
+            if (!readDict(reference(ref), kid, after, error) ||
+                !readPageTree(reference(ref), kid, inherited, seen, pages, error)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool readPage(int object, const std::map<std::string, std::vector<Token>>& dict, const Inherited& inherited,
+                  std::vector<PageInfo>& pages, std::string& error) {
+        PageInfo page;
+        const std::string name = "object " + std::to_string(object);
+        if (inherited.mediaBox.size() == 4) {
+            page.hasMediaBox = true;
+            for (size_t i = 0; i < 4; ++i) {
+                page.hasMediaBox = page.hasMediaBox && inherited.mediaBox[i].kind == Token::Number;
+                page.mediaBox[i] = std::atof(inherited.mediaBox[i].text.c_str());
+            }
+        }
+        std::map<std::string, std::vector<Token>> resources;
+        std::map<std::string, std::vector<Token>> fonts;
+        if (!inherited.resources.empty() && !entriesOf(inherited.resources, resources, error)) {
+            return false;
+        }
+        const auto fontEntry = resources.find("/Font");
+        if (fontEntry != resources.end() && !entriesOf(fontEntry->second, fonts, error)) {
+            return false;
+        }
+        for (const auto& font : fonts) {
+            std::map<std::string, std::vector<Token>> fontDict;
+            if (!entriesOf(font.second, fontDict, error)) {
+                return false;
+            }
+            const auto subtype = fontDict.find("/Subtype");
+            const auto baseFont = fontDict.find("/BaseFont");
+            const bool type1 = subtype != fontDict.end() && subtype->second.size() == 1 &&
+                               subtype->second[0].text == "/Type1";
+            page.fonts[font.first] = type1 && baseFont != fontDict.end() && baseFont->second.size() == 1 &&
+                                             baseFont->second[0].kind == Token::Name
+                                         ? baseFont->second[0].text.substr(1)
+                                         : std::string();
+        }
+        const auto contents = dict.find("/Contents");
+        const std::vector<Token> refs = contents == dict.end() ? std::vector<Token>() : contents->second;
+        if (refs.size() % 3 != 0) {
+            error = name + ": /Contents is no reference";
+            return false;
+        }
+        for (size_t i = 0; i < refs.size(); i += 3) {
+            std::string part;
+            if (refs[i + 2].text != "R" || !readStream(std::atoi(refs[i].text.c_str()), part, error)) {
+                error = error.empty() ? name + ": /Contents is no reference" : error;
+                return false;
+            }
+            page.contents += part + "\n";
+        }
+        pages.push_back(page);
+        return true;
+    }
+
     bool readXref(std::string& error) {
         const size_t start = m_pdf.rfind("startxref");
         if (start == std::string::npos) {
@@ -452,16 +603,25 @@ private:
             dict[""].assign(tokens.begin() + 3, tokens.end());
             return true;
         }
-        for (size_t i = 4; i + 1 < tokens.size();) {
-            if (tokens[i].kind != Token::Name || i + 2 >= tokens.size()) {
-                error = name + ": a dictionary key is no name";
+        if (!readEntries(tokens, 4, tokens.size() - 1, dict)) {
+            error = name + ": a dictionary key is no name";
+            return false;
+        }
+        return true;
+    }
+
+    // The entries of a dictionary's inner tokens [begin, end) by key, as readDict keeps them.
+    static bool readEntries(const std::vector<Token>& tokens, size_t begin, size_t end,
+                            std::map<std::string, std::vector<Token>>& dict) {
+        for (size_t i = begin; i < end;) {
+            if (tokens[i].kind != Token::Name || i + 1 >= end) {
                 return false;
             }
             std::vector<Token>& value = dict[tokens[i].text];
             ++i;
             if (tokens[i].kind == Token::DictOpen || tokens[i].kind == Token::ArrayOpen) {
                 int nested = 0;
-                for (const size_t from = i; i + 1 < tokens.size(); ++i) {
+                for (const size_t from = i; i < end; ++i) {
                     nested += tokens[i].kind == Token::DictOpen || tokens[i].kind == Token::ArrayOpen ? 1 : 0;
                     nested -= tokens[i].kind == Token::DictClose || tokens[i].kind == Token::ArrayClose ? 1 : 0;
                     if (i > from && nested > 0) {
@@ -471,7 +631,7 @@ private:
                     }
                 }
                 ++i;
-            } else if (i + 2 < tokens.size() && tokens[i + 2].text == "R") {
+            } else if (i + 2 < end && tokens[i + 2].text == "R") {
                 value.assign(tokens.begin() + static_cast<long>(i), tokens.begin() + static_cast<long>(i) + 3);
                 i += 3;
             } else {
