@@ -122,8 +122,8 @@ TEST_F(BedingungAufGedrucktenText, TwoFieldsOfOneSachbereichSeeNoChange) {
     for (const auto& paar : paare) {
         const std::string& sachbereich = paar.second;
         std::string fall = lies(VEMO_SAMPLE_CASE);
-        fall = sample::fallMitSpalte(fall, "0100101", sample::SACHBEREICH, paar.first);
-        fall = sample::fallMitSpalte(fall, "0100102", sample::SACHBEREICH, paar.second);
+        fall = sample::fallMitSachbereich(fall, "0100101", paar.first);
+        fall = sample::fallMitSachbereich(fall, "0100102", paar.second);
         sample::SampleRequest lauf("sachbereich", fall);
         ASSERT_EQ(lauf.setupFault(), "") << sachbereich;
         std::string s = mitVorlageB("<bedingung auswerten=\"Bedingung_hatMZI_1_keinSachbereichswechsel\"/>");

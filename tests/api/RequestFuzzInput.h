@@ -11,7 +11,7 @@
 // caught for it), else what was wrong.
 #pragma once
 
-#include "CaseFileReader.h"
+#include "PrintSession.h"
 #include "RequestFuzzOracle.h"
 #include "doubles/MemoryPageDescFactory.h"
 
@@ -36,29 +36,13 @@ namespace requestfuzz {
 // explanation that runs over pages.
 inline std::string fuzzCaseFile() { return std::string(VEMO_TEST_DATA_DIR) + "/fuzz/fall/est2023_fuzzfall.txt"; }
 
-class RequestFuzzCase {
+class RequestFuzzCase : public printsession::PrintSession {
 public:
-    explicit RequestFuzzCase(const std::string& caseFile)
-        : m_cacheWasActive(PRINTXMLCACHE_ACTIVE), m_api(init_vemoprint()) {
-        // Every input is a page description of its own: nothing to keep.
-        PRINTXMLCACHE_ACTIVE = false;
+    explicit RequestFuzzCase(const std::string& caseFile) : PrintSession(caseFile) {
         xercesc::XMLPlatformUtils::Initialize();
-        m_read = m_api != nullptr && example::CaseFileReader().read(caseFile, m_steuerfall, m_parameters, m_error);
         m_marks = caseMarks(caseFile);
     }
-    ~RequestFuzzCase() {
-        xercesc::XMLPlatformUtils::Terminate();
-        m_api.reset();
-        finalize_vemoprint();
-        PRINTXMLCACHE_ACTIVE = m_cacheWasActive;
-    }
-    RequestFuzzCase(const RequestFuzzCase&) = delete;
-    RequestFuzzCase& operator=(const RequestFuzzCase&) = delete;
-
-    // Empty when the component started and the case was read.
-    std::string setupFault() const {
-        return m_api == nullptr ? std::string("init_vemoprint failed") : m_read ? std::string() : m_error;
-    }
+    ~RequestFuzzCase() override { xercesc::XMLPlatformUtils::Terminate(); }
 
     // Empty when the case also suits the oracle: it holds field values the oracle can find.
     std::string oracleSetupFault() const {
@@ -94,11 +78,6 @@ public:
     // The case's values and canary as the oracle sees them.
     const CaseMarks& marks() const { return m_marks; }
 
-    // One PDF request: its result and the bytes it left in the buffer.
-    int pdf(const std::string& pageDescription, std::string& bytes) {
-        return request(pageDescription, vemo::print::Artefact::AUSGABEFORMAT_PDF, bytes);
-    }
-
     // The results and buffers of the last fault() call.
     int pdfResult() const { return m_pdfResult; }
     int dumpResult() const { return m_dumpResult; }
@@ -110,23 +89,6 @@ private:
         return fault.empty() ? fault : format + " request answered 0 with " + fault + "\n";
     }
 
-    int request(const std::string& pageDescription, unsigned format, std::string& bytes) {
-        vemo::util::VEmOBuffer buffer;
-        vemo::print::Artefact artefact(format, vemo::print::Artefact::KLIENT_SOFTWAREHERSTELLER,
-                                       IPrintAPI::VEMOPRINT_MODE_LIVE, &buffer);
-        artefact.getParameter() = m_parameters;
-        BaseIntrusivePtr<PageDescFactory> source(new enginedoubles::MemoryPageDescFactory("2023_3", pageDescription));
-        const int result = m_api->createArtefact(m_steuerfall, artefact, source, nullptr);
-        bytes = buffer.toString();
-        return result;
-    }
-
-    bool m_cacheWasActive;
-    std::unique_ptr<IPrintAPI> m_api;
-    vemo::data::VEmOErklSteuerFall m_steuerfall;
-    vemo::util::VemoTypedMap m_parameters;
-    std::string m_error;
-    bool m_read = false;
     CaseMarks m_marks;
     int m_pdfResult = 0;
     int m_dumpResult = 0;
