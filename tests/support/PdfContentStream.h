@@ -346,67 +346,63 @@ public:
     // The pages in the order of the page tree, media box and font resources inherited as PDF says;
     // false with error on a fault.
     bool pages(std::vector<PageInfo>& pages, std::string& error) {
-        if (!readXref(error)) {
+        bool found = false;
+        bool read = false;
+        if (!eachDict(error, [&](int number, const std::map<std::string, std::vector<Token>>& dict) {
+                const auto type = dict.find("/Type");
+                if (type == dict.end() || type->second.size() != 1 || type->second[0].text != "/Pages" ||
+                    dict.count("/Parent") != 0) {
+                    return true;
+                }
+                found = true;
+                std::set<int> seen;
+                read = readPageTree(number, dict, Inherited(), seen, pages, error);
+                return false;
+            })) {
             return false;
         }
-        for (const auto& entry : m_offsets) {
-            std::map<std::string, std::vector<Token>> dict;
-            size_t after = 0;
-            if (!readDict(entry.first, dict, after, error)) {
-                return false;
-            }
-            const auto type = dict.find("/Type");
-            if (type != dict.end() && type->second.size() == 1 && type->second[0].text == "/Pages" &&
-                dict.count("/Parent") == 0) {
-                std::set<int> seen;
-                return readPageTree(entry.first, dict, Inherited(), seen, pages, error);
-            }
+        if (!found) {
+            error = "no page tree";
         }
-        error = "no page tree";
-        return false;
+        return found && read;
     }
 
     // The content streams of the pages, by object number; false with error on a fault.
     bool pageContents(std::vector<std::string>& streams, std::string& error) {
-        if (!readXref(error)) {
-            return false;
-        }
-        for (const auto& entry : m_offsets) {
-            std::map<std::string, std::vector<Token>> dict;
-            size_t after = 0;
-            if (!readDict(entry.first, dict, after, error)) {
-                return false;
-            }
-            const auto type = dict.find("/Type");
-            if (type == dict.end() || type->second.size() != 1 || type->second[0].text != "/Page") {
-                continue;
-            }
-            const auto contents = dict.find("/Contents");
-            if (contents == dict.end()) {
-                streams.push_back(std::string()); // a page without contents draws nothing
-                continue;
-            }
-            const std::vector<Token>& refs = contents->second;
-            if (refs.empty() || refs.size() % 3 != 0) {
-                error = "object " + std::to_string(entry.first) + ": /Contents is no reference";
-                return false;
-            }
-            std::string stream;
-            for (size_t i = 0; i < refs.size(); i += 3) {
-                std::string part;
-                if (refs[i + 2].text != "R" || !readStream(std::atoi(refs[i].text.c_str()), part, error)) {
-                    error = error.empty() ? "object " + std::to_string(entry.first) + ": /Contents is no reference" : error;
+        bool read = true;
+        if (!eachDict(error, [&](int number, const std::map<std::string, std::vector<Token>>& dict) {
+                const auto type = dict.find("/Type");
+                if (type == dict.end() || type->second.size() != 1 || type->second[0].text != "/Page") {
+                    return true;
+                }
+                const auto contents = dict.find("/Contents");
+                if (contents == dict.end()) {
+                    streams.push_back(std::string()); // a page without contents draws nothing
+                    return true;
+                }
+                const std::vector<Token>& refs = contents->second;
+                std::string stream;
+                for (size_t i = 0; read && i < refs.size(); i += 3) {
+                    std::string part;
+                    read = refs.size() % 3 == 0 && refs[i + 2].text == "R" &&
+                           readStream(std::atoi(refs[i].text.c_str()), part, error);
+                    stream += part + "\n";
+                }
+                if (!read || refs.empty()) {
+                    read = false;
+                    error = error.empty() ? "object " + std::to_string(number) + ": /Contents is no reference" : error;
                     return false;
                 }
-                stream += part + "\n";
-            }
-            streams.push_back(stream);
+                streams.push_back(stream);
+                return true;
+            })) {
+            return false;
         }
-        if (streams.empty()) {
+        if (read && streams.empty()) {
             error = "no page object";
             return false;
         }
-        return true;
+        return read;
     }
 
 private:
@@ -414,6 +410,26 @@ private:
         std::vector<Token> mediaBox;
         std::vector<Token> resources;
     };
+
+    // Hands each object of the cross-reference table, in order, to visit until it answers false;
+    // false with error when an object cannot be read.
+    template <typename Visit>
+    bool eachDict(std::string& error, const Visit& visit) {
+        if (!readXref(error)) {
+            return false;
+        }
+        for (const auto& entry : m_offsets) {
+            std::map<std::string, std::vector<Token>> dict;
+            size_t after = 0;
+            if (!readDict(entry.first, dict, after, error)) {
+                return false;
+            }
+            if (!visit(entry.first, dict)) {
+                break;
+            }
+        }
+        return true;
+    }
 
     static int reference(const std::vector<Token>& value) {
         return value.size() == 3 && value[2].text == "R" ? std::atoi(value[0].text.c_str()) : -1;
