@@ -941,13 +941,18 @@ TEST_F(LangerText, AContinuedRowKeepsItsSpacingBeforeOnTheFirstPieceAndAfterOnTh
     }
 }
 
-TEST_F(LangerText, ANegativeSpacingAfterDoesNotMakeRoomForTheLastPiece) {
-    // One word a line; the rest after page 1 is two lines taller than page 2, less than the pull.
+// The height of one line of schmalerText.
+float schmaleZeile() {
     HaruUmgebung messung;
     std::unique_ptr<DruckText> probe(schmalerText(1));
     std::unique_ptr<HaruElement> gemessen = messung.haru->createHaruElement(probe.get());
     gemessen->getHoehe(nullptr, 0, 595.276f, DruckPosition::PT);
-    const float zeile = static_cast<HaruText*>(gemessen.get())->getCache().zeilenHoehe;
+    return static_cast<HaruText*>(gemessen.get())->getCache().zeilenHoehe;
+}
+
+TEST_F(LangerText, ANegativeSpacingAfterDoesNotMakeRoomForTheLastPiece) {
+    // One word a line; the rest after page 1 is two lines taller than page 2, less than the pull.
+    const float zeile = schmaleZeile();
     const int jeSeite = static_cast<int>((FLUSS_UNTEN - FLUSS_OBEN + 1e-3) / zeile);
     ASSERT_LT(2 * zeile, 30 * PT_JE_MM);
     const int anzahl = 2 * jeSeite + 2;
@@ -968,11 +973,7 @@ TEST_F(LangerText, ANegativeSpacingAfterDoesNotMakeRoomForTheLastPiece) {
 
 TEST_F(LangerText, ASpacingAfterThatDoesNotFitBelowTheLastLinesTakesTheLastLineAlong) {
     // One word a line; page 2 holds the rest of the lines, but not the spacing after below them.
-    HaruUmgebung messung;
-    std::unique_ptr<DruckText> probe(schmalerText(1));
-    std::unique_ptr<HaruElement> gemessen = messung.haru->createHaruElement(probe.get());
-    gemessen->getHoehe(nullptr, 0, 595.276f, DruckPosition::PT);
-    const float zeile = static_cast<HaruText*>(gemessen.get())->getCache().zeilenHoehe;
+    const float zeile = schmaleZeile();
     const int jeSeite = static_cast<int>((FLUSS_UNTEN - FLUSS_OBEN + 1e-3) / zeile);
     ASSERT_LT(FLUSS_UNTEN - FLUSS_OBEN - jeSeite * zeile, 10 * PT_JE_MM);
     const int anzahl = 2 * jeSeite;
