@@ -11,12 +11,14 @@
 // object. A document that ends without a page but holds page-bound elements
 // gets its page 1. An element that needs a page beyond MAX_SEITEN is left out
 // with an error line; a page beyond the file's budget ends drawing with the
-// budget's exception. A text, flow-text box, row or column taller than the
-// flow area continues over the following pages (HaruFortsetzbar), each piece
-// laid out for its page; any other element that tall is drawn as it is, with
-// an error line. A spacing that is not finite, or a negative one that pulls
-// an element above the flow element before it, above the flow area or below
-// a height of 0, is refused with an error line and 0 used. Library errors
+// budget's exception; so does a flow page whose flow area page-bound
+// elements reserve whole (FATAL). An element moved to another page is
+// measured for that page's flow area. A text, flow-text box, row or column
+// taller than the flow area continues over the following pages
+// (HaruFortsetzbar), each piece laid out for its page; any other element that
+// tall is drawn as it is, with an error line. Spacings follow
+// HaruAbstandsRegel. Every text line drawn goes to the line check
+// (HaruZeilenPruefung), which reports at the end of ausgabe. Library errors
 // pass through as HaruException.
 #pragma once
 
