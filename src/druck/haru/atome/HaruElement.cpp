@@ -31,11 +31,6 @@ float HaruOrt::randBreite(float w) const {
     return w;
 }
 
-float HaruOrt::innerhalbDerSeite(float w, float mindestens) const {
-    const float rand = randBreite(w);
-    return rand < w && rand >= mindestens ? rand : w;
-}
-
 HaruElement::~HaruElement() {}
 
 void HaruBox::vereinige(const HaruBox& c) {

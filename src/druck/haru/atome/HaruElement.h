@@ -42,8 +42,13 @@ struct HaruOrt {
     // beyond the edge of a reservation on the right; w where it reaches beyond neither, or starts beyond
     // the flow area's right edge.
     float randBreite(float w) const;
-    // randBreite(w) while it holds mindestens (the element's widest unbreakable run), else w.
-    float innerhalbDerSeite(float w, float mindestens) const;
+    // randBreite(w) while it holds what mindestens() answers (the element's widest unbreakable run,
+    // asked only when the edge narrows), else w.
+    template <typename Mindestens>
+    float innerhalbDerSeite(float w, const Mindestens& mindestens) const {
+        const float rand = randBreite(w);
+        return rand < w && rand >= mindestens() ? rand : w;
+    }
 
     bool gesetzt = false;
     float links = 0;
@@ -78,7 +83,8 @@ public:
     virtual bool isEndElement() const { return false; }
     virtual bool isDavorDanachBeruecksichtigt() const { return false; }
     // The spacing before or after inside the atom's own height (points; texts), as last measured;
-    // verwirfEigenenAbstand drops it from the height.
+    // verwirfEigenenAbstand drops it from the height once the spacing rules refused it (they answer 0
+    // for that side from then on).
     virtual float eigenerAbstand(bool /*davor*/) const { return 0; }
     virtual void verwirfEigenenAbstand(bool /*davor*/) {}
 

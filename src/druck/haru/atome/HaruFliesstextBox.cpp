@@ -21,12 +21,9 @@ float HaruFliesstextBox::boxBreite(float angeboten) const {
         if (m_kuerzung > 0 && breite - m_kuerzung > 0) {
             breite -= m_kuerzung;
         }
-        return m_ort.randBreite(breite) < breite ? m_ort.innerhalbDerSeite(breite, breitesterLauf()) : breite;
+        return m_ort.innerhalbDerSeite(breite, [this] { return breitesterLauf(); });
     }
-    if (m_ort.randBreite(angeboten) >= angeboten) {
-        return 0;
-    }
-    const float begrenzt = m_ort.innerhalbDerSeite(angeboten, breitesterLauf());
+    const float begrenzt = m_ort.innerhalbDerSeite(angeboten, [this] { return breitesterLauf(); });
     return begrenzt < angeboten ? begrenzt : 0;
 }
 

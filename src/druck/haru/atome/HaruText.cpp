@@ -285,11 +285,9 @@ void HaruText::fillCacheInfo(HaruSeitenInfo* seite, float w, HaruTextCacheInfo& 
 
     const double oberlaenge = cache.oberlaenge;
     HaruAbstandsRegel& abstand = m_dokument->getAbstandsRegel();
-    cache.abstandDavor =
-        m_ohneDavor ? 0 : abstand.punkte(*m_text, true, m_text->getAbstandDavor().get(oberlaenge, DruckPosition::PT));
+    cache.abstandDavor = abstand.punkte(*m_text, true, m_text->getAbstandDavor().get(oberlaenge, DruckPosition::PT));
     cache.zeilenAbstand = m_text->getZeilenAbstand().getFloat(oberlaenge, DruckPosition::PT);
-    cache.abstandDanach =
-        m_ohneDanach ? 0 : abstand.punkte(*m_text, false, m_text->getAbstandDanach().get(oberlaenge, DruckPosition::PT));
+    cache.abstandDanach = abstand.punkte(*m_text, false, m_text->getAbstandDanach().get(oberlaenge, DruckPosition::PT));
     cache.randVertikal = m_text->getRand().getFloat(oberlaenge, DruckPosition::PT);
     cache.randHorizontal = m_text->getRand().getFloat(w, DruckPosition::PT);
 
@@ -357,11 +355,7 @@ float HaruText::layoutBreite(float w, float vollBreite, float randHorizontal, bo
     }
     const float bisRand = m_ort.flussRechts - m_ort.links;
     float lw = m_kuerzung > 0 && w - m_kuerzung > 0 ? w - m_kuerzung : w;
-    const float rand = m_ort.randBreite(lw);
-    const float mindestens = rand < lw ? breitesterLauf() + 2 * randHorizontal : 0;
-    if (rand < lw && rand >= mindestens) {
-        lw = rand;
-    }
+    lw = m_ort.innerhalbDerSeite(lw, [&] { return breitesterLauf() + 2 * randHorizontal; });
     if (m_text->isEinzeilig() && vollBreite > w - 2 * randHorizontal) {
         // Where the one line lands as drawn today.
         float boxX;
@@ -463,9 +457,8 @@ float HaruText::eigenerAbstand(bool davor) const {
     return davor ? m_cache.abstandDavor : m_cache.abstandDanach;
 }
 
-void HaruText::verwirfEigenenAbstand(bool davor) {
-    // Laid out again without it when next measured.
-    (davor ? m_ohneDavor : m_ohneDanach) = true;
+void HaruText::verwirfEigenenAbstand(bool /*davor*/) {
+    // Laid out again when next measured: the spacing rules answer 0 for the refused side.
     m_cacheGueltig = false;
 }
 

@@ -159,8 +159,6 @@ private:
     // False while the laid-out text holds a value that is not finite.
     bool m_endlich;
     bool m_umbruchGemeldet;
-    bool m_ohneDavor = false;
-    bool m_ohneDanach = false;
     HaruOrt m_ort;
     float m_kuerzung = 0;
     mutable float m_breitesterLauf = -1; // of the laid-out text, -1 until measured
