@@ -138,6 +138,15 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
     float vorigesOben = 0; // where the last flow element on the page began
     const DruckElement* voriges = nullptr; // that element
     float vorigesDanach = 0;               // and its spacing after, in y
+    // The flow goes on at the top of page nummer.
+    auto obenAuf = [&](int32_t nummer) {
+        p = getFlussSeite(nummer);
+        c = nummer;
+        y = 0;
+        vorigesOben = 0;
+        voriges = nullptr;
+        vorigesDanach = 0;
+    };
     std::vector<HaruElement*> aufgeschoben;
     bool seitengebunden = false;
     for (size_t i = 0; i < atome.size(); ++i) {
@@ -177,11 +186,7 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
             continue;
         }
         if (p == nullptr) {
-            p = getFlussSeite(c);
-            y = 0;
-            vorigesOben = 0;
-            voriges = nullptr;
-            vorigesDanach = 0;
+            obenAuf(c);
         }
         int32_t t = c;
         if (c < zwang.nichtVorSeite) {
@@ -210,19 +215,24 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
             return gemessen;
         };
         float h = messe();
-        // What must fit: a negative spacing after pulls the next element up, it makes no room.
-        auto inhalt = [&]() {
-            const float n = atom->isDavorDanachBeruecksichtigt() ? atom->eigenerAbstand(false) : danach;
-            return n < 0 ? h - n : h;
+        // The spacing after, a text's own.
+        auto abstandDanach = [&]() {
+            return atom->isDavorDanachBeruecksichtigt() ? atom->eigenerAbstand(false) : danach;
         };
-        bool fortsetzen = false;
-        if (inhalt() > hoehe) {
-            if (!beginneStuecke(*atom, p, w, hoehe, davor, danach)) {
-                meldeZuHoch(*e, h, hoehe);
-            } else {
-                fortsetzen = true;
+        // What must fit: a negative spacing after pulls the next element up, it makes no room.
+        auto inhalt = [&]() { return abstandDanach() < 0 ? h - abstandDanach() : h; };
+        // Taller than this page's flow area: in pieces from here, or drawn over its edge.
+        auto inStuecken = [&]() {
+            if (inhalt() <= hoehe) {
+                return false;
             }
-        }
+            if (beginneStuecke(*atom, p, w, hoehe, davor, danach)) {
+                return true;
+            }
+            meldeZuHoch(*e, h, hoehe);
+            return false;
+        };
+        bool fortsetzen = inStuecken();
         if (!fortsetzen && t == c) {
             if (inhalt() > hoehe - y) {
                 t = c + 1;
@@ -234,23 +244,12 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
             if (PrintAPI::isErsteSeiteDruck) {
                 return true;
             }
-            p = getFlussSeite(t);
+            obenAuf(t);
             w = p->fluss.breite();
             hoehe = p->fluss.hoehe();
-            y = 0;
-            vorigesOben = 0;
-            voriges = nullptr;
-            vorigesDanach = 0;
-            c = t;
             // Laid out again for the page it lands on, where that page's flow area changes it.
             h = messe();
-            // Taller than this page's flow area: in pieces from here, or drawn over its edge.
-            if (inhalt() > hoehe) {
-                fortsetzen = beginneStuecke(*atom, p, w, hoehe, davor, danach);
-                if (!fortsetzen) {
-                    meldeZuHoch(*e, h, hoehe);
-                }
-            }
+            fortsetzen = inStuecken();
         }
         if (fortsetzen) {
             if (!zeichneFortgesetzt(atome, i, dynamic_cast<HaruFortsetzbar&>(*atom), t, c, p, y)) {
@@ -258,7 +257,7 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
             }
             vorigesOben = 0;
             voriges = e;
-            vorigesDanach = atom->isDavorDanachBeruecksichtigt() ? atom->eigenerAbstand(false) : danach;
+            vorigesDanach = abstandDanach();
             continue;
         }
         if (HaruZeichenHilfe_sichern(p->seite)) {
@@ -281,7 +280,7 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
         }
         vorigesOben = y + davor;
         voriges = e;
-        vorigesDanach = atom->isDavorDanachBeruecksichtigt() ? atom->eigenerAbstand(false) : danach;
+        vorigesDanach = abstandDanach();
         if (!std::isfinite(y + h)) {
             VEMOPRINT_LOG_ERROR(256, "Flussposition nach Element >%.160s< ist nicht endlich - neue Seite",
                                 HaruElementArt_name(*e).c_str());
