@@ -119,6 +119,10 @@ bool HaruAbstandsRegel::deckt(HaruElement& atom, const Lage& lage, float d, floa
     return false;
 }
 
+bool HaruAbstandsRegel::zieheUeber(HaruElement& atom, const Lage& lage, float d, float h, float n) const {
+    return lage.y + d < lage.vorigesOben - TOLERANZ || lage.y + d < -TOLERANZ || deckt(atom, lage, d, h, n);
+}
+
 float HaruAbstandsRegel::ohneRueckzug(HaruElement& atom, Lage& lage, float h, float& davor, float& danach) {
     const DruckElement& e = *atom.getDruckElement();
     const bool eigen = atom.isDavorDanachBeruecksichtigt();
@@ -136,7 +140,7 @@ float HaruAbstandsRegel::ohneRueckzug(HaruElement& atom, Lage& lage, float h, fl
         return neuGemessen(atom, lage, davor, danach);
     };
     // Above what the page holds already, above the flow area, or over a line of the element before.
-    if (d < 0 && (lage.y + d < lage.vorigesOben - TOLERANZ || lage.y + d < -TOLERANZ || deckt(atom, lage, d, h, n))) {
+    if (d < 0 && zieheUeber(atom, lage, d, h, n)) {
         melde(e, true, d, UEBER_DEN_INHALT);
         h = verwirf(true);
     }
@@ -152,8 +156,7 @@ float HaruAbstandsRegel::ohneRueckzug(HaruElement& atom, Lage& lage, float h, fl
     if (lage.vorigesDanach < 0 && lage.voriges != nullptr) {
         const float dNeu = eigen ? atom.eigenerAbstand(true) : davor;
         const float nNeu = eigen ? atom.eigenerAbstand(false) : danach;
-        if (lage.y + dNeu < lage.vorigesOben - TOLERANZ || lage.y + dNeu < -TOLERANZ ||
-            deckt(atom, lage, dNeu, h, nNeu)) {
+        if (zieheUeber(atom, lage, dNeu, h, nNeu)) {
             melde(*lage.voriges, false, lage.vorigesDanach, UEBER_DEN_INHALT);
             lage.y -= lage.vorigesDanach;
             lage.vorigesDanach = 0;

@@ -66,6 +66,9 @@ public:
 private:
     // Whether the element drawn at lage with spacing before d and height h would cover a line of the one before.
     bool deckt(HaruElement& atom, const Lage& lage, float d, float h, float n) const;
+    // Whether the element at lage, drawn from d below lage.y, starts above the element before it or the flow
+    // area, or covers a line of the element before.
+    bool zieheUeber(HaruElement& atom, const Lage& lage, float d, float h, float n) const;
     // The atom's height with its spacing as now measured.
     float neuGemessen(HaruElement& atom, const Lage& lage, float davor, float danach) const;
 
