@@ -145,6 +145,12 @@ TEST_F(HaruTextLayout, BreakRules) {
         {"Wert 3/4 Teil", "Wert 3/", {"Wert", "3/4", "Teil"}},
         {"siehe \247 12 dort", "siehe \247 1", {"siehe", "\247 12 dort"}},
         {"Wort -Rest", "Wort -R", {"Wort", "-Rest"}},
+        // Every letter of ISO-8859-15 is a letter; the multiplication and division signs are not.
+        {"Spenderin Ana Gon\347alves", "Spenderin Ana Gon\347", {"Spenderin Ana", "Gon\347alves"}},
+        {"an H\351l\350ne N\372\361ez", "an H\351l\350ne N\372\361", {"an H\351l\350ne", "N\372\361ez"}},
+        {"an \264i\270ek", "an \264i\270", {"an", "\264i\270ek"}},
+        {"Faktor\327Summe", "Faktor\327Su", {"Faktor\327", "Summe"}},
+        {"Anteil\367Summe", "Anteil\367Su", {"Anteil\367", "Summe"}},
     };
     for (const auto& row : rows) {
         const DruckText element = textElement(row.text);
@@ -154,6 +160,55 @@ TEST_F(HaruTextLayout, BreakRules) {
     const DruckText eng = textElement("abc");
     EXPECT_EQ(Zeilen({"a", "b", "c"}), zeilen(eng, 0.5f));
     EXPECT_EQ(Zeilen({"a", "b", "c"}), zeilen(eng, -20.0f));
+}
+
+TEST_F(HaruTextLayout, NamesWithLettersBeyondAsciiBreakOnlyBetweenWords) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) {
+        text += "Gon\347alves H\351l\350ne N\372\361ez \264i\270ek \275uvre \246\341rka ";
+    }
+    text += "Ende";
+    const DruckText element = textElement(text);
+    for (float verfuegbar = 60; verfuegbar < 400; verfuegbar += 7.3f) {
+        std::string wieder;
+        for (const std::string& zeile : zeilen(element, verfuegbar)) {
+            wieder += (wieder.empty() ? "" : " ") + zeile;
+        }
+        EXPECT_EQ(text, wieder) << verfuegbar;
+    }
+}
+
+TEST_F(HaruTextLayout, SoftHyphenShowsOnlyWhereTheLineBreaks) {
+    // Goes on: neither drawn nor measured.
+    const DruckText ganz = textElement("Schiff\255bau");
+    HaruText atom(umgebung.haru.get(), &ganz, false);
+    EXPECT_NEAR(breite("Schiffbau"), atom.getBreite(seite, 400, DruckPosition::PT), 1e-4);
+    atom.zeichne(seite, 10, 20, 400, 700);
+    EXPECT_NE(std::string::npos, inhalt().find("(Schiffbau) Tj")) << inhalt();
+
+    const struct {
+        const char* passend;
+        Zeilen erwartet;
+    } rows[] = {
+        {"Das Schiff-", {"Das Schiff-", "bau"}}, // the hyphen fits
+        {"Das Schiff", {"Das", "Schiffbau"}},    // it does not
+        {"Schif", {"Das", "Schif", "fbau"}},     // cut where the width runs out, no hyphen
+    };
+    const DruckText element = textElement("Das Schiff\255bau");
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.erwartet, zeilen(element, breite(row.passend) + 0.01f)) << row.passend;
+    }
+    HaruText gebrochen(umgebung.haru.get(), &element, false);
+    gebrochen.getHoehe(seite, 700, breite("Das Schiff-") + 0.01f, DruckPosition::PT);
+    ASSERT_EQ(2u, gebrochen.getCache().zeilenBreiten.size());
+    EXPECT_NEAR(breite("Das Schiff-"), gebrochen.getCache().zeilenBreiten[0], 1e-4); // the line check's box
+    EXPECT_NEAR(breite("Das Schiff-"), gebrochen.getBreite(seite, 400, DruckPosition::PT), 1e-4);
+    // The widest stretch ends with the hyphen the breaker would add.
+    EXPECT_NEAR(breite("Schiff-"), gebrochen.breitesterLauf(), 1e-4);
+    // A text of soft hyphens alone is empty.
+    const DruckText nurTrennung = textElement("\255\255");
+    HaruText leer(umgebung.haru.get(), &nurTrennung, false);
+    EXPECT_EQ(0.0f, leer.getHoehe(seite, 700, 400, DruckPosition::PT));
 }
 
 TEST_F(HaruTextLayout, HeightOfSeveralLinesWithSpacing) {

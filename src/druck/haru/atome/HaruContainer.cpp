@@ -10,7 +10,17 @@ HaruContainer::~HaruContainer() {}
 
 void HaruContainer::addKind(std::unique_ptr<HaruElement> kind) {
     if (kind) {
+        if (m_inZeile || legtNebeneinander()) {
+            kind->setzeInZeile();
+        }
         m_kinder.push_back(std::move(kind));
+    }
+}
+
+void HaruContainer::setzeInZeile() {
+    HaruElement::setzeInZeile();
+    for (const std::unique_ptr<HaruElement>& kind : m_kinder) {
+        kind->setzeInZeile();
     }
 }
 

@@ -22,13 +22,17 @@ public:
     HaruContainer(HaruDokument* dokument, const DruckElement* element) : HaruElement(dokument, element) {}
     ~HaruContainer() override;
 
+    // Takes the child over; a row, and any container in one, marks it as standing in a row.
     void addKind(std::unique_ptr<HaruElement> kind);
+    void setzeInZeile() override;
     const kinder_t& getKinder() const { return m_kinder; }
     bool isEndElement() const override;
     // The widest of its children's.
     float breitesterLauf() const override;
 
 protected:
+    // Whether the children stand side by side (a row).
+    virtual bool legtNebeneinander() const { return false; }
     static HaruBox zeichneKind(HaruElement& kind, HaruSeitenInfo* seite, float x, float y, float breite, float hoehe);
     // A set width in points at the offered width; 0 when none is set.
     static float gesetzteBreite(const DruckPosition& breite, float angeboten);

@@ -42,12 +42,12 @@ struct HaruOrt {
     // beyond the edge of a reservation on the right; w where it reaches beyond neither, or starts beyond
     // the flow area's right edge.
     float randBreite(float w) const;
-    // randBreite(w) while it holds what mindestens() answers (the element's widest unbreakable run,
-    // asked only when the edge narrows), else w.
+    // randBreite(w); inside a row only while it holds what mindestens() answers (the element's widest
+    // stretch that no line break divides, asked only when the edge narrows), else w.
     template <typename Mindestens>
-    float innerhalbDerSeite(float w, const Mindestens& mindestens) const {
+    float innerhalbDerSeite(float w, bool inZeile, const Mindestens& mindestens) const {
         const float rand = randBreite(w);
-        return rand < w && rand >= mindestens() ? rand : w;
+        return rand < w && (!inZeile || rand >= mindestens()) ? rand : w;
     }
 
     bool gesetzt = false;
@@ -78,8 +78,12 @@ public:
     virtual void setzeOrt(HaruSeitenInfo* /*seite*/, float /*links*/, float /*breite*/) {}
     // How much narrower than its set width a box narrowed at the page's edge lays this child out.
     virtual void setzeKuerzung(float /*punkte*/) {}
-    // The widest run of its texts that no line break divides (points; 0 without text).
+    // The widest stretch of its texts that no line break divides (points; 0 without text).
     virtual float breitesterLauf() const { return 0; }
+    // Marks the atom as standing in a row (or inside a child of one), where it is not narrowed below its
+    // widest stretch; a container marks its children.
+    virtual void setzeInZeile() { m_inZeile = true; }
+    bool isInZeile() const { return m_inZeile; }
     virtual bool isEndElement() const { return false; }
     virtual bool isDavorDanachBeruecksichtigt() const { return false; }
     // The spacing before or after inside the atom's own height (points; texts), as last measured;
@@ -93,4 +97,5 @@ public:
 protected:
     HaruDokument* m_dokument;
     const DruckElement* m_element;
+    bool m_inZeile = false;
 };

@@ -21,9 +21,9 @@ float HaruFliesstextBox::boxBreite(float angeboten) const {
         if (m_kuerzung > 0 && breite - m_kuerzung > 0) {
             breite -= m_kuerzung;
         }
-        return m_ort.innerhalbDerSeite(breite, [this] { return breitesterLauf(); });
+        return m_ort.innerhalbDerSeite(breite, m_inZeile, [this] { return breitesterLauf(); });
     }
-    const float begrenzt = m_ort.innerhalbDerSeite(angeboten, [this] { return breitesterLauf(); });
+    const float begrenzt = m_ort.innerhalbDerSeite(angeboten, m_inZeile, [this] { return breitesterLauf(); });
     return begrenzt < angeboten ? begrenzt : 0;
 }
 

@@ -6,16 +6,13 @@
 #include "druck/haru/HaruZeilenPruefung.h"
 #include "druck/haru/atome/HaruRahmen.h"
 #include "druck/haru/atome/HaruZeichenHilfe.h"
+#include "druck/haru/atome/HaruZeilenUmbruch.h"
 #include "util/LiteralText.h"
 #include "util/PrintLog.h"
-
-#include <boost/xpressive/xpressive_dynamic.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-
-namespace xp = boost::xpressive;
 
 // Umlauts, sharp s, ( ) [ ] { } : . , section sign, superscript 2 and 3, euro, _ = and no-break space.
 const std::string HaruText::ALPHA_CHARS_CUSTOM("\304\326\334\344\366\374\337()[]{}:.,\247\262\263\244_=\240");
@@ -26,87 +23,8 @@ const std::string HaruText::REGEX_AUSNAHMEN("(Absatz|Nummer|Satz|[0-9]\\.)[ ]+")
 
 namespace {
 
-const char NBSP = '\240';
 const char* const SEITENNUMMER = "${haru.seitennummer}";
 const char* const SEITENGESAMT = "${haru.seitengesamt}";
-
-const xp::sregex& waehrungRegex() {
-    static const xp::sregex regex = xp::sregex::compile(HaruText::REGEX_WAEHRUNG);
-    return regex;
-}
-
-const xp::sregex& ausnahmenRegex() {
-    static const xp::sregex regex = xp::sregex::compile(HaruText::REGEX_AUSNAHMEN);
-    return regex;
-}
-
-// Every match becomes group 1, a no-break space and (when given) group 2; matches
-// are found left to right without overlap (none of them is empty). One match
-// object is kept per expression so that its storage is reused.
-std::string ersetze(const std::string& text, const xp::sregex& regex, xp::smatch& treffer, bool mitZweiterGruppe) {
-    std::string ergebnis;
-    ergebnis.reserve(text.size() + 8);
-    std::string::const_iterator rest = text.begin();
-    const std::string::const_iterator ende = text.end();
-    while (rest != ende && xp::regex_search(rest, ende, treffer, regex)) {
-        ergebnis.append(rest, treffer[0].first);
-        ergebnis.append(treffer[1].first, treffer[1].second);
-        ergebnis.push_back(NBSP);
-        if (mitZweiterGruppe) {
-            ergebnis.append(treffer[2].first, treffer[2].second);
-        }
-        rest = treffer[0].second;
-    }
-    ergebnis.append(rest, ende);
-    return ergebnis;
-}
-
-xp::smatch& waehrungTreffer() {
-    static xp::smatch treffer;
-    return treffer;
-}
-
-xp::smatch& ausnahmenTreffer() {
-    static xp::smatch treffer;
-    return treffer;
-}
-
-bool istZiffer(char c) { return c >= '0' && c <= '9'; }
-
-// A digit directly followed by a blank or a tab: needed by every currency match.
-bool kannWaehrungTreffen(const std::string& text) {
-    for (std::string::size_type i = 1; i < text.size(); ++i) {
-        if ((text[i] == ' ' || text[i] == '\t') && istZiffer(text[i - 1])) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool endetMit(const std::string& text, std::string::size_type ende, const char* wort, std::string::size_type laenge) {
-    return ende >= laenge && text.compare(ende - laenge, laenge, wort) == 0;
-}
-
-// A blank after "Absatz", "Nummer", "Satz" or a digit and a point.
-bool kannAusnahmeTreffen(const std::string& text) {
-    for (std::string::size_type i = 1; i < text.size(); ++i) {
-        if (text[i] != ' ') {
-            continue;
-        }
-        const char vorher = text[i - 1];
-        if (vorher != '.' && vorher != 'z' && vorher != 'r') { // none of the endings below
-            continue;
-        }
-        if ((text[i - 1] == '.' && i >= 2 && istZiffer(text[i - 2])) || endetMit(text, i, "Satz", 4) ||
-            endetMit(text, i, "Nummer", 6)) {
-            return true;
-        }
-        if (endetMit(text, i, "Absatz", 6)) { // ends with "satz", not "Satz"
-            return true;
-        }
-    }
-    return false;
-}
 
 void ersetzeErstes(std::string& text, const char* variable, int32_t wert) {
     const std::string::size_type pos = text.find(variable);
@@ -117,19 +35,9 @@ void ersetzeErstes(std::string& text, const char* variable, int32_t wert) {
     }
 }
 
-// The library measures at most its string limit at once: longer texts are summed in chunks.
 float textBreite(HPDF_Font font, const char* text, std::string::size_type laenge, float skalierung) {
-    HPDF_UINT summe = 0;
-    while (laenge > 0) {
-        const std::string::size_type stueck = laenge < HaruText::MAX_TEXT_LAENGE ? laenge : HaruText::MAX_TEXT_LAENGE;
-        summe += HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(text), static_cast<HPDF_UINT>(stueck)).width;
-        text += stueck;
-        laenge -= stueck;
-    }
-    return static_cast<float>(summe) * skalierung;
+    return HaruZeilenUmbruch::textBreite(font, skalierung, text, laenge);
 }
-
-bool istLeer(char c) { return c == ' ' || c == '\t'; }
 
 } // namespace
 
@@ -191,20 +99,14 @@ void HaruText::konvertiereFarbe(DruckFarbe::Farbe farbe, HPDF_RGBColor& out) {
 }
 
 std::string HaruText::prepareCurrencyLineBreaks(const std::string& text) {
-    return ersetze(text, waehrungRegex(), waehrungTreffer(), true);
+    return HaruZeilenUmbruch::prepareCurrencyLineBreaks(text);
 }
 
 std::string HaruText::prepareAusnahmeLineBreaks(const std::string& text) {
-    return ersetze(text, ausnahmenRegex(), ausnahmenTreffer(), false);
+    return HaruZeilenUmbruch::prepareAusnahmeLineBreaks(text);
 }
 
-std::string HaruText::prepareLineBreaks(const std::string& text) {
-    std::string ergebnis = kannWaehrungTreffen(text) ? prepareCurrencyLineBreaks(text) : text;
-    if (kannAusnahmeTreffen(ergebnis)) {
-        ergebnis = prepareAusnahmeLineBreaks(ergebnis);
-    }
-    return ergebnis;
-}
+std::string HaruText::prepareLineBreaks(const std::string& text) { return HaruZeilenUmbruch::prepareLineBreaks(text); }
 
 bool HaruText::isSchriftGueltig() const {
     const float groesse = m_text->getFontGroesse();
@@ -258,6 +160,7 @@ void HaruText::fillCacheInfo(HaruSeitenInfo* seite, float w, HaruTextCacheInfo& 
     cache.zeilenAnfang.clear();
     cache.zeilenBreiten.clear();
     cache.vorbereitet.clear();
+    cache.trennstellen.clear();
     cache.angebot = w;
     cache.layoutBreite = w;
     cache.vollBreite = 0;
@@ -309,14 +212,16 @@ void HaruText::fillCacheInfo(HaruSeitenInfo* seite, float w, HaruTextCacheInfo& 
         cache.ausgabeText = &m_text->getText();
     }
     cache.ausgabeText = LiteralText::tabsAsBlanks(cache.ausgabeText, cache.ersetzterText);
+    HaruZeilenUmbruch::bereite(*cache.ausgabeText, cache.vorbereitet, cache.trennstellen);
+    if (HaruZeilenUmbruch::hatTrennzeichen(*cache.ausgabeText)) {
+        // Soft hyphens are drawn only where a line breaks at them.
+        cache.ersetzterText = HaruZeilenUmbruch::ohneTrennzeichen(*cache.ausgabeText);
+        cache.ausgabeText = &cache.ersetzterText;
+    }
     if (cache.ausgabeText->empty()) {
         return;
     }
 
-    // Most texts have no place for a no-break space: they are measured as they are.
-    if (kannWaehrungTreffen(*cache.ausgabeText) || kannAusnahmeTreffen(*cache.ausgabeText)) {
-        cache.vorbereitet = prepareLineBreaks(*cache.ausgabeText);
-    }
     const std::string& vorbereitet = cache.vorbereitet.empty() ? *cache.ausgabeText : cache.vorbereitet;
     const float voll = textBreite(font, vorbereitet.data(), vorbereitet.size(), skalierung);
     cache.vollBreite = voll;
@@ -355,7 +260,7 @@ float HaruText::layoutBreite(float w, float vollBreite, float randHorizontal, bo
     }
     const float bisRand = m_ort.flussRechts - m_ort.links;
     float lw = m_kuerzung > 0 && w - m_kuerzung > 0 ? w - m_kuerzung : w;
-    lw = m_ort.innerhalbDerSeite(lw, [&] { return breitesterLauf() + 2 * randHorizontal; });
+    lw = m_ort.innerhalbDerSeite(lw, m_inZeile, [&] { return breitesterLauf() + 2 * randHorizontal; });
     if (m_text->isEinzeilig() && vollBreite > w - 2 * randHorizontal) {
         // Where the one line lands as drawn today.
         float boxX;
@@ -372,7 +277,7 @@ float HaruText::layoutBreite(float w, float vollBreite, float randHorizontal, bo
         }
         if (zx < -HaruFortsetzbar::TOLERANZ || zx + vollBreite > m_ort.seitenBreite + HaruFortsetzbar::TOLERANZ) {
             umbrechen = true;
-            if (bisRand > 0 && bisRand < lw && bisRand >= breitesterLauf() + 2 * randHorizontal) {
+            if (bisRand > 0 && bisRand < lw && (!m_inZeile || bisRand >= breitesterLauf() + 2 * randHorizontal)) {
                 lw = bisRand;
             }
         }
@@ -382,71 +287,17 @@ float HaruText::layoutBreite(float w, float vollBreite, float randHorizontal, bo
 
 void HaruText::brecheUm(HaruTextCacheInfo& cache, HPDF_Font font, float verfuegbar,
                         std::string::size_type ab) const {
-    const float groesse = m_text->getFontGroesse();
-    const float skalierung = groesse / 1000.0f;
     const std::string& vorbereitet = cache.vorbereitet.empty() ? *cache.ausgabeText : cache.vorbereitet;
-    const char* const anfang = vorbereitet.data();
-    std::string::size_type pos = ab;
-    const std::string::size_type gesamt = vorbereitet.size();
-    const float blank = textBreite(font, " ", 1, skalierung);
-    while (pos < gesamt) {
+    std::vector<HaruZeilenUmbruch::Zeile> zeilen;
+    HaruZeilenUmbruch(font, m_text->getFontGroesse()).brich(vorbereitet, cache.trennstellen, verfuegbar, ab, zeilen);
+    for (HaruZeilenUmbruch::Zeile& zeile : zeilen) {
         cache.hoehe += cache.zeilenAbstand + cache.zeilenHoehe;
-        const char* t = anfang + pos;
-        const std::string::size_type rest = gesamt - pos;
-        const std::string::size_type messbar = rest < MAX_TEXT_LAENGE ? rest : MAX_TEXT_LAENGE;
-        const std::string::size_type n =
-            HPDF_Font_MeasureText(font, reinterpret_cast<const HPDF_BYTE*>(t), static_cast<HPDF_UINT>(messbar),
-                                  verfuegbar, groesse, 0, 0, HPDF_FALSE, nullptr);
-        std::string::size_type laenge;
-        if (n >= rest) {
-            laenge = rest;
-        } else {
-            std::string::size_type k = istLeer(t[n]) ? n + 1 : n;
-            while (k > 1) {
-                const unsigned char b = static_cast<unsigned char>(t[k - 1]);
-                const unsigned char a = static_cast<unsigned char>(t[k - 2]);
-                if (isAlphaChar(b, ALPHA_CHARS_CUSTOM) || isDigitChar(b) || isSpecialChar(a, SPECIAL_CHARS_CUSTOM) ||
-                    (isDigitChar(a) && b == '/')) {
-                    --k;
-                } else {
-                    break;
-                }
-            }
-            if (k <= 1) {
-                laenge = n;
-            } else {
-                laenge = istLeer(t[k - 2]) ? k - 1 : k;
-                if (laenge < 2) {
-                    laenge = n;
-                }
-            }
-            if (laenge == 0) {
-                laenge = 1; // not a single byte fits: one byte per line keeps the layout finite
-            }
+        if (zeile.breite > cache.breite) {
+            cache.breite = zeile.breite;
         }
-        const float zeilenBreite = textBreite(font, t, laenge, skalierung);
-        if (zeilenBreite > cache.breite) {
-            cache.breite = zeilenBreite;
-        }
-        std::string::size_type zeilenEnde = laenge;
-        while (zeilenEnde > 0 && t[zeilenEnde - 1] == ' ') {
-            --zeilenEnde;
-        }
-        std::string::size_type zeilenAnfang = 0;
-        while (zeilenAnfang < zeilenEnde && istLeer(t[zeilenAnfang])) {
-            ++zeilenAnfang;
-        }
-        // Blanks at either end measured off, not the line again.
-        cache.zeilenBreiten.push_back(zeilenAnfang == 0 && zeilenEnde == laenge
-                                          ? zeilenBreite
-                                          : zeilenBreite - static_cast<float>(laenge - zeilenEnde + zeilenAnfang) *
-                                                               blank);
-        cache.zeilen.emplace_back(t, zeilenEnde);
-        cache.zeilenAnfang.push_back(pos);
-        pos += laenge;
-        while (pos < gesamt && anfang[pos] == ' ') {
-            ++pos;
-        }
+        cache.zeilenBreiten.push_back(zeile.gezeichnet);
+        cache.zeilenAnfang.push_back(zeile.anfang);
+        cache.zeilen.push_back(std::move(zeile.text));
     }
 }
 
@@ -462,33 +313,26 @@ void HaruText::verwirfEigenenAbstand(bool /*davor*/) {
     m_cacheGueltig = false;
 }
 
-float HaruText::laufBreite(const std::string& text) const {
-    HPDF_Font font = m_cache.font;
-    if (font == nullptr || !isSchriftGueltig()) {
-        return 0;
-    }
-    const float skalierung = m_text->getFontGroesse() / 1000.0f;
-    float breitester = 0;
-    std::string::size_type von = 0;
-    while (von < text.size()) {
-        const std::string::size_type bis = std::min(text.find_first_of(" \t", von), text.size());
-        if (bis > von) {
-            breitester = std::max(breitester, textBreite(font, text.data() + von, bis - von, skalierung));
-        }
-        von = bis + 1;
-    }
-    return breitester;
-}
-
 float HaruText::breitesterLauf() const {
     if (m_breitesterLauf >= 0 && !m_seitenText) {
         return m_breitesterLauf;
     }
+    HPDF_Font font = m_cache.font;
+    if (font == nullptr || !isSchriftGueltig()) {
+        return 0;
+    }
+    const HaruZeilenUmbruch umbruch(font, m_text->getFontGroesse());
     if (m_cache.ausgabeText == nullptr) {
         // Not laid out yet: the text as printed.
-        return laufBreite(LiteralText::withoutDropped(m_text->getText()));
+        std::string vorbereitet;
+        HaruZeilenUmbruch::Trennstellen trennstellen;
+        const std::string text = LiteralText::withoutDropped(m_text->getText());
+        HaruZeilenUmbruch::bereite(text, vorbereitet, trennstellen);
+        return umbruch.breitesteStrecke(vorbereitet.empty() ? HaruZeilenUmbruch::ohneTrennzeichen(text) : vorbereitet,
+                                        trennstellen);
     }
-    m_breitesterLauf = laufBreite(m_cache.vorbereitet.empty() ? *m_cache.ausgabeText : m_cache.vorbereitet);
+    m_breitesterLauf = umbruch.breitesteStrecke(
+        m_cache.vorbereitet.empty() ? *m_cache.ausgabeText : m_cache.vorbereitet, m_cache.trennstellen);
     return m_breitesterLauf;
 }
 

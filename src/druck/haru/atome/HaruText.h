@@ -1,15 +1,17 @@
 // Drawing atom of the texts (DruckText, DruckTextSeite, DruckTextFrei):
 // measures with the font metrics of the PDF library, breaks into lines that
-// fit the available width (numbers stay with their currency, "Absatz",
-// "Nummer", "Satz" and numbering points with what follows), substitutes the
-// page variables of page texts and draws with alignment, colour, rotation,
-// underline and frame.
+// fit the available width (HaruZeilenUmbruch: numbers stay with their
+// currency, "Absatz", "Nummer", "Satz" and numbering points with what
+// follows; a soft hyphen shows only where a line breaks at it), substitutes
+// the page variables of page texts and draws with alignment, colour,
+// rotation, underline and frame.
 //
 // Contract: the layout is made once and cached (the first width wins); a
 // page text is laid out again when the page or the page count changes, any
 // text when setzeOrt moves it where its layout would leave the page. A text
 // whose width would reach from its left edge beyond the page's right edge is
-// laid out at the width left up to the flow area's right edge. A one-line
+// laid out at the width left up to the flow area's right edge (in a row only
+// while that holds its widest stretch). A one-line
 // text whose line would leave the page is broken at the smaller of its width
 // and that width, with one warning line (its kind and length); a free text
 // keeps its one line. A
@@ -52,7 +54,8 @@ public:
         std::vector<std::string::size_type> zeilenAnfang;
         // The drawn width of each line, without its blanks at either end.
         std::vector<float> zeilenBreiten;
-        std::string vorbereitet;
+        std::string vorbereitet; // the text as broken, where it differs from the output text
+        std::vector<std::string::size_type> trennstellen; // soft hyphens' places in it
         float angebot;      // the width offered to the layout
         float layoutBreite; // the width the lines were broken for
         float vollBreite;   // the whole text on one line
@@ -127,8 +130,6 @@ private:
     size_t stueckEnde(float platz) const;
     // The width the lines are broken for at the offered width w, and whether a one-line text breaks.
     float layoutBreite(float w, float vollBreite, float randHorizontal, bool& umbrechen) const;
-    // The widest blank-separated run of text, in points.
-    float laufBreite(const std::string& text) const;
     // Lays the text out again where its place or narrowing changes the layout.
     void pruefeLayout();
     // Breaks the prepared text from byte ab into lines of at most verfuegbar points.

@@ -62,6 +62,9 @@ public:
     HaruBox zeichneStueck(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe, float platz) override;
     bool istFertig() const override;
 
+protected:
+    bool legtNebeneinander() const override { return true; }
+
 private:
     // What one unfinished child does in a piece cut at a height below its spacing before.
     enum Schritt {
