@@ -135,8 +135,10 @@ TEST(LongToken, NarrowsAsTheLineBreakerBreaksOrIsReportedInARow) {
         const std::vector<const vemo::test::PdfWort*> worte = worteVon(druck, fall.token);
         ASSERT_GT(worte.size(), 1u) << fall.name << ": the token is not printed in order over several lines";
         for (const vemo::test::PdfWort* w : worte) {
-            EXPECT_TRUE(w->xMin >= fall.links * layoutdruck::PUNKTE_JE_MM - 1 &&
-                        w->xMax <= fall.rechts * layoutdruck::PUNKTE_JE_MM + 1)
+            const double mm = layoutdruck::PUNKTE_JE_MM;
+            EXPECT_TRUE(w->xMin >= fall.links * mm - 1 && w->xMax <= fall.rechts * mm + 1 &&
+                        w->yMin >= layoutdruck::SAMPLE_FLUSS.oben * mm - 1 &&
+                        w->yMax <= layoutdruck::SAMPLE_FLUSS.unten * mm + 1)
                 << fall.name << ": \"" << w->text << "\" at " << w->xMin << " to " << w->xMax << " on page " << w->seite;
         }
         layoutdruck::erwarteKeineUeberdeckung(druck, fall.name);
