@@ -22,7 +22,7 @@ class HaruZeilenUmbruch {
 public:
     typedef std::string::size_type size_type;
 
-    static const char WEICHES_TRENNZEICHEN = '\255';
+    static constexpr char WEICHES_TRENNZEICHEN = '\255';
 
     // Where soft hyphens stood in a prepared text, each as the index of the byte it stood before; ascending.
     typedef std::vector<size_type> Trennstellen;
