@@ -37,7 +37,9 @@ done
 qpdf --json --json-key=outlines "$pdf" > "$work/outline.json"
 for title in "Hauptvordruck" "Anlage N" "Anlage Kind"; do
   grep -q "\"title\": \"$title" "$work/outline.json" || fail "outline lacks \"$title\""
+  grep -aq "/Title ($title)" "$pdf" || fail "outline title \"$title\" not in its own bytes"
 done
+! grep -aq "/Title <" "$pdf" || fail "an outline title of the sample written as UTF-16"
 
 xmllint --noout "$dump" || fail "dump not well-formed"
 for check in "count(//variable[@name='feld.wert'][.='Erika'])>0" \
