@@ -258,8 +258,8 @@ TEST_F(PdfAusgabe, OneDocumentWithoutBookmarksHasNoOutline) {
 // bookmark's; any other title keeps its bytes.
 TEST_F(PdfAusgabe, OutlineTitlesShowTheLettersThePagePrints) {
     struct Fall {
-        std::string titel; // ISO-8859-15
-        std::string gelesen; // UTF-8
+        std::string titel;   // ISO-8859-15
+        std::string gelesen; // UTF-8, as a reader shows it
     };
     const std::vector<Fall> faelle = {
         {"\244\246\250\264\270\274\275\276 \344\366\374\337\240Ende\255los",
@@ -283,7 +283,8 @@ TEST_F(PdfAusgabe, OutlineTitlesShowTheLettersThePagePrints) {
         EXPECT_EQ(1, std::count(titel.begin(), titel.end(), fall.gelesen)) << fall.gelesen;
     }
     EXPECT_EQ(1, std::count(titel.begin(), titel.end(), u8"Anlage \u20ac"));
-    EXPECT_EQ(1, std::count(titel.begin(), titel.end(), u8"Erkl\u00e4rung f\u00fcr \u00d6l & S\u00fcd, 3 Mio., \u00a9 \u00b1 \u00d7"));
+    EXPECT_EQ(1, std::count(titel.begin(), titel.end(),
+                            u8"Erkl\u00e4rung f\u00fcr \u00d6l & S\u00fcd, 3 Mio., \u00a9 \u00b1 \u00d7"));
     const std::string bytes = erzeugePdf(file);
     EXPECT_EQ(faelle.size() + 1, zaehle(bytes, "/Title <FEFF"));
     EXPECT_EQ(1u, zaehle(bytes, "/Title (Erkl\\344rung f\\374r \\326l & S\\374d, 3 Mio., \\251 \\261 \\327)"));

@@ -183,7 +183,8 @@ std::vector<std::string> gliederungsTitel(const std::string& pfad) {
     EXPECT_EQ(0, fuehreAus("qpdf --json --json-key=outlines '" + pfad + "' 2>&1", json)) << json;
     std::vector<std::string> titel;
     const std::string schluessel = "\"title\": \"";
-    for (std::string::size_type at = json.find(schluessel); at != std::string::npos; at = json.find(schluessel, at + 1)) {
+    for (std::string::size_type at = json.find(schluessel); at != std::string::npos;
+         at = json.find(schluessel, at + 1)) {
         titel.push_back(jsonText(json, at + schluessel.size()));
     }
     return titel;
