@@ -4,11 +4,13 @@
 //   vemoprint_example [page-description folder] [case file] [output folder]
 //
 // Without arguments it prints the sample of this folder into the current
-// directory. The page description is served by the host's data service as
-// "<year>_<code>.xml" from the page-description folder.
+// directory; a missing output folder is made, parent folders included. The
+// page description is served by the host's data service as "<year>_<code>.xml"
+// from the page-description folder.
 #include "CaseFileReader.h"
 #include "ConsoleBeobachter.h"
 #include "OutputFile.h"
+#include "OutputFolder.h"
 
 #include <IPrintAPI.h>
 #include <PrintInit.h>
@@ -52,6 +54,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Aufruf: %s [Seitenbeschreibungsordner] [Falldatei] [Ausgabeordner]\n", argv[0]);
         return 2;
     }
+    std::string error;
+    if (!example::OutputFolder::create(outputFolder, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
 
     char version[16];
     std::printf("libvemoprint %s\n", getVemoSharedLibProductversion(version));
@@ -64,7 +71,6 @@ int main(int argc, char** argv) {
     vemo::data::setUfaVzDatenServiceDirectory(pageDescriptions);
     vemo::data::VEmOErklSteuerFall steuerfall;
     vemo::util::VemoTypedMap parameters;
-    std::string error;
     if (!example::CaseFileReader().read(caseFile, steuerfall, parameters, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;

@@ -252,6 +252,56 @@ TEST_F(PdfAusgabe, OneDocumentWithoutBookmarksHasNoOutline) {
     EXPECT_EQ(std::string::npos, json.find("\"/Outlines\""));
 }
 
+// Outline titles in the letters the page prints: a byte that PDFDocEncoding
+// reads otherwise than ISO-8859-15 makes the title UTF-16BE (the no-break
+// space a blank, the soft hyphen left out), in the document's entry as in a
+// bookmark's; any other title keeps its bytes.
+TEST_F(PdfAusgabe, OutlineTitlesShowTheLettersThePagePrints) {
+    struct Fall {
+        std::string titel;   // ISO-8859-15
+        std::string gelesen; // UTF-8, as a reader shows it
+    };
+    const std::vector<Fall> faelle = {
+        {"\244\246\250\264\270\274\275\276 \344\366\374\337\240Ende\255los",
+         u8"\u20ac\u0160\u0161\u017d\u017e\u0152\u0153\u0178 \u00e4\u00f6\u00fc\u00df\u00a0Endelos"},
+        {"a\240b", u8"a\u00a0b"}, {"a\255b", "ab"}, {"a\244b", u8"a\u20acb"}, {"a\246b", u8"a\u0160b"},
+        {"a\250b", u8"a\u0161b"}, {"a\264b", u8"a\u017db"}, {"a\270b", u8"a\u017eb"}, {"a\274b", u8"a\u0152b"},
+        {"a\275b", u8"a\u0153b"}, {"a\276b", u8"a\u0178b"},
+    };
+    const std::string eigeneBytes = "Erkl\344rung f\374r \326l & S\374d, 3 Mio., \251 \261 \327";
+    DruckDokument* d = dokument("Anlage \244");
+    DruckText* ziel = fliesstext("Ziel");
+    d->add(ziel, true);
+    for (const Fall& fall : faelle) {
+        d->addLesezeichen(fall.titel.c_str(), ziel);
+    }
+    d->addLesezeichen(eigeneBytes.c_str(), ziel);
+    const std::string pfad = pdf("gliederungstitel");
+    const std::vector<std::string> titel = gliederungsTitel(pfad);
+    ASSERT_EQ(faelle.size() + 2, titel.size());
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(1, std::count(titel.begin(), titel.end(), fall.gelesen)) << fall.gelesen;
+    }
+    EXPECT_EQ(1, std::count(titel.begin(), titel.end(), u8"Anlage \u20ac"));
+    EXPECT_EQ(1, std::count(titel.begin(), titel.end(),
+                            u8"Erkl\u00e4rung f\u00fcr \u00d6l & S\u00fcd, 3 Mio., \u00a9 \u00b1 \u00d7"));
+    const std::string bytes = erzeugePdf(file);
+    EXPECT_EQ(faelle.size() + 1, zaehle(bytes, "/Title <FEFF"));
+    EXPECT_EQ(1u, zaehle(bytes, "/Title (Erkl\\344rung f\\374r \\326l & S\\374d, 3 Mio., \\251 \\261 \\327)"));
+}
+
+// The title's bound counts characters in a UTF-16BE title too.
+TEST_F(PdfAusgabe, AnOverlongUnicodeTitleIsCutToTheLibrarysCharacters) {
+    ScopedLogCapture capture(Level::Error);
+    DruckDokument* d = dokument();
+    DruckText* ziel = fliesstext("Ziel");
+    d->add(ziel, true);
+    d->addLesezeichen(("\244" + std::string(70000, 'x')).c_str(), ziel);
+    const std::vector<std::string> titel = gliederungsTitel(pdf("langertitel"));
+    EXPECT_EQ(1, std::count(titel.begin(), titel.end(), u8"\u20ac" + std::string(65534, 'x')));
+    EXPECT_TRUE(capture.sink().contains(Level::Error, "[70001 Zeichen] ist zu lang - auf 65535 Zeichen gekuerzt"));
+}
+
 TEST_F(PdfAusgabe, AFileWithoutPagesGivesNoPdfAndOutputIsDeterministic) {
     for (const bool mitDokument : {false, true}) {
         if (mitDokument) {

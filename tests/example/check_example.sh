@@ -37,7 +37,9 @@ done
 qpdf --json --json-key=outlines "$pdf" > "$work/outline.json"
 for title in "Hauptvordruck" "Anlage N" "Anlage Kind"; do
   grep -q "\"title\": \"$title" "$work/outline.json" || fail "outline lacks \"$title\""
+  grep -aq "/Title ($title)" "$pdf" || fail "outline title \"$title\" not in its own bytes"
 done
+! grep -aq "/Title <" "$pdf" || fail "an outline title of the sample written as UTF-16"
 
 xmllint --noout "$dump" || fail "dump not well-formed"
 for check in "count(//variable[@name='feld.wert'][.='Erika'])>0" \
@@ -50,11 +52,25 @@ for check in "count(//variable[@name='feld.wert'][.='Erika'])>0" \
   [ "$(xmllint --xpath "$check" "$dump")" = "true" ] || fail "dump: $check"
 done
 
-# Another sample through the arguments: the same case into another folder.
-mkdir -p "$work/out2"
+# Another sample through the arguments: the same case into another folder,
+# which the host makes with its missing parent folders.
 "$work/example-pc" "$src/examples/sample/seitenbeschreibungen" "$src/examples/sample/est2023_musterfall.txt" \
-  "$work/out2" > "$work/run2.txt" || { cat "$work/run2.txt"; fail "example run with arguments"; }
-cmp -s "$dump" "$work/out2/est2023_musterfall.dump.xml" || fail "dumps of the two builds differ"
+  "$work/neu/unter/out2" > "$work/run2.txt" || { cat "$work/run2.txt"; fail "example run with arguments"; }
+cmp -s "$dump" "$work/neu/unter/out2/est2023_musterfall.dump.xml" || fail "dumps of the two builds differ"
+cmp -s "$pdf" "$work/neu/unter/out2/est2023_musterfall.pdf" || fail "PDFs of the two builds differ"
+
+# An output folder that cannot be made (a regular file, a folder under one):
+# the host says why and fails before it prints.
+touch "$work/datei"
+for folder in "$work/datei" "$work/datei/out"; do
+  if "$work/example/vemoprint_example" "$src/examples/sample/seitenbeschreibungen" \
+    "$src/examples/sample/est2023_musterfall.txt" "$folder" > "$work/run4.txt" 2> "$work/err4.txt"; then
+    fail "example run into $folder answered 0"
+  fi
+  grep -qF "Ausgabeordner nicht anlegbar: $folder (Not a directory)" "$work/err4.txt" ||
+    { cat "$work/err4.txt"; fail "no reason for $folder"; }
+  ! grep -q "Ergebnis" "$work/run4.txt" || fail "printed into $folder"
+done
 
 # The README's first command logs no ERROR line: the run at ERROR level
 # leaves the log empty, while the same run at INFO level does log.

@@ -54,20 +54,17 @@ bool HaruGliederung::erzeuge(HPDF_Doc hpdf, const DruckDokument& dokument, HPDF_
     if (m_eintraege.empty() && !mehrereDokumente) {
         return false;
     }
-    HPDF_Outline dokumentEintrag = HPDF_CreateOutline(
-        hpdf, nullptr, HaruLesezeichenTitel_gekuerzt(LiteralText::withoutDropped(dokument.getName()), LESEZEICHEN).c_str(),
-        nullptr);
+    HPDF_Outline dokumentEintrag = HaruLesezeichenTitel_eintrag(
+        hpdf, nullptr, HaruLesezeichenTitel_gekuerzt(LiteralText::withoutDropped(dokument.getName()), LESEZEICHEN));
     if (ersteSeite != nullptr) {
         setzeZiel(dokumentEintrag, ersteSeite, 0);
     }
     HPDF_Outline_SetOpened(dokumentEintrag, mehrereDokumente ? HPDF_FALSE : HPDF_TRUE);
     for (size_t i = 0; i < m_eintraege.size(); ++i) {
         Eintrag& info = m_eintraege[i];
-        HPDF_Outline eintrag = HPDF_CreateOutline(hpdf, info.eltern != nullptr ? info.eltern : dokumentEintrag,
-                                                  HaruLesezeichenTitel_gekuerzt(
-                                                      LiteralText::withoutDropped(info.lesezeichen->text), LESEZEICHEN)
-                                                      .c_str(),
-                                                  nullptr);
+        HPDF_Outline eintrag = HaruLesezeichenTitel_eintrag(
+            hpdf, info.eltern != nullptr ? info.eltern : dokumentEintrag,
+            HaruLesezeichenTitel_gekuerzt(LiteralText::withoutDropped(info.lesezeichen->text), LESEZEICHEN));
         HPDF_Outline_SetOpened(eintrag, HPDF_FALSE);
         for (size_t j = i + 1; j < m_eintraege.size(); ++j) {
             if (m_eintraege[j].lesezeichen->parent == info.lesezeichen) {

@@ -7,7 +7,8 @@
 // bookmark that had no place yet took it (every such bookmark of the element
 // takes it); erzeuge writes the entries once after drawing and answers false
 // when there is nothing to write (no bookmark, and the document alone in its
-// file). A destination's top is kept on its page, with an error line.
+// file); titles go in the letters the page prints (HaruLesezeichenTitel).
+// A destination's top is kept on its page, with an error line.
 #pragma once
 
 #include <hpdf.h>

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace attendanttest;
 using vemo::data::FeldSchluessel;
@@ -162,9 +164,8 @@ TEST_F(CaseValuesLiteralTest, NoReferenceRunsAcrossTheBordersOfACaseValue) {
     EXPECT_EQ(std::string::npos, text.find("FALSCH")) << text;
 }
 
-// A document bookmark from the names: a first name of 70,000 bytes makes a
-// title beyond the PDF library's 65,535 bytes, cut to what it takes.
-TEST_F(CaseValuesLiteralTest, AnOverlongBookmarkIsCutToWhatThePdfLibraryTakes) {
+// The page with two documents, each with the names as its bookmark (and so its outline entry).
+std::string bookmarkPage() {
     std::string seite = page();
     const std::string registrierung = "<registrierklasse klassenname=\"XMLHaruDruckText\" elementname=\"t\"/>";
     seite.replace(seite.find(registrierung), 0,
@@ -172,8 +173,14 @@ TEST_F(CaseValuesLiteralTest, AnOverlongBookmarkIsCutToWhatThePdfLibraryTakes) {
     const std::string vorlage = "<vorlage ID=\"z\">";
     const std::string dokument = "<dokument lesezeichen=\"export.steuernamen\"><t xpos=\"20\" breite=\"170\" "
                                  "inhalt=\"zeile\"/></dokument>";
-    // Two documents: each gets its outline entry.
     seite.replace(seite.find(vorlage), vorlage.size(), vorlage + dokument + dokument);
+    return seite;
+}
+
+// A document bookmark from the names: a first name of 70,000 bytes makes a
+// title beyond the PDF library's 65,535 bytes, cut to what it takes.
+TEST_F(CaseValuesLiteralTest, AnOverlongBookmarkIsCutToWhatThePdfLibraryTakes) {
+    const std::string seite = bookmarkPage();
     fall.setFeldWert(FeldSchluessel("0100002"), std::string(70000, 'x'));
     StartedComponent component;
     vemo::logger::ScopedLogCapture capture(vemo::logger::Level::Info);
@@ -195,6 +202,23 @@ TEST_F(CaseValuesLiteralTest, AnOverlongBookmarkIsCutToWhatThePdfLibraryTakes) {
     for (const auto& record : capture.sink().records()) {
         EXPECT_EQ(std::string::npos, record.line.find("xxxxxxxx")) << record.line.substr(0, 200);
     }
+}
+
+// Document bookmarks from the names in the letters the page prints them in:
+// the euro sign, the caron and ligature letters, the no-break space as a
+// blank, the soft hyphen left out.
+TEST_F(CaseValuesLiteralTest, BookmarksFromTheNamesShowTheirLetters) {
+    fall.setFeldWert(FeldSchluessel("0100001"), "\264ukauskaite");
+    fall.setFeldWert(FeldSchluessel("0100002"), "\244\246\250\264\270\274\275\276 \344\366\374\337\240Ende\255los");
+    StartedComponent component;
+    std::string pdf;
+    ASSERT_EQ(0, component.pdf(fall, bookmarkPage(), pdf));
+    const std::string pfad = vemo::test::schreibeDatei("lesezeichen-buchstaben.pdf", pdf);
+    const std::string buchstaben =
+        u8"\u017dukauskaite \u20ac\u0160\u0161\u017d\u017e\u0152\u0153\u0178 \u00e4\u00f6\u00fc\u00df";
+    const std::vector<std::string> titel = vemo::test::gliederungsTitel(pfad);
+    EXPECT_EQ(2, std::count(titel.begin(), titel.end(), buchstaben + u8"\u00a0Endelos"));
+    EXPECT_NE(std::string::npos, vemo::test::pdfText(pfad).find("Herr " + buchstaben));
 }
 
 // a00 = x, and every further variable twice the one before: a26 holds 64 MiB,

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sys/wait.h>
 
@@ -34,6 +35,41 @@ std::string entschluessele(std::string text) {
         while ((pos = text.find(e[0], pos)) != std::string::npos) {
             text.replace(pos, std::char_traits<char>::length(e[0]), e[1]);
             pos += 1;
+        }
+    }
+    return text;
+}
+
+void alsUtf8(unsigned long zeichen, std::string& aus) {
+    if (zeichen < 0x80) {
+        aus += static_cast<char>(zeichen);
+    } else if (zeichen < 0x800) {
+        aus += static_cast<char>(0xC0 | (zeichen >> 6));
+        aus += static_cast<char>(0x80 | (zeichen & 0x3F));
+    } else {
+        aus += static_cast<char>(0xE0 | (zeichen >> 12));
+        aus += static_cast<char>(0x80 | ((zeichen >> 6) & 0x3F));
+        aus += static_cast<char>(0x80 | (zeichen & 0x3F));
+    }
+}
+
+// The JSON string that starts after the quote at anfang, unescaped.
+std::string jsonText(const std::string& json, std::string::size_type anfang) {
+    std::string text;
+    for (std::string::size_type i = anfang; i < json.size() && json[i] != '"'; ++i) {
+        if (json[i] != '\\' || i + 1 >= json.size()) {
+            text += json[i];
+            continue;
+        }
+        const char art = json[++i];
+        if (art == 'u' && i + 4 < json.size()) {
+            alsUtf8(std::strtoul(json.substr(i + 1, 4).c_str(), nullptr, 16), text);
+            i += 4;
+        } else {
+            static const char arten[] = "bfnrt";
+            static const char zeichen[] = "\b\f\n\r\t";
+            const char* const ersatz = art != '\0' ? std::strchr(arten, art) : nullptr;
+            text += ersatz != nullptr ? zeichen[ersatz - arten] : art;
         }
     }
     return text;
@@ -139,6 +175,19 @@ std::string qpdfJson(const std::string& pfad) {
     std::string ausgabe;
     EXPECT_EQ(0, fuehreAus("qpdf --json '" + pfad + "' 2>&1", ausgabe)) << ausgabe;
     return ausgabe;
+}
+
+std::vector<std::string> gliederungsTitel(const std::string& pfad) {
+    pruefeWerkzeug("qpdf");
+    std::string json;
+    EXPECT_EQ(0, fuehreAus("qpdf --json --json-key=outlines '" + pfad + "' 2>&1", json)) << json;
+    std::vector<std::string> titel;
+    const std::string schluessel = "\"title\": \"";
+    for (std::string::size_type at = json.find(schluessel); at != std::string::npos;
+         at = json.find(schluessel, at + 1)) {
+        titel.push_back(jsonText(json, at + schluessel.size()));
+    }
+    return titel;
 }
 
 std::vector<std::string> seitenInhalte(const std::string& pfad) {

@@ -41,6 +41,9 @@ std::string pdfText(const std::string& pfad);
 // qpdf --json output.
 std::string qpdfJson(const std::string& pfad);
 
+// The titles of the outline entries (qpdf --json), UTF-8, as qpdf lists them (an entry's kids before it).
+std::vector<std::string> gliederungsTitel(const std::string& pfad);
+
 // The content stream of each page, in page order (qpdf --qdf, uncompressed).
 std::vector<std::string> seitenInhalte(const std::string& pfad);
 
