@@ -50,12 +50,16 @@ protected:
         atome.emplace_back(new AufzeichnendesAtom(umgebung.haru.get(), pos, hoehe, ende));
         return atome.back().get();
     }
-    void zeichne() {
-        std::vector<HaruElement*> liste;
+    std::vector<HaruElement*> liste() const {
+        std::vector<HaruElement*> zeiger;
         for (const auto& a : atome) {
-            liste.push_back(a.get());
+            zeiger.push_back(a.get());
         }
-        EXPECT_TRUE(umgebung.haru->zeichne(liste));
+        return zeiger;
+    }
+    void zeichne() {
+        std::vector<HaruElement*> zeiger = liste();
+        EXPECT_TRUE(umgebung.haru->zeichne(zeiger));
     }
 
     HaruUmgebung umgebung;
@@ -249,6 +253,67 @@ TEST_F(Paginierung, FlowStartsBelowAReservedHeader) {
     AufzeichnendesAtom* a = atom(fluss(), 100);
     zeichne();
     erwarteZeichnung(a, 1, 80);
+}
+
+TEST_F(Paginierung, APageAClosedRangeReservesWholeIsLeftToItsPageBoundElements) {
+    // A reservation over the whole flow area on the pages of its range; the flow goes on on the next page
+    // with a flow area.
+    struct Fall {
+        const char* bereich;
+        int ersteSeite;    // where the first flow element is drawn
+        int nichtVor;      // of the second
+        int zweiteSeite;   // where that one is drawn
+        size_t reserviert; // pages the reservation is drawn on
+    };
+    const Fall faelle[] = {
+        {"2", 1, 0, 3, 1},   // moved by its height
+        {"1", 2, 0, 3, 1},   // a cover page: the flow starts on page 2
+        {"2-3", 1, 2, 4, 2}, // not before page 2
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.bereich);
+        HaruUmgebung eigene; // one per row
+        eigene.dokument.setRandUnten(pt(A4_HOEHE - 700));
+        AufzeichnendesAtom ganz(eigene.haru.get(), gebunden(fall.bereich, DruckPosInfo::SEITE_RESERVIERT), 700);
+        ganz.setBreite(595.276f);
+        AufzeichnendesAtom a(eigene.haru.get(), fluss(), 400);
+        AufzeichnendesAtom b(eigene.haru.get(), fluss(fall.nichtVor), 400);
+        std::vector<HaruElement*> zeiger = {&ganz, &a, &b};
+        EXPECT_TRUE(eigene.haru->zeichne(zeiger));
+        EXPECT_EQ(fall.reserviert, ganz.zeichnungen.size());
+        erwarteZeichnung(&a, fall.ersteSeite, 0);
+        erwarteZeichnung(&b, fall.zweiteSeite, 0);
+    }
+}
+
+TEST_F(Paginierung, AWholePageReservationPastEveryClosedRangeStopsTheDrawing) {
+    ScopedLogCapture capture(Level::Fatal);
+    atom(gebunden("2", DruckPosInfo::SEITE_RESERVIERT), 700)->setBreite(595.276f);
+    atom(gebunden("3-", DruckPosInfo::SEITE_RESERVIERT), 700)->setBreite(595.276f);
+    atom(fluss(), 400);
+    atom(fluss(), 400);
+    std::vector<HaruElement*> zeiger = liste();
+    try {
+        umgebung.haru->zeichne(zeiger);
+        ADD_FAILURE() << "no exception";
+    } catch (const OutputChannelException& e) {
+        EXPECT_EQ(OutputChannelException::AUSGABE_UNVOLLSTAENDIG, e.getErrorCode());
+    }
+    EXPECT_TRUE(capture.sink().contains(
+        Level::Fatal, "Seite 3 hat keinen Flussbereich - seitengebundene Elemente reservieren ihn ganz - Abbruch"));
+}
+
+TEST_F(Paginierung, FirstPagePrintingEndsWhereACoverPageSendsTheFlowOn) {
+    PrintAPI::isErsteSeiteDruck = true;
+    AufzeichnendesAtom* deckblatt = atom(gebunden("1", DruckPosInfo::SEITE_RESERVIERT), 700);
+    deckblatt->setBreite(595.276f);
+    AufzeichnendesAtom* letzte = atom(gebunden("l"), 20);
+    AufzeichnendesAtom* a = atom(fluss(), 100);
+    zeichne();
+    EXPECT_EQ(1, umgebung.haru->getAnzahlSeiten());
+    EXPECT_EQ(1u, deckblatt->zeichnungen.size());
+    EXPECT_TRUE(a->zeichnungen.empty());
+    EXPECT_TRUE(letzte->zeichnungen.empty());
 }
 
 TEST_F(Paginierung, RefusedApplications) {

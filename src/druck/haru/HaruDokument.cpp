@@ -12,6 +12,7 @@
 #include "util/OutputChannelException.h"
 #include "util/PrintLog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -138,14 +139,19 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
     float vorigesOben = 0; // where the last flow element on the page began
     const DruckElement* voriges = nullptr; // that element
     float vorigesDanach = 0;               // and its spacing after, in y
-    // The flow goes on at the top of page nummer.
+    // The flow goes on at the top of page nummer, or of the next page with a flow area; false when
+    // first-page printing ends there.
     auto obenAuf = [&](int32_t nummer) {
         p = getFlussSeite(nummer);
-        c = nummer;
+        if (p == nullptr) {
+            return false;
+        }
+        c = p->seitenNummer;
         y = 0;
         vorigesOben = 0;
         voriges = nullptr;
         vorigesDanach = 0;
+        return true;
     };
     std::vector<HaruElement*> aufgeschoben;
     bool seitengebunden = false;
@@ -163,6 +169,9 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
                     continue;
                 }
                 seitengebunden = true;
+                if (l > 0) {
+                    m_geschlossenBis = std::max(m_geschlossenBis, l);
+                }
                 for (int32_t q = f; q <= letzte; ++q) {
                     anwenden(atom, static_cast<uint32_t>(q));
                 }
@@ -185,8 +194,8 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
             meldeZuVieleSeiten(zwang.nichtVorSeite);
             continue;
         }
-        if (p == nullptr) {
-            obenAuf(c);
+        if (p == nullptr && !obenAuf(c)) {
+            return true;
         }
         int32_t t = c;
         if (c < zwang.nichtVorSeite) {
@@ -244,7 +253,10 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
             if (PrintAPI::isErsteSeiteDruck) {
                 return true;
             }
-            obenAuf(t);
+            if (!obenAuf(t)) {
+                return true;
+            }
+            t = c;
             w = p->fluss.breite();
             hoehe = p->fluss.hoehe();
             // Laid out again for the page it lands on, where that page's flow area changes it.
@@ -312,20 +324,29 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
 }
 
 HaruSeitenInfo* HaruDokument::getFlussSeite(int32_t nummer) {
-    if (nummer > MAX_SEITEN) {
-        // The flow runs past the last page a file may have.
-        m_budget.erschoepft();
+    for (;; ++nummer) {
+        if (nummer > MAX_SEITEN) {
+            // The flow runs past the last page a file may have.
+            m_budget.erschoepft();
+        }
+        HaruSeitenInfo* seite = getSeite(static_cast<uint32_t>(nummer));
+        if (seite == nullptr || (seite->fluss.hoehe() > STUECK_TOLERANZ && seite->fluss.breite() > STUECK_TOLERANZ)) {
+            return seite;
+        }
+        if (nummer > m_geschlossenBis) {
+            // Past every closed range each following page is reserved alike: the flow could never be drawn.
+            const std::string grund = vemo::util::getFormattedString(
+                160, "Seite %d hat keinen Flussbereich - seitengebundene Elemente reservieren ihn ganz - Abbruch",
+                static_cast<int>(nummer));
+            VEMOPRINT_LOGTEXT_FATAL(grund);
+            throw OutputChannelException(grund, __FILE__, __LINE__, OutputChannelException::AUSGABE_UNVOLLSTAENDIG);
+        }
+        if (PrintAPI::isErsteSeiteDruck) {
+            return nullptr; // the flow would change pages
+        }
+        VEMOPRINT_LOG_DEBUG(96, "Seite %d hat keinen Flussbereich - der Fluss geht auf Seite %d weiter",
+                            static_cast<int>(nummer), static_cast<int>(nummer) + 1);
     }
-    HaruSeitenInfo* seite = getSeite(static_cast<uint32_t>(nummer));
-    if (seite != nullptr && !(seite->fluss.hoehe() > STUECK_TOLERANZ && seite->fluss.breite() > STUECK_TOLERANZ)) {
-        // Every following page would be reserved alike: the flow could never be drawn.
-        const std::string grund = vemo::util::getFormattedString(
-            160, "Seite %d hat keinen Flussbereich - seitengebundene Elemente reservieren ihn ganz - Abbruch",
-            static_cast<int>(nummer));
-        VEMOPRINT_LOGTEXT_FATAL(grund);
-        throw OutputChannelException(grund, __FILE__, __LINE__, OutputChannelException::AUSGABE_UNVOLLSTAENDIG);
-    }
-    return seite;
 }
 
 bool HaruDokument::beginneStuecke(HaruElement& atom, HaruSeitenInfo* p, float w, float hoehe, float davor,
@@ -382,10 +403,13 @@ bool HaruDokument::zeichneFortgesetzt(const std::vector<HaruElement*>& atome, si
                 return false;
             }
             p = getFlussSeite(t);
+            if (p == nullptr) {
+                return false;
+            }
             w = p->fluss.breite();
             hoehe = p->fluss.hoehe();
             y = 0;
-            c = t;
+            c = p->seitenNummer;
             stuecke.stueckeNeuLegen(p, HaruZeichenHilfe_links(*e, p->fluss.links, w), w, hoehe);
         }
         const float rest = hoehe - y;

@@ -11,10 +11,13 @@
 // object. A document that ends without a page but holds page-bound elements
 // gets its page 1. An element that needs a page beyond MAX_SEITEN is left out
 // with an error line; a page beyond the file's budget ends drawing with the
-// budget's exception; so does a flow page whose flow area page-bound
-// elements reserve whole (FATAL). An element moved to another page is
-// measured for that page's flow area. A text, flow-text box, row or column
-// taller than the flow area continues over the following pages
+// budget's exception. A flow page whose flow area page-bound elements of a
+// closed range reserve whole is passed over; the flow goes on on the next
+// page with a flow area (first-page printing ends there). Past every closed
+// range such a page ends drawing (FATAL), every later page being reserved
+// alike. An element moved to another page is measured for that page's flow
+// area. A text, flow-text box, row or column taller than the flow area
+// continues over the following pages
 // (HaruFortsetzbar), each piece laid out for its page; any other element that
 // tall is drawn as it is, with an error line. Spacings follow
 // HaruAbstandsRegel. Every text line drawn goes to the line check
@@ -77,7 +80,8 @@ public:
 
 private:
     void reserviere(HaruSeitenInfo& seite, float bx, float by, float bw, float bh);
-    // The page the flow moves on to; past MAX_SEITEN the budget ends the drawing.
+    // Page nummer, or the first after it with a flow area, for the flow to move on to; past MAX_SEITEN
+    // the budget ends the drawing. Null in first-page printing when page nummer has no flow area.
     HaruSeitenInfo* getFlussSeite(int32_t nummer);
     // One error line per element taller than the flow area it is drawn in.
     void meldeZuHoch(const DruckElement& element, float hoehe, float flussHoehe);
@@ -102,6 +106,7 @@ private:
     std::vector<HaruElement*> m_laufendeSeitenElemente;
     HaruGliederung m_gliederung;
     std::set<const DruckElement*> m_zuHochGemeldet;
+    int32_t m_geschlossenBis = 0; // the last page a closed page range drawn before the flow reaches
     HaruZeilenPruefung m_zeilenPruefung;
     HaruAbstandsRegel m_abstand;
 };
