@@ -207,6 +207,53 @@ TEST_F(Paginierung, LastPagesAreResolvedAtTheEnd) {
     EXPECT_EQ(3, alle->seitenAnzahlBeimZeichnen[0]);
 }
 
+TEST_F(Paginierung, ARangeThatRunsBackwardsOnceResolvedIsNamedOneWhosePageIsMissingIsQuiet) {
+    struct Fall {
+        const char* bereich;
+        int flussSeiten;         // pages the flow fills
+        const char* variable;    // the range from the context: its variable, else null
+        std::vector<int> seiten; // where it is drawn
+        bool gemeldet;
+    };
+    const Fall faelle[] = {
+        {"l-1", 3, nullptr, {}, true},
+        {"v-1", 3, "druckbereich", {}, true},
+        {"5-v", 3, nullptr, {}, true},
+        {"5-3", 3, nullptr, {}, true}, // built without the placeable, which refuses it
+        {"l-1", 1, nullptr, {1}, false},
+        {"v", 1, nullptr, {}, false},
+        {"v-1", 1, nullptr, {}, false},
+        {"l-2", 1, nullptr, {1, 2}, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.bereich) + " on " + std::to_string(fall.flussSeiten));
+        ScopedLogCapture capture(Level::Info);
+        HaruUmgebung eigene; // one per row
+        eigene.dokument.setRandUnten(pt(A4_HOEHE - 700));
+        AufzeichnendesAtom gebundenes(eigene.haru.get(), gebunden(fall.bereich), 10);
+        if (fall.variable != nullptr) {
+            gebundenes.element.setSeitenbereichVariable(fall.variable, 3);
+        }
+        std::vector<std::unique_ptr<AufzeichnendesAtom> > flussAtome;
+        std::vector<HaruElement*> zeiger = {&gebundenes};
+        for (int i = 0; i < fall.flussSeiten; ++i) {
+            flussAtome.emplace_back(new AufzeichnendesAtom(eigene.haru.get(), fluss(), 400));
+            zeiger.push_back(flussAtome.back().get());
+        }
+        EXPECT_TRUE(eigene.haru->zeichne(zeiger));
+        std::vector<int> seiten;
+        for (const Zeichnung& z : gebundenes.zeichnungen) {
+            seiten.push_back(z.seite);
+        }
+        EXPECT_EQ(fall.seiten, seiten);
+        const std::string woher = fall.variable != nullptr ? "aus >druckbereich< [3 Zeichen]" : ">druckbereich<";
+        const std::string zeile = "Seitenbereich " + woher + " von Element >Typ: RECHTECK (ID: 2)< beginnt im Dokument mit " +
+                                  std::to_string(fall.flussSeiten) + " Seiten nach seiner letzten Seite - Ausgabe wird ignoriert";
+        EXPECT_EQ(fall.gemeldet ? 1u : 0u, capture.sink().count(Level::Error, zeile));
+        EXPECT_EQ(fall.gemeldet ? 1u : 0u, capture.sink().count(Level::Error, "Seitenbereich"));
+    }
+}
+
 TEST_F(Paginierung, RunningPageBoundElementsFollowNewPages) {
     atom(fluss(), 10); // page 1 open
     AufzeichnendesAtom* abZwei = atom(gebunden("2-"), 10);

@@ -48,6 +48,25 @@ void HaruDokument::meldeZuHoch(const DruckElement& element, float hoehe, float f
                         static_cast<double>(flussHoehe));
 }
 
+void HaruDokument::meldeRueckwaerts(const DruckElement& element) {
+    const std::string art = HaruElementArt_name(element);
+    const std::string& variable = element.getSeitenbereichVariable();
+    const int seiten = static_cast<int>(getAnzahlSeiten());
+    if (!variable.empty()) {
+        // The range's text may come from a case value: named by its variable and length.
+        VEMOPRINT_LOG_ERROR(512,
+                            "Seitenbereich aus >%.128s< [%lu Zeichen] von Element >%.160s< beginnt im Dokument mit "
+                            "%d Seiten nach seiner letzten Seite - Ausgabe wird ignoriert",
+                            variable.c_str(), static_cast<unsigned long>(element.getSeitenbereichLaenge()), art.c_str(),
+                            seiten);
+        return;
+    }
+    VEMOPRINT_LOG_ERROR(512,
+                        "Seitenbereich >druckbereich< von Element >%.160s< beginnt im Dokument mit %d Seiten nach "
+                        "seiner letzten Seite - Ausgabe wird ignoriert",
+                        art.c_str(), seiten);
+}
+
 HaruDokument::HaruDokument(HaruFile& fonts, DruckDokument& dokument, bool mehrereDokumente, HaruSeitenBudget* budget)
     : m_hpdf(fonts.getHPDFDoc()), m_fonts(fonts), m_dokument(dokument), m_mehrereDokumente(mehrereDokumente),
       m_eigenesBudget(budget != nullptr ? nullptr : new HaruSeitenBudget()),
@@ -162,7 +181,8 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
         const int32_t f = pos.seiten.ersteSeite;
         const int32_t l = pos.seiten.letzteSeite;
         if (f > 0) {
-            if (!atom->isEndElement() && (l > 0 || l == -1)) {
+            // A closed range that runs backwards is named with the others once the pages are counted.
+            if (!atom->isEndElement() && ((l > 0 && f <= l) || l == -1)) {
                 const int32_t letzte = l == -1 ? getAnzahlSeiten() : l;
                 if (f > MAX_SEITEN || letzte > MAX_SEITEN) {
                     meldeZuVieleSeiten(f > MAX_SEITEN ? f : letzte);
@@ -310,9 +330,13 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
         const int64_t erste = seiten.ersteSeite < 0 ? seiten.ersteSeite + n : seiten.ersteSeite;
         const int64_t letzte = seiten.letzteSeite < 0 ? seiten.letzteSeite + n : seiten.letzteSeite;
         if (erste <= 0 || letzte <= 0) {
+            continue; // a page this document does not have
+        }
+        if (erste > letzte) {
+            meldeRueckwaerts(*atom->getDruckElement());
             continue;
         }
-        if (letzte > MAX_SEITEN && erste <= letzte) {
+        if (letzte > MAX_SEITEN) {
             meldeZuVieleSeiten(letzte);
             continue;
         }
