@@ -132,6 +132,17 @@ TEST_F(Paginierung, SpacingCountsAgainstTheElementHeight) {
     erwarteZeichnung(b, 1, 170);
 }
 
+TEST_F(Paginierung, ANegativeSpacingAfterPullsTheNextElementUpButMakesNoRoom) {
+    // 390 points with the pull of 30 would fit the 400 left; the 420 of its content do not.
+    atom(fluss(), 300);
+    AufzeichnendesAtom* zieht = atom(fluss(), 420);
+    zieht->element.setAbstandDanach(pt(-30));
+    AufzeichnendesAtom* folgt = atom(fluss(), 10);
+    zeichne();
+    erwarteZeichnung(zieht, 2, 0);
+    erwarteZeichnung(folgt, 2, 390);
+}
+
 TEST_F(Paginierung, NewPageFlag) {
     AufzeichnendesAtom* erstes = atom(fluss(0, false, true), 100); // first flow element: stays on page 1
     AufzeichnendesAtom* zweites = atom(fluss(0, false, true), 100); // after content: page 2
