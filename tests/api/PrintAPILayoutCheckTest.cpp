@@ -164,9 +164,10 @@ TEST(LayoutCheck, LayoutsThatUsedToLoseOrOverprintTextPrintEveryWordInItsPlace) 
          [](const layoutdruck::Druck& druck) {
              // It fits an empty first page, not the rest of page 1 nor page 2 below the reservation.
              const vemo::test::PdfWort* erstes = vemo::test::findeWort(druck.worte, "Wort00000");
-             ASSERT_NE(erstes, nullptr);
+             const vemo::test::PdfWort* letztes = vemo::test::findeWort(druck.worte, "ENDE");
+             ASSERT_TRUE(erstes != nullptr && letztes != nullptr);
              EXPECT_EQ(erstes->seite, 2);
-             EXPECT_EQ(vemo::test::findeWort(druck.worte, "ENDE")->seite, 3);
+             EXPECT_EQ(letztes->seite, 3);
          }},
         {"pullbeforeoverthetextabove", zeilenAbstand("platzDavor=\"-5\""), "0100104", 30, {},
          "Abstand davor von Element >DruckZeile BEGIN (3 Elemente)< (-14.17 pt) zieht ueber den Inhalt davor zurueck"},

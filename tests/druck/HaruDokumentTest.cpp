@@ -258,8 +258,10 @@ TEST_F(Paginierung, ARangeThatRunsBackwardsOnceResolvedIsNamedOneWhosePageIsMiss
         }
         EXPECT_EQ(fall.seiten, seiten);
         const std::string woher = fall.variable != nullptr ? "aus >druckbereich< [3 Zeichen]" : ">druckbereich<";
-        const std::string zeile = "Seitenbereich " + woher + " von Element >Typ: RECHTECK (ID: 2)< beginnt im Dokument mit " +
-                                  std::to_string(fall.flussSeiten) + " Seiten nach seiner letzten Seite - Ausgabe wird ignoriert";
+        const std::string zeile = "Seitenbereich " + woher +
+                                  " von Element >Typ: RECHTECK (ID: 2)< beginnt im Dokument mit " +
+                                  std::to_string(fall.flussSeiten) +
+                                  " Seiten nach seiner letzten Seite - Ausgabe wird ignoriert";
         EXPECT_EQ(fall.gemeldet ? 1u : 0u, capture.sink().count(Level::Error, zeile));
         EXPECT_EQ(fall.gemeldet ? 1u : 0u, capture.sink().count(Level::Error, "Seitenbereich"));
     }

@@ -8,13 +8,11 @@
 #include "druck/haru/atome/HaruElement.h"
 #include "druck/haru/atome/HaruFortsetzbar.h"
 #include "druck/haru/atome/HaruZeichenHilfe.h"
-#include "druck/haru/atome/HaruZeile.h"
 #include "output/pdf/OutputChannelPDFUtils.h"
 #include "util/PrintLog.h"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,28 +82,6 @@ float HaruAbstandsRegel::neuGemessen(HaruElement& atom, const Lage& lage, float 
     return atom.isDavorDanachBeruecksichtigt() ? h : h + (davor + danach);
 }
 
-namespace {
-
-// Where the atom's texts may stand side by side: a row by its children at their x, any other atom over its
-// set width, else over its measured one.
-void spannen(HaruElement& atom, HaruSeitenInfo* seite, float links, float breite,
-             std::vector<std::pair<float, float> >& spannen_) {
-    const DruckPosition& gesetzt = atom.getDruckElement()->getPosInfo().breite;
-    const float eigene = gesetzt.getWert() != 0.0 ? gesetzt.getFloat(breite, DruckPosition::PT) : 0.0f;
-    if (HaruZeile* zeile = dynamic_cast<HaruZeile*>(&atom)) {
-        const float rw = eigene > 0 ? eigene : breite;
-        for (const std::unique_ptr<HaruElement>& kind : zeile->getKinder()) {
-            const float cx = kind->getDruckElement()->getPosInfo().x.getFloat(rw, DruckPosition::PT);
-            spannen(*kind, seite, links + cx, rw, spannen_);
-        }
-        return;
-    }
-    const float w = eigene > 0 ? eigene : atom.getBreite(seite, breite, DruckPosition::PT);
-    spannen_.emplace_back(links, links + w);
-}
-
-} // namespace
-
 bool HaruAbstandsRegel::deckt(HaruElement& atom, const Lage& lage, float d, float h, float n) const {
     if (lage.seite == nullptr || lage.voriges == nullptr) {
         return false;
@@ -113,7 +89,7 @@ bool HaruAbstandsRegel::deckt(HaruElement& atom, const Lage& lage, float d, floa
     const float oben = lage.seite->fluss.oben + lage.y + d;
     const float unten = lage.seite->fluss.oben + lage.y + h - n;
     std::vector<std::pair<float, float> > bereiche;
-    spannen(atom, lage.seite, lage.links, lage.breite, bereiche);
+    HaruTextBaender_spannen(atom, lage.seite, lage.links, lage.breite, bereiche);
     for (const std::pair<float, float>& bereich : bereiche) {
         if (m_pruefung.ueberdeckt(*lage.seite, lage.voriges, HaruSeitenBox(bereich.first, oben, bereich.second, unten))) {
             return true;
@@ -201,8 +177,8 @@ bool HaruAbstandsRegel::kindZiehtUeber(HaruElement& kind, HaruElement& vorher, c
     }
     const float unten = oben + inhaltsHoehe(kind, stapel);
     std::vector<std::pair<float, float> > bereiche;
-    spannen(kind, stapel.seite, HaruZeichenHilfe_links(*kind.getDruckElement(), 0, stapel.breite), stapel.breite,
-            bereiche);
+    HaruTextBaender_spannen(kind, stapel.seite, HaruZeichenHilfe_links(*kind.getDruckElement(), 0, stapel.breite),
+                            stapel.breite, bereiche);
     for (const std::pair<float, float>& bereich : bereiche) {
         const HaruSeitenBox box(bereich.first, oben, bereich.second, unten);
         for (const HaruSeitenBox& zeile : zeilen) {

@@ -12,10 +12,21 @@
 
 namespace {
 
-float breiteVon(HaruElement& atom, HaruSeitenInfo* seite, float breite) {
+// The atom's set width at the offered width; 0 when none is set.
+float gesetzteBreite(const HaruElement& atom, float breite) {
     const DruckPosition& gesetzt = atom.getDruckElement()->getPosInfo().breite;
-    const float eigene = gesetzt.getWert() != 0.0 ? gesetzt.getFloat(breite, DruckPosition::PT) : 0.0f;
+    return gesetzt.getWert() != 0.0 ? gesetzt.getFloat(breite, DruckPosition::PT) : 0.0f;
+}
+
+float breiteVon(HaruElement& atom, HaruSeitenInfo* seite, float breite) {
+    const float eigene = gesetzteBreite(atom, breite);
     return eigene > 0 ? eigene : atom.getBreite(seite, breite, DruckPosition::PT);
+}
+
+// The width a row lays its children out in.
+float zeilenBreite(const HaruZeile& zeile, float breite) {
+    const float eigene = gesetzteBreite(zeile, breite);
+    return eigene > 0 ? eigene : breite;
 }
 
 void textBand(HaruText& text, HaruSeitenInfo* seite, float x, float y, float breite, float referenzHoehe,
@@ -42,6 +53,19 @@ void textBand(HaruText& text, HaruSeitenInfo* seite, float x, float y, float bre
 
 } // namespace
 
+void HaruTextBaender_spannen(HaruElement& atom, HaruSeitenInfo* seite, float links, float breite,
+                             std::vector<std::pair<float, float> >& spannen) {
+    if (HaruZeile* zeile = dynamic_cast<HaruZeile*>(&atom)) {
+        const float rw = zeilenBreite(*zeile, breite);
+        for (const std::unique_ptr<HaruElement>& kind : zeile->getKinder()) {
+            const float cx = kind->getDruckElement()->getPosInfo().x.getFloat(rw, DruckPosition::PT);
+            HaruTextBaender_spannen(*kind, seite, links + cx, rw, spannen);
+        }
+        return;
+    }
+    spannen.emplace_back(links, links + breiteVon(atom, seite, breite));
+}
+
 void HaruTextBaender_sammle(HaruElement& atom, HaruSeitenInfo* seite, float x, float y, float breite,
                             float referenzHoehe, std::vector<HaruSeitenBox>& baender) {
     if (HaruText* text = dynamic_cast<HaruText*>(&atom)) {
@@ -52,9 +76,7 @@ void HaruTextBaender_sammle(HaruElement& atom, HaruSeitenInfo* seite, float x, f
         return;
     }
     if (HaruZeile* zeile = dynamic_cast<HaruZeile*>(&atom)) {
-        const DruckPosition& gesetzt = zeile->getDruckElement()->getPosInfo().breite;
-        const float eigene = gesetzt.getWert() != 0.0 ? gesetzt.getFloat(breite, DruckPosition::PT) : 0.0f;
-        const float rw = eigene > 0 ? eigene : breite;
+        const float rw = zeilenBreite(*zeile, breite);
         const float rh = zeile->getHoehe(seite, referenzHoehe, rw, DruckPosition::PT);
         for (const std::unique_ptr<HaruElement>& kind : zeile->getKinder()) {
             const DruckElement& element = *kind->getDruckElement();
