@@ -8,11 +8,11 @@
 // line check's 1 pt in both directions), or below a height of 0. In a
 // flow-text box alike: a pull of a child above the box, above the child
 // before it, or over where that child's lines will stand (HaruTextBaender;
-// its inner margin and frame are no lines). Every
-// refusal logs one error line per element and side, naming the kind, the
-// side and the value in points, or only the variable for a spacing from
-// the output context. A refused spacing is taken out of the height by
-// measuring the element again, never by subtraction.
+// its inner margin and frame are no lines). Every refusal logs one error
+// line per element and side, naming the kind, the side and the value in
+// points, or only the variable for a spacing from the output context. A
+// refused spacing is taken out of the height by measuring the element
+// again, never by subtraction.
 //
 // Contract: one per HaruDokument, which owns it; the line check it reads
 // the lines of the element before from is the document's.
