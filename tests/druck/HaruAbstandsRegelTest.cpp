@@ -172,6 +172,7 @@ TEST(HaruAbstandsRegel, ABoxRefusesAPullOnlyWhereItCoversALineOfTheChildBefore) 
         int worte;        // before "Eins": enough for the box to continue over pages
     };
     const Fall faelle[] = {
+        {"below", 0, 2, 0, false, nullptr, 0},
         {"beside", 90, -3.5, 0, false, nullptr, 0},
         {"over", 0, -3.5, 0, false, "Abstand davor", 0},
         {"abovethechildbefore", 90, -20, 0, false, "Abstand davor", 0},
