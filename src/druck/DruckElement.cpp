@@ -10,3 +10,8 @@ void DruckElement::setAbstandVariablen(const std::string& davor, const std::stri
     m_abstandDavorVariable = davor;
     m_abstandDanachVariable = danach;
 }
+
+void DruckElement::setSeitenbereichVariable(const std::string& variable, size_t laenge) {
+    m_seitenbereichVariable = variable;
+    m_seitenbereichLaenge = laenge;
+}

@@ -3,7 +3,8 @@
 // Contract: the placement is copied at construction and read by the drawing
 // layer; spacings start at 0 millimetres and are set by the builders, which
 // also record the context variable each spacing came from (empty: an
-// attribute or no spacing given). An
+// attribute or no spacing given), and the context variable a page-bound
+// element's page range came from with the length of its value. An
 // element is added to exactly one container as owned; an element held by a
 // container never goes into a BaseIntrusivePtr.
 #pragma once
@@ -12,6 +13,7 @@
 #include "druck/DruckPositionRel.h"
 #include "util/BaseObject.h"
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 
@@ -32,6 +34,10 @@ public:
     void setAbstandVariablen(const std::string& davor, const std::string& danach);
     const std::string& getAbstandDavorVariable() const { return m_abstandDavorVariable; }
     const std::string& getAbstandDanachVariable() const { return m_abstandDanachVariable; }
+    void setSeitenbereichVariable(const std::string& variable, size_t laenge);
+    // Empty for a page range from an attribute, or none.
+    const std::string& getSeitenbereichVariable() const { return m_seitenbereichVariable; }
+    size_t getSeitenbereichLaenge() const { return m_seitenbereichLaenge; }
 
 protected:
     DruckPosInfo m_posInfo;
@@ -39,4 +45,6 @@ protected:
     DruckPositionRel m_abstandDanach;
     std::string m_abstandDavorVariable;
     std::string m_abstandDanachVariable;
+    std::string m_seitenbereichVariable;
+    size_t m_seitenbereichLaenge = 0;
 };

@@ -156,11 +156,19 @@ TEST(LayoutCheck, LayoutsThatUsedToLoseOrOverprintTextPrintEveryWordInItsPlace) 
         {"movedtoashorterpage",
          [](std::string& s) {
              ersetze(s, RAND, RAND + reservierung(20, 40, 175, 80));
-             ersetze(s, "<ueberschrift vorlageRef=\"abschnitt\" varname=\"abschnitt.titel\">Erl\344uterungen zu den "
-                        "Werbungskosten</ueberschrift>",
+             ersetze(s, "<ueberschrift vorlageRef=\"abschnitt\" varname=\"abschnitt.titel\">Erg\344nzende Angaben zur "
+                        "Steuererkl\344rung</ueberschrift>",
                      "");
          },
-         "0700102", 600, {{20, 40, 195, 120, 2}}, ""},
+         "0700101", 600, {{20, 40, 195, 120, 2}}, "", nullptr,
+         [](const layoutdruck::Druck& druck) {
+             // It fits an empty first page, not the rest of page 1 nor page 2 below the reservation.
+             const vemo::test::PdfWort* erstes = vemo::test::findeWort(druck.worte, "Wort00000");
+             const vemo::test::PdfWort* letztes = vemo::test::findeWort(druck.worte, "ENDE");
+             ASSERT_TRUE(erstes != nullptr && letztes != nullptr);
+             EXPECT_EQ(erstes->seite, 2);
+             EXPECT_EQ(letztes->seite, 3);
+         }},
         {"pullbeforeoverthetextabove", zeilenAbstand("platzDavor=\"-5\""), "0100104", 30, {},
          "Abstand davor von Element >DruckZeile BEGIN (3 Elemente)< (-14.17 pt) zieht ueber den Inhalt davor zurueck"},
         {"hugespacingafter", zeilenAbstand("platzDavor=\"1.5\" platzDanach=\"-2147483648\""), "0100104", 30, {},

@@ -1,6 +1,7 @@
 // The spacing rules at drawing: a pull over the text above is refused, one
 // beside it is drawn; a refused spacing leaves the element's height without
-// it; a box's children and a box narrowed at the page's edge.
+// it; a box refuses its children's pulls alike, whole or continued over
+// pages; a box narrowed at the page's edge.
 #include "druck/DruckDokument.h"
 #include "druck/DruckFile.h"
 #include "druck/DruckFliesstextBox.h"
@@ -133,24 +134,99 @@ TEST(HaruAbstandsRegel, ARefusedSpacingIsLeftOutOfTheHeight) {
     }
 }
 
-TEST(HaruAbstandsRegel, ABoxRefusesAChildsPullOverTheChildBefore) {
-    for (bool ueber : {false, true}) {
-        ScopedLogCapture log(Level::Info);
-        DruckFile file;
-        DruckDokument* dokument = neuesDokument(file);
-        DruckFliesstextBox* box = new DruckFliesstextBox(beiX(0), DruckAttribute::AUSRICHTUNG_LINKS,
-                                                         DruckAttribute::RAHMEN_KEIN, DruckLinie::DURCHGEZOGEN, mm(0),
-                                                         mm(0));
-        box->setBreite(mm(100));
-        box->add(text("Eins"), true);
-        DruckZeile* zeile = new DruckZeile(beiX(0), mm(0));
-        zeile->setAbstandDavor(mm(ueber ? -3 : 2));
-        zeile->add(text("Zwei"), true);
-        box->add(zeile, true);
-        dokument->add(box, true);
-        const std::vector<PdfWort> worte = druckeWorte(file, ueber ? "over" : "below");
-        EXPECT_GE(wort(worte, "Zwei").yMin, wort(worte, "Eins").yMax - 1);
-        EXPECT_EQ(countWithText(log.sink(), UEBER), ueber ? 1u : 0u);
+DruckFliesstextBox* box(double breiteMM) {
+    DruckFliesstextBox* b = new DruckFliesstextBox(beiX(0), DruckAttribute::AUSRICHTUNG_LINKS,
+                                                   DruckAttribute::RAHMEN_KEIN, DruckLinie::DURCHGEZOGEN, mm(0), mm(0));
+    b->setBreite(mm(breiteMM));
+    return b;
+}
+
+DruckZeile* zeileMit(DruckText* kind, double davorMM) {
+    DruckZeile* zeile = new DruckZeile(beiX(0), mm(0));
+    zeile->setAbstandDavor(mm(davorMM));
+    zeile->add(kind, true);
+    return zeile;
+}
+
+// A framed text with an inner margin of 2 mm.
+DruckText* gerahmt(const std::string& inhalt, double xMM, double breiteMM) {
+    DruckText* t = text(inhalt, xMM, breiteMM);
+    t->setRand(mm(2));
+    t->setRahmen(static_cast<DruckAttribute::RahmenArt>(DruckAttribute::RAHMEN_UNTEN | DruckAttribute::RAHMEN_OBEN |
+                                                        DruckAttribute::RAHMEN_LINKS | DruckAttribute::RAHMEN_RECHTS |
+                                                        DruckAttribute::RAHMEN_GEZEICHNET));
+    t->setRahmenDicke(mm(0.3));
+    return t;
+}
+
+TEST(HaruAbstandsRegel, ABoxRefusesAPullOnlyWhereItCoversALineOfTheChildBefore) {
+    // In a box of 175 mm: a first child "Eins", then a row pulled up by its spacing before, or by the first
+    // child's own spacing after, holding "Zwei".
+    struct Fall {
+        const char* name;
+        double zweitesX;  // mm
+        double davor;     // the row's spacing before, mm
+        double danach;    // the first text's own spacing after, mm
+        bool gerahmt;     // both texts framed with an inner margin of 2 mm
+        const char* abgelehnt; // the side refused, null: drawn as given
+        int worte;        // before "Eins": enough for the box to continue over pages
+    };
+    const Fall faelle[] = {
+        {"below", 0, 2, 0, false, nullptr, 0},
+        {"beside", 90, -3.5, 0, false, nullptr, 0},
+        {"over", 0, -3.5, 0, false, "Abstand davor", 0},
+        {"abovethechildbefore", 90, -20, 0, false, "Abstand davor", 0},
+        {"paddingonly", 0, -2, 0, true, nullptr, 0},
+        {"overtheframedline", 0, -4, 0, true, "Abstand davor", 0},
+        {"afterbeside", 90, 0, -3.5, false, nullptr, 0},
+        {"afterover", 0, 0, -3, false, "Abstand danach", 0},
+        {"bothoverafterwithin", 0, -1, -0.3, false, "Abstand davor", 0}, // the 0.3 mm alone stays within 1 pt
+        {"besideacontinuedtext", 90, -3.5, 0, false, nullptr, 1200},
+        {"overacontinuedtext", 0, -3.5, 0, false, "Abstand davor", 1200},
+        {"afteroveracontinuedtext", 0, 0, -3, false, "Abstand danach", 1200},
+    };
+    for (const Fall& fall : faelle) {
+        double ohneZug = 0; // from Eins to Zwei without any pull
+        for (int mitZug = 0; mitZug < 2; ++mitZug) {
+            ScopedLogCapture log(Level::Info);
+            DruckFile file;
+            DruckDokument* dokument = neuesDokument(file);
+            DruckFliesstextBox* b = box(175);
+            std::string vorEins;
+            for (int i = 1; i <= fall.worte; ++i) {
+                vorEins += "Wort" + std::to_string(i) + " ";
+            }
+            DruckText* eins = fall.gerahmt ? gerahmt("Eins", 0, 80) : text(vorEins + "Eins", 0, 80);
+            eins->setEinzeilig(false);
+            DruckText* zwei = fall.gerahmt ? gerahmt("Zwei", fall.zweitesX, 80) : text("Zwei", fall.zweitesX, 80);
+            if (mitZug == 1) {
+                eins->setAbstandDanach(mm(fall.danach));
+            }
+            b->add(eins, true);
+            b->add(zeileMit(zwei, mitZug == 1 ? fall.davor : 0), true);
+            dokument->add(b, true);
+            dokument->add(text("Danach"), true);
+            const std::vector<PdfWort> worte = druckeWorte(file, std::string(fall.name) + std::to_string(mitZug));
+            const double abstand = wort(worte, "Zwei").yMin - wort(worte, "Eins").yMin;
+            if (mitZug == 0) {
+                ohneZug = abstand;
+                continue;
+            }
+            const double zug = fall.abgelehnt == nullptr                           ? fall.davor + fall.danach
+                               : std::string(fall.abgelehnt) == "Abstand davor" ? fall.danach
+                                                                                 : fall.davor;
+            EXPECT_NEAR(abstand, ohneZug + zug * PT_JE_MM, 0.01) << fall.name;
+            EXPECT_EQ(wort(worte, "Zwei").seite, wort(worte, "Eins").seite) << fall.name;
+            EXPECT_EQ(fall.worte > 0 ? 4 : 1, wort(worte, "Eins").seite) << fall.name;
+            EXPECT_EQ(countWithText(log.sink(), UEBER), fall.abgelehnt != nullptr ? 1u : 0u) << fall.name;
+            if (fall.abgelehnt != nullptr) {
+                EXPECT_EQ(countWithText(log.sink(), fall.abgelehnt), 1u) << fall.name;
+            }
+            EXPECT_FALSE(log.sink().contains(Level::Warn, "Fehler bei Berechnung der Elementhoehe")) << fall.name;
+            EXPECT_GE(wort(worte, "Danach").yMin, std::max(wort(worte, "Eins").yMax, wort(worte, "Zwei").yMax) - 1)
+                << fall.name;
+            EXPECT_EQ(countLevel(log.sink(), Level::Error), fall.abgelehnt != nullptr ? 1u : 0u) << fall.name;
+        }
     }
 }
 

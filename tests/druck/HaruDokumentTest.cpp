@@ -50,12 +50,16 @@ protected:
         atome.emplace_back(new AufzeichnendesAtom(umgebung.haru.get(), pos, hoehe, ende));
         return atome.back().get();
     }
-    void zeichne() {
-        std::vector<HaruElement*> liste;
+    std::vector<HaruElement*> liste() const {
+        std::vector<HaruElement*> zeiger;
         for (const auto& a : atome) {
-            liste.push_back(a.get());
+            zeiger.push_back(a.get());
         }
-        EXPECT_TRUE(umgebung.haru->zeichne(liste));
+        return zeiger;
+    }
+    void zeichne() {
+        std::vector<HaruElement*> zeiger = liste();
+        EXPECT_TRUE(umgebung.haru->zeichne(zeiger));
     }
 
     HaruUmgebung umgebung;
@@ -126,6 +130,17 @@ TEST_F(Paginierung, SpacingCountsAgainstTheElementHeight) {
     zeichne();
     erwarteZeichnung(a, 1, 20);
     erwarteZeichnung(b, 1, 170);
+}
+
+TEST_F(Paginierung, ANegativeSpacingAfterPullsTheNextElementUpButMakesNoRoom) {
+    // 390 points with the pull of 30 would fit the 400 left; the 420 of its content do not.
+    atom(fluss(), 300);
+    AufzeichnendesAtom* zieht = atom(fluss(), 420);
+    zieht->element.setAbstandDanach(pt(-30));
+    AufzeichnendesAtom* folgt = atom(fluss(), 10);
+    zeichne();
+    erwarteZeichnung(zieht, 2, 0);
+    erwarteZeichnung(folgt, 2, 390);
 }
 
 TEST_F(Paginierung, NewPageFlag) {
@@ -203,6 +218,55 @@ TEST_F(Paginierung, LastPagesAreResolvedAtTheEnd) {
     EXPECT_EQ(3, alle->seitenAnzahlBeimZeichnen[0]);
 }
 
+TEST_F(Paginierung, ARangeThatRunsBackwardsOnceResolvedIsNamedOneWhosePageIsMissingIsQuiet) {
+    struct Fall {
+        const char* bereich;
+        int flussSeiten;         // pages the flow fills
+        const char* variable;    // the range from the context: its variable, else null
+        std::vector<int> seiten; // where it is drawn
+        bool gemeldet;
+    };
+    const Fall faelle[] = {
+        {"l-1", 3, nullptr, {}, true},
+        {"v-1", 3, "druckbereich", {}, true},
+        {"5-v", 3, nullptr, {}, true},
+        {"5-3", 3, nullptr, {}, true}, // built without the placeable, which refuses it
+        {"l-1", 1, nullptr, {1}, false},
+        {"v", 1, nullptr, {}, false},
+        {"v-1", 1, nullptr, {}, false},
+        {"l-2", 1, nullptr, {1, 2}, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.bereich) + " on " + std::to_string(fall.flussSeiten));
+        ScopedLogCapture capture(Level::Info);
+        HaruUmgebung eigene; // one per row
+        eigene.dokument.setRandUnten(pt(A4_HOEHE - 700));
+        AufzeichnendesAtom gebundenes(eigene.haru.get(), gebunden(fall.bereich), 10);
+        if (fall.variable != nullptr) {
+            gebundenes.element.setSeitenbereichVariable(fall.variable, 3);
+        }
+        std::vector<std::unique_ptr<AufzeichnendesAtom> > flussAtome;
+        std::vector<HaruElement*> zeiger = {&gebundenes};
+        for (int i = 0; i < fall.flussSeiten; ++i) {
+            flussAtome.emplace_back(new AufzeichnendesAtom(eigene.haru.get(), fluss(), 400));
+            zeiger.push_back(flussAtome.back().get());
+        }
+        EXPECT_TRUE(eigene.haru->zeichne(zeiger));
+        std::vector<int> seiten;
+        for (const Zeichnung& z : gebundenes.zeichnungen) {
+            seiten.push_back(z.seite);
+        }
+        EXPECT_EQ(fall.seiten, seiten);
+        const std::string woher = fall.variable != nullptr ? "aus >druckbereich< [3 Zeichen]" : ">druckbereich<";
+        const std::string zeile = "Seitenbereich " + woher +
+                                  " von Element >Typ: RECHTECK (ID: 2)< beginnt im Dokument mit " +
+                                  std::to_string(fall.flussSeiten) +
+                                  " Seiten nach seiner letzten Seite - Ausgabe wird ignoriert";
+        EXPECT_EQ(fall.gemeldet ? 1u : 0u, capture.sink().count(Level::Error, zeile));
+        EXPECT_EQ(fall.gemeldet ? 1u : 0u, capture.sink().count(Level::Error, "Seitenbereich"));
+    }
+}
+
 TEST_F(Paginierung, RunningPageBoundElementsFollowNewPages) {
     atom(fluss(), 10); // page 1 open
     AufzeichnendesAtom* abZwei = atom(gebunden("2-"), 10);
@@ -249,6 +313,67 @@ TEST_F(Paginierung, FlowStartsBelowAReservedHeader) {
     AufzeichnendesAtom* a = atom(fluss(), 100);
     zeichne();
     erwarteZeichnung(a, 1, 80);
+}
+
+TEST_F(Paginierung, APageAClosedRangeReservesWholeIsLeftToItsPageBoundElements) {
+    // A reservation over the whole flow area on the pages of its range; the flow goes on on the next page
+    // with a flow area.
+    struct Fall {
+        const char* bereich;
+        int ersteSeite;    // where the first flow element is drawn
+        int nichtVor;      // of the second
+        int zweiteSeite;   // where that one is drawn
+        size_t reserviert; // pages the reservation is drawn on
+    };
+    const Fall faelle[] = {
+        {"2", 1, 0, 3, 1},   // moved by its height
+        {"1", 2, 0, 3, 1},   // a cover page: the flow starts on page 2
+        {"2-3", 1, 2, 4, 2}, // not before page 2
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.bereich);
+        HaruUmgebung eigene; // one per row
+        eigene.dokument.setRandUnten(pt(A4_HOEHE - 700));
+        AufzeichnendesAtom ganz(eigene.haru.get(), gebunden(fall.bereich, DruckPosInfo::SEITE_RESERVIERT), 700);
+        ganz.setBreite(595.276f);
+        AufzeichnendesAtom a(eigene.haru.get(), fluss(), 400);
+        AufzeichnendesAtom b(eigene.haru.get(), fluss(fall.nichtVor), 400);
+        std::vector<HaruElement*> zeiger = {&ganz, &a, &b};
+        EXPECT_TRUE(eigene.haru->zeichne(zeiger));
+        EXPECT_EQ(fall.reserviert, ganz.zeichnungen.size());
+        erwarteZeichnung(&a, fall.ersteSeite, 0);
+        erwarteZeichnung(&b, fall.zweiteSeite, 0);
+    }
+}
+
+TEST_F(Paginierung, AWholePageReservationPastEveryClosedRangeStopsTheDrawing) {
+    ScopedLogCapture capture(Level::Fatal);
+    atom(gebunden("2", DruckPosInfo::SEITE_RESERVIERT), 700)->setBreite(595.276f);
+    atom(gebunden("3-", DruckPosInfo::SEITE_RESERVIERT), 700)->setBreite(595.276f);
+    atom(fluss(), 400);
+    atom(fluss(), 400);
+    std::vector<HaruElement*> zeiger = liste();
+    try {
+        umgebung.haru->zeichne(zeiger);
+        ADD_FAILURE() << "no exception";
+    } catch (const OutputChannelException& e) {
+        EXPECT_EQ(OutputChannelException::AUSGABE_UNVOLLSTAENDIG, e.getErrorCode());
+    }
+    EXPECT_TRUE(capture.sink().contains(
+        Level::Fatal, "Seite 3 hat keinen Flussbereich - seitengebundene Elemente reservieren ihn ganz - Abbruch"));
+}
+
+TEST_F(Paginierung, FirstPagePrintingEndsWhereACoverPageSendsTheFlowOn) {
+    PrintAPI::isErsteSeiteDruck = true;
+    AufzeichnendesAtom* deckblatt = atom(gebunden("1", DruckPosInfo::SEITE_RESERVIERT), 700);
+    deckblatt->setBreite(595.276f);
+    AufzeichnendesAtom* letzte = atom(gebunden("l"), 20);
+    AufzeichnendesAtom* a = atom(fluss(), 100);
+    zeichne();
+    EXPECT_EQ(1, umgebung.haru->getAnzahlSeiten());
+    EXPECT_EQ(1u, deckblatt->zeichnungen.size());
+    EXPECT_TRUE(a->zeichnungen.empty());
+    EXPECT_TRUE(letzte->zeichnungen.empty());
 }
 
 TEST_F(Paginierung, RefusedApplications) {

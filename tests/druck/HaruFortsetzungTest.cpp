@@ -951,24 +951,45 @@ float schmaleZeile() {
 }
 
 TEST_F(LangerText, ANegativeSpacingAfterDoesNotMakeRoomForTheLastPiece) {
-    // One word a line; the rest after page 1 is two lines taller than page 2, less than the pull.
+    // One word a line; the rest after page 1 is two lines taller than page 2, less than the pull. A row, and
+    // a box and a column, which continue through their stack.
     const float zeile = schmaleZeile();
     const int jeSeite = static_cast<int>((FLUSS_UNTEN - FLUSS_OBEN + 1e-3) / zeile);
     ASSERT_LT(2 * zeile, 30 * PT_JE_MM);
     const int anzahl = 2 * jeSeite + 2;
-    DruckFile datei;
-    DruckDokument* d = eigenesDokument(datei);
-    DruckZeile* reihe = new DruckZeile(fluss(), mm(0));
-    reihe->setAbstandDanach(mm(-30));
-    reihe->add(schmalerText(anzahl), true);
-    d->add(reihe, true);
-    ScopedLogCapture capture(Level::Error);
-    const std::string pfad = druckeDatei(datei, "negativ");
-    const std::vector<PdfWort> alle = pdfWorte(pfad);
-    erwarteWorteImFluss(alle, anzahl, "negativ");
-    EXPECT_EQ(3, pdfSeiten(pfad));
-    EXPECT_EQ(3, seiteVon(alle, "Wort" + std::to_string(anzahl)));
-    EXPECT_FALSE(capture.sink().contains(Level::Error, ZU_HOCH));
+    for (const char* art : {"row", "box", "column"}) {
+        DruckFile datei;
+        DruckDokument* d = eigenesDokument(datei);
+        const std::string name = std::string("negativ") + art;
+        DruckElement* element;
+        DruckContainer* behaelter;
+        if (name == "negativrow") {
+            DruckZeile* reihe = new DruckZeile(fluss(), mm(0));
+            element = reihe;
+            behaelter = reihe;
+        } else if (name == "negativbox") {
+            DruckFliesstextBox* box = new DruckFliesstextBox(fluss(), DruckAttribute::AUSRICHTUNG_LINKS,
+                                                             DruckAttribute::RAHMEN_KEIN, DruckLinie::DURCHGEZOGEN,
+                                                             mm(0), mm(0));
+            box->setBreite(mm(16));
+            element = box;
+            behaelter = box;
+        } else {
+            DruckSpalte* spalte = new DruckSpalte(fluss(), mm(0));
+            element = spalte;
+            behaelter = spalte;
+        }
+        element->setAbstandDanach(mm(-30));
+        behaelter->add(schmalerText(anzahl), true);
+        d->add(element, true);
+        ScopedLogCapture capture(Level::Error);
+        const std::string pfad = druckeDatei(datei, name);
+        const std::vector<PdfWort> alle = pdfWorte(pfad);
+        erwarteWorteImFluss(alle, anzahl, name);
+        EXPECT_EQ(3, pdfSeiten(pfad)) << art;
+        EXPECT_EQ(3, seiteVon(alle, "Wort" + std::to_string(anzahl))) << art;
+        EXPECT_FALSE(capture.sink().contains(Level::Error, ZU_HOCH)) << art;
+    }
 }
 
 TEST_F(LangerText, ASpacingAfterThatDoesNotFitBelowTheLastLinesTakesTheLastLineAlong) {

@@ -3,15 +3,16 @@
 #include "druck/DruckElement.h"
 #include "druck/haru/HaruElementArt.h"
 #include "druck/haru/HaruSeitenInfo.h"
+#include "druck/haru/HaruTextBaender.h"
 #include "druck/haru/HaruZeilenPruefung.h"
 #include "druck/haru/atome/HaruElement.h"
 #include "druck/haru/atome/HaruFortsetzbar.h"
-#include "druck/haru/atome/HaruZeile.h"
+#include "druck/haru/atome/HaruZeichenHilfe.h"
 #include "output/pdf/OutputChannelPDFUtils.h"
 #include "util/PrintLog.h"
 
+#include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,28 +82,6 @@ float HaruAbstandsRegel::neuGemessen(HaruElement& atom, const Lage& lage, float 
     return atom.isDavorDanachBeruecksichtigt() ? h : h + (davor + danach);
 }
 
-namespace {
-
-// Where the atom's texts may stand side by side: a row by its children at their x, any other atom over its
-// set width, else over its measured one.
-void spannen(HaruElement& atom, HaruSeitenInfo* seite, float links, float breite,
-             std::vector<std::pair<float, float> >& spannen_) {
-    const DruckPosition& gesetzt = atom.getDruckElement()->getPosInfo().breite;
-    const float eigene = gesetzt.getWert() != 0.0 ? gesetzt.getFloat(breite, DruckPosition::PT) : 0.0f;
-    if (HaruZeile* zeile = dynamic_cast<HaruZeile*>(&atom)) {
-        const float rw = eigene > 0 ? eigene : breite;
-        for (const std::unique_ptr<HaruElement>& kind : zeile->getKinder()) {
-            const float cx = kind->getDruckElement()->getPosInfo().x.getFloat(rw, DruckPosition::PT);
-            spannen(*kind, seite, links + cx, rw, spannen_);
-        }
-        return;
-    }
-    const float w = eigene > 0 ? eigene : atom.getBreite(seite, breite, DruckPosition::PT);
-    spannen_.emplace_back(links, links + w);
-}
-
-} // namespace
-
 bool HaruAbstandsRegel::deckt(HaruElement& atom, const Lage& lage, float d, float h, float n) const {
     if (lage.seite == nullptr || lage.voriges == nullptr) {
         return false;
@@ -110,7 +89,7 @@ bool HaruAbstandsRegel::deckt(HaruElement& atom, const Lage& lage, float d, floa
     const float oben = lage.seite->fluss.oben + lage.y + d;
     const float unten = lage.seite->fluss.oben + lage.y + h - n;
     std::vector<std::pair<float, float> > bereiche;
-    spannen(atom, lage.seite, lage.links, lage.breite, bereiche);
+    HaruTextBaender_spannen(atom, lage.seite, lage.links, lage.breite, bereiche);
     for (const std::pair<float, float>& bereich : bereiche) {
         if (m_pruefung.ueberdeckt(*lage.seite, lage.voriges, HaruSeitenBox(bereich.first, oben, bereich.second, unten))) {
             return true;
@@ -165,8 +144,54 @@ float HaruAbstandsRegel::ohneRueckzug(HaruElement& atom, Lage& lage, float h, fl
     return h;
 }
 
-bool HaruAbstandsRegel::kindAbstand(HaruElement& kind, HaruElement* vorher, double referenz, float& ober,
-                                    float& davor, float& danach) {
+namespace {
+
+// The atom's height without the spacing it holds itself.
+float inhaltsHoehe(HaruElement& atom, const HaruAbstandsRegel::Stapel& stapel) {
+    const float h = atom.getHoehe(stapel.seite, stapel.hoehe, stapel.breite, DruckPosition::PT);
+    return atom.isDavorDanachBeruecksichtigt() ? h - atom.eigenerAbstand(true) - atom.eigenerAbstand(false) : h;
+}
+
+bool decken(const HaruSeitenBox& a, const HaruSeitenBox& b) {
+    return std::min(a.rechts, b.rechts) - std::max(a.links, b.links) > HaruZeilenPruefung::UEBERDECKUNG &&
+           std::min(a.unten, b.unten) - std::max(a.oben, b.oben) > HaruZeilenPruefung::UEBERDECKUNG;
+}
+
+} // namespace
+
+bool HaruAbstandsRegel::kindZiehtUeber(HaruElement& kind, HaruElement& vorher, const Stapel& stapel,
+                                       float zug) const {
+    // Relative to the bottom of vorher's content.
+    const float hv = inhaltsHoehe(vorher, stapel);
+    const DruckPosition& y = kind.getDruckElement()->getPosInfo().y;
+    const float oben = zug + (y.isProzent() ? 0.0f : y.getFloat(stapel.hoehe, DruckPosition::PT));
+    if (oben < -hv - TOLERANZ) {
+        return true;
+    }
+    const float vorherOben = -hv - (vorher.isDavorDanachBeruecksichtigt() ? vorher.eigenerAbstand(true) : 0.0f);
+    std::vector<HaruSeitenBox> zeilen;
+    HaruTextBaender_sammle(vorher, stapel.seite, HaruZeichenHilfe_links(*vorher.getDruckElement(), 0, stapel.breite),
+                           vorherOben, stapel.breite, stapel.hoehe, zeilen);
+    if (zeilen.empty()) {
+        return false;
+    }
+    const float unten = oben + inhaltsHoehe(kind, stapel);
+    std::vector<std::pair<float, float> > bereiche;
+    HaruTextBaender_spannen(kind, stapel.seite, HaruZeichenHilfe_links(*kind.getDruckElement(), 0, stapel.breite),
+                            stapel.breite, bereiche);
+    for (const std::pair<float, float>& bereich : bereiche) {
+        const HaruSeitenBox box(bereich.first, oben, bereich.second, unten);
+        for (const HaruSeitenBox& zeile : zeilen) {
+            if (decken(box, zeile)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool HaruAbstandsRegel::kindAbstand(HaruElement& kind, HaruElement* vorher, const Stapel& stapel, double referenz,
+                                    float& ober, float& davor, float& danach) {
     const DruckElement& e = *kind.getDruckElement();
     const bool eigen = kind.isDavorDanachBeruecksichtigt();
     davor = 0;
@@ -176,9 +201,8 @@ bool HaruAbstandsRegel::kindAbstand(HaruElement& kind, HaruElement* vorher, doub
         danach = punkte(e, false, e.getAbstandDanach().get(referenz, DruckPosition::PT));
     }
     float d = eigen ? kind.eigenerAbstand(true) : davor;
-    const bool ueber = vorher == nullptr ? d < -TOLERANZ : ober + d < -HaruZeilenPruefung::UEBERDECKUNG;
     bool vorherNeu = false;
-    if (ueber && d < 0) {
+    if (d < 0 && (vorher == nullptr ? d < -TOLERANZ : kindZiehtUeber(kind, *vorher, stapel, ober + d))) {
         melde(e, true, d, UEBER_DEN_INHALT);
         if (eigen) {
             kind.verwirfEigenenAbstand(true);
@@ -187,12 +211,15 @@ bool HaruAbstandsRegel::kindAbstand(HaruElement& kind, HaruElement* vorher, doub
         }
         d = 0;
     }
-    if (vorher != nullptr && ober < 0 && ober + d < -HaruZeilenPruefung::UEBERDECKUNG) {
+    if (vorher != nullptr && ober < 0 && kindZiehtUeber(kind, *vorher, stapel, ober + d)) {
         melde(*vorher->getDruckElement(), false, ober, UEBER_DEN_INHALT);
         if (vorher->isDavorDanachBeruecksichtigt()) {
             vorher->verwirfEigenenAbstand(false);
         }
         vorherNeu = true;
+    }
+    if (eigen) {
+        kind.getHoehe(stapel.seite, stapel.hoehe, stapel.breite, DruckPosition::PT); // laid out again when refused
     }
     ober = eigen ? kind.eigenerAbstand(false) : danach;
     return vorherNeu;

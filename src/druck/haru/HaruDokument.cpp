@@ -12,6 +12,7 @@
 #include "util/OutputChannelException.h"
 #include "util/PrintLog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -45,6 +46,25 @@ void HaruDokument::meldeZuHoch(const DruckElement& element, float hoehe, float f
                         "den Seitenrand hinaus gezeichnet",
                         HaruElementArt_name(element).c_str(), static_cast<double>(hoehe),
                         static_cast<double>(flussHoehe));
+}
+
+void HaruDokument::meldeRueckwaerts(const DruckElement& element) {
+    const std::string art = HaruElementArt_name(element);
+    const std::string& variable = element.getSeitenbereichVariable();
+    const int seiten = static_cast<int>(getAnzahlSeiten());
+    if (!variable.empty()) {
+        // The range's text may come from a case value: named by its variable and length.
+        VEMOPRINT_LOG_ERROR(512,
+                            "Seitenbereich aus >%.128s< [%lu Zeichen] von Element >%.160s< beginnt im Dokument mit "
+                            "%d Seiten nach seiner letzten Seite - Ausgabe wird ignoriert",
+                            variable.c_str(), static_cast<unsigned long>(element.getSeitenbereichLaenge()), art.c_str(),
+                            seiten);
+        return;
+    }
+    VEMOPRINT_LOG_ERROR(512,
+                        "Seitenbereich >druckbereich< von Element >%.160s< beginnt im Dokument mit %d Seiten nach "
+                        "seiner letzten Seite - Ausgabe wird ignoriert",
+                        art.c_str(), seiten);
 }
 
 HaruDokument::HaruDokument(HaruFile& fonts, DruckDokument& dokument, bool mehrereDokumente, HaruSeitenBudget* budget)
@@ -138,14 +158,19 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
     float vorigesOben = 0; // where the last flow element on the page began
     const DruckElement* voriges = nullptr; // that element
     float vorigesDanach = 0;               // and its spacing after, in y
-    // The flow goes on at the top of page nummer.
+    // The flow goes on at the top of page nummer, or of the next page with a flow area; false when
+    // first-page printing ends there.
     auto obenAuf = [&](int32_t nummer) {
         p = getFlussSeite(nummer);
-        c = nummer;
+        if (p == nullptr) {
+            return false;
+        }
+        c = p->seitenNummer;
         y = 0;
         vorigesOben = 0;
         voriges = nullptr;
         vorigesDanach = 0;
+        return true;
     };
     std::vector<HaruElement*> aufgeschoben;
     bool seitengebunden = false;
@@ -156,13 +181,17 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
         const int32_t f = pos.seiten.ersteSeite;
         const int32_t l = pos.seiten.letzteSeite;
         if (f > 0) {
-            if (!atom->isEndElement() && (l > 0 || l == -1)) {
+            // A closed range that runs backwards is named with the others once the pages are counted.
+            if (!atom->isEndElement() && ((l > 0 && f <= l) || l == -1)) {
                 const int32_t letzte = l == -1 ? getAnzahlSeiten() : l;
                 if (f > MAX_SEITEN || letzte > MAX_SEITEN) {
                     meldeZuVieleSeiten(f > MAX_SEITEN ? f : letzte);
                     continue;
                 }
                 seitengebunden = true;
+                if (l > 0) {
+                    m_geschlossenBis = std::max(m_geschlossenBis, l);
+                }
                 for (int32_t q = f; q <= letzte; ++q) {
                     anwenden(atom, static_cast<uint32_t>(q));
                 }
@@ -185,8 +214,8 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
             meldeZuVieleSeiten(zwang.nichtVorSeite);
             continue;
         }
-        if (p == nullptr) {
-            obenAuf(c);
+        if (p == nullptr && !obenAuf(c)) {
+            return true;
         }
         int32_t t = c;
         if (c < zwang.nichtVorSeite) {
@@ -244,7 +273,10 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
             if (PrintAPI::isErsteSeiteDruck) {
                 return true;
             }
-            obenAuf(t);
+            if (!obenAuf(t)) {
+                return true;
+            }
+            t = c;
             w = p->fluss.breite();
             hoehe = p->fluss.hoehe();
             // Laid out again for the page it lands on, where that page's flow area changes it.
@@ -298,9 +330,13 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
         const int64_t erste = seiten.ersteSeite < 0 ? seiten.ersteSeite + n : seiten.ersteSeite;
         const int64_t letzte = seiten.letzteSeite < 0 ? seiten.letzteSeite + n : seiten.letzteSeite;
         if (erste <= 0 || letzte <= 0) {
+            continue; // a page this document does not have
+        }
+        if (erste > letzte) {
+            meldeRueckwaerts(*atom->getDruckElement());
             continue;
         }
-        if (letzte > MAX_SEITEN && erste <= letzte) {
+        if (letzte > MAX_SEITEN) {
             meldeZuVieleSeiten(letzte);
             continue;
         }
@@ -312,20 +348,29 @@ bool HaruDokument::zeichne(std::vector<HaruElement*>& atome) {
 }
 
 HaruSeitenInfo* HaruDokument::getFlussSeite(int32_t nummer) {
-    if (nummer > MAX_SEITEN) {
-        // The flow runs past the last page a file may have.
-        m_budget.erschoepft();
+    for (;; ++nummer) {
+        if (nummer > MAX_SEITEN) {
+            // The flow runs past the last page a file may have.
+            m_budget.erschoepft();
+        }
+        HaruSeitenInfo* seite = getSeite(static_cast<uint32_t>(nummer));
+        if (seite == nullptr || (seite->fluss.hoehe() > STUECK_TOLERANZ && seite->fluss.breite() > STUECK_TOLERANZ)) {
+            return seite;
+        }
+        if (nummer > m_geschlossenBis) {
+            // Past every closed range each following page is reserved alike: the flow could never be drawn.
+            const std::string grund = vemo::util::getFormattedString(
+                160, "Seite %d hat keinen Flussbereich - seitengebundene Elemente reservieren ihn ganz - Abbruch",
+                static_cast<int>(nummer));
+            VEMOPRINT_LOGTEXT_FATAL(grund);
+            throw OutputChannelException(grund, __FILE__, __LINE__, OutputChannelException::AUSGABE_UNVOLLSTAENDIG);
+        }
+        if (PrintAPI::isErsteSeiteDruck) {
+            return nullptr; // the flow would change pages
+        }
+        VEMOPRINT_LOG_DEBUG(96, "Seite %d hat keinen Flussbereich - der Fluss geht auf Seite %d weiter",
+                            static_cast<int>(nummer), static_cast<int>(nummer) + 1);
     }
-    HaruSeitenInfo* seite = getSeite(static_cast<uint32_t>(nummer));
-    if (seite != nullptr && !(seite->fluss.hoehe() > STUECK_TOLERANZ && seite->fluss.breite() > STUECK_TOLERANZ)) {
-        // Every following page would be reserved alike: the flow could never be drawn.
-        const std::string grund = vemo::util::getFormattedString(
-            160, "Seite %d hat keinen Flussbereich - seitengebundene Elemente reservieren ihn ganz - Abbruch",
-            static_cast<int>(nummer));
-        VEMOPRINT_LOGTEXT_FATAL(grund);
-        throw OutputChannelException(grund, __FILE__, __LINE__, OutputChannelException::AUSGABE_UNVOLLSTAENDIG);
-    }
-    return seite;
 }
 
 bool HaruDokument::beginneStuecke(HaruElement& atom, HaruSeitenInfo* p, float w, float hoehe, float davor,
@@ -382,10 +427,13 @@ bool HaruDokument::zeichneFortgesetzt(const std::vector<HaruElement*>& atome, si
                 return false;
             }
             p = getFlussSeite(t);
+            if (p == nullptr) {
+                return false;
+            }
             w = p->fluss.breite();
             hoehe = p->fluss.hoehe();
             y = 0;
-            c = t;
+            c = p->seitenNummer;
             stuecke.stueckeNeuLegen(p, HaruZeichenHilfe_links(*e, p->fluss.links, w), w, hoehe);
         }
         const float rest = hoehe - y;

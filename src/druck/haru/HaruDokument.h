@@ -11,15 +11,21 @@
 // object. A document that ends without a page but holds page-bound elements
 // gets its page 1. An element that needs a page beyond MAX_SEITEN is left out
 // with an error line; a page beyond the file's budget ends drawing with the
-// budget's exception; so does a flow page whose flow area page-bound
-// elements reserve whole (FATAL). An element moved to another page is
-// measured for that page's flow area. A text, flow-text box, row or column
-// taller than the flow area continues over the following pages
-// (HaruFortsetzbar), each piece laid out for its page; any other element that
-// tall is drawn as it is, with an error line. Spacings follow
-// HaruAbstandsRegel. Every text line drawn goes to the line check
-// (HaruZeilenPruefung), which reports at the end of ausgabe. Library errors
-// pass through as HaruException.
+// budget's exception. A flow page whose flow area page-bound elements of a
+// closed range reserve whole is passed over; the flow goes on on the next
+// page with a flow area (first-page printing ends there). Past every closed
+// range such a page ends drawing (FATAL), every later page being reserved
+// alike. A page-bound element whose page range, resolved against the page
+// count, starts after its last page is left out with an error line (its
+// kind, and the variable and length of a range from the context); a range
+// whose page the document does not have (the second-to-last of one page)
+// is left out without one. An element moved to another page is measured for
+// that page's flow area. A text, flow-text box, row or column taller than
+// the flow area continues over the following pages (HaruFortsetzbar), each
+// piece laid out for its page; any other element that tall is drawn as it
+// is, with an error line. Spacings follow HaruAbstandsRegel. Every text line
+// drawn goes to the line check (HaruZeilenPruefung), which reports at the
+// end of ausgabe. Library errors pass through as HaruException.
 #pragma once
 
 #include "druck/DruckText.h"
@@ -77,8 +83,11 @@ public:
 
 private:
     void reserviere(HaruSeitenInfo& seite, float bx, float by, float bw, float bh);
-    // The page the flow moves on to; past MAX_SEITEN the budget ends the drawing.
+    // Page nummer, or the first after it with a flow area, for the flow to move on to; past MAX_SEITEN
+    // the budget ends the drawing. Null in first-page printing when page nummer has no flow area.
     HaruSeitenInfo* getFlussSeite(int32_t nummer);
+    // The error line of a page-bound element left out for a page range that runs backwards once resolved.
+    void meldeRueckwaerts(const DruckElement& element);
     // One error line per element taller than the flow area it is drawn in.
     void meldeZuHoch(const DruckElement& element, float hoehe, float flussHoehe);
     // Lays an atom out for pieces at its place on p; false for an atom that cannot continue.
@@ -102,6 +111,7 @@ private:
     std::vector<HaruElement*> m_laufendeSeitenElemente;
     HaruGliederung m_gliederung;
     std::set<const DruckElement*> m_zuHochGemeldet;
+    int32_t m_geschlossenBis = 0; // the last page a closed page range drawn before the flow reaches
     HaruZeilenPruefung m_zeilenPruefung;
     HaruAbstandsRegel m_abstand;
 };

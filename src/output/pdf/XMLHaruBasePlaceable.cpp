@@ -164,6 +164,13 @@ bool XMLHaruBasePlaceable::getPageCoordinates(OutputNode* node, DruckPosInfo& ou
     return true;
 }
 
+void XMLHaruBasePlaceable::gibSeitenbereichHerkunft(OutputNode* node, DruckElement& element) const {
+    std::string text;
+    if (m_istStatischeAusgabe && !m_druckbereichSet && getContextString(node, VAR_DRUCKBEREICH, text)) {
+        element.setSeitenbereichVariable(VAR_DRUCKBEREICH, text.size());
+    }
+}
+
 bool XMLHaruBasePlaceable::getAbstandText(OutputNode* node, const std::string& variable, bool attributeSet,
                                           const std::string& attribute, std::string& out, bool& ausKontext) {
     ausKontext = getContextString(node, variable, out);

@@ -16,7 +16,9 @@
 // variable and the value's length), as does a page range whose first page
 // lies after its last where both count from the same end ("5-3", "l-v"; an
 // error line naming the attribute and value, or the variable and the value's
-// length). A spacing without digit, with digits
+// length); gibSeitenbereichHerkunft hands a built page-bound element the
+// context variable its page range came from and the value's length (nothing
+// for a range from the attribute). A spacing without digit, with digits
 // beyond the double range, with an exponent or too large to be drawn on a
 // page is logged and set to 0; a spacing from a context variable is named
 // by the variable and its length, and the element records the variable.
@@ -54,6 +56,7 @@ public:
 protected:
     bool ermittlePosition(const char* was, OutputChannelPDF* channel, DruckContainer* container, OutputNode* node,
                           DruckPosInfo& out);
+    void gibSeitenbereichHerkunft(OutputNode* node, DruckElement& element) const;
 
     std::string m_druckbereich;
     bool m_druckbereichSet;

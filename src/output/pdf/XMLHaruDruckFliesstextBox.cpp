@@ -48,6 +48,7 @@ void XMLHaruDruckFliesstextBox::render(OutputChannelPDF* channel, DruckContainer
     } else {
         VEMOPRINT_LOGTEXT_ERROR(std::string("Fliesstextbox muss Breite gesetzt haben!"));
     }
+    gibSeitenbereichHerkunft(node, *box);
     renderChildren(channel, box.get(), node,
                    "Got an unknown child element within <XMLHaruDruckFliesstextBox>. Ignored...");
     container->add(box.release(), true);

@@ -24,9 +24,10 @@ void XMLHaruDruckRechteck::render(OutputChannelPDF* channel, DruckContainer* con
     if (!ermittlePosition("XMLHaruDruckRechteck", channel, container, node, posInfo)) {
         return;
     }
-    container->add(new DruckRechteck(posInfo, DruckPosition(m_breite, DruckPosition::MM),
-                                     DruckPosition(m_hoehe, DruckPosition::MM)),
-                   true);
+    DruckRechteck* rechteck = new DruckRechteck(posInfo, DruckPosition(m_breite, DruckPosition::MM),
+                                                DruckPosition(m_hoehe, DruckPosition::MM));
+    gibSeitenbereichHerkunft(node, *rechteck);
+    container->add(rechteck, true);
     VEMOPRINT_TRACE_LEAVE("XMLHaruDruckRechteck::render");
 }
 

@@ -76,6 +76,7 @@ void XMLHaruDruckSpalte::render(OutputChannelPDF* channel, DruckContainer*, Outp
     const uint32_t breite =
         m_breiteSet ? std::min(static_cast<uint32_t>(m_breite), definition->getBreite()) : definition->getBreite();
     DruckSpalte* spalte = new DruckSpalte(posInfo, DruckPosition(0.0, DruckPosition::MM));
+    gibSeitenbereichHerkunft(node, *spalte);
     if (!zeilenKinder->add(spalte, true)) {
         return;
     }

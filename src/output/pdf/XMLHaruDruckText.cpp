@@ -115,6 +115,7 @@ void XMLHaruDruckText::renderText(OutputChannelPDF* channel, DruckContainer* con
         text->setFarbe(farbe);
     }
     m_rahmen.anwenden(*text, *this, breiteMm);
+    gibSeitenbereichHerkunft(node, *text);
     container->add(text.release(), true);
     VEMOPRINT_TRACE_LEAVE("XMLHaruDruckText::render");
 }

@@ -87,6 +87,7 @@ void XMLHaruDruckTextFrei::render(OutputChannelPDF* channel, DruckContainer* con
     if (m_farbeSet && XMLHaruAttributWorte_leseFarbe(m_farbe, farbe)) {
         text->setFarbe(farbe);
     }
+    gibSeitenbereichHerkunft(node, *text);
     container->add(text.release(), true);
     VEMOPRINT_TRACE_LEAVE("XMLHaruDruckTextFrei::render");
 }

@@ -45,7 +45,9 @@ void XMLHaruDruckTrennlinie::render(OutputChannelPDF* channel, DruckContainer* c
         VEMOPRINT_LOG_ERROR(m_stil.size() + 64, "Unknown line type given: %s. Ignoring it...", m_stil.c_str());
         art = DruckLinie::DURCHGEZOGEN;
     }
-    container->add(new DruckTrennlinie(posInfo, dicke, art), true);
+    DruckTrennlinie* linie = new DruckTrennlinie(posInfo, dicke, art);
+    gibSeitenbereichHerkunft(node, *linie);
+    container->add(linie, true);
     VEMOPRINT_TRACE_LEAVE("XMLHaruDruckTrennlinie::render");
 }
 

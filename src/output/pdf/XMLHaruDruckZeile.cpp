@@ -28,6 +28,7 @@ void XMLHaruDruckZeile::render(OutputChannelPDF* channel, DruckContainer* contai
         return;
     }
     DruckZeile* zeile = new DruckZeile(posInfo, DruckPosition(0.0, DruckPosition::MM));
+    gibSeitenbereichHerkunft(node, *zeile);
     container->add(zeile, true);
     getAbstaende(channel, container, node, zeile);
     renderChildren(channel, zeile, node, "Got an unknown Element within <harudruckzeile>. Ignoring it...");

@@ -36,6 +36,7 @@ void XMLHaruTabellenZeile::render(OutputChannelPDF* channel, DruckContainer* con
     info->setZeilenPosInfo(posInfo);
     info->setZeilenKinder(zeile.get());
     getAbstaende(channel, container, node, zeile.get());
+    gibSeitenbereichHerkunft(node, *zeile);
     renderChildren(channel, zeile.get(), node, "Got an unknown Element within <harudruckzeile>. Ignoring it...");
     if (!container->add(zeile.get(), true)) {
         info->setZeilenKinder(nullptr);

@@ -68,7 +68,7 @@ float HaruFliesstextBox::getHoehe(HaruSeitenInfo* seite, float referenzHoehe, fl
             kind->getHoehe(seite, referenzHoehe, breite, einheit);
             float davor;
             float danach;
-            if (regel.kindAbstand(*kind, vorher, 0, ober, davor, danach)) {
+            if (regel.kindAbstand(*kind, vorher, {seite, breite, referenzHoehe}, 0, ober, davor, danach)) {
                 nochmal = true;
                 break;
             }
@@ -119,7 +119,7 @@ HaruBox HaruFliesstextBox::zeichne(HaruSeitenInfo* seite, float x, float y, floa
                 kind->isDavorDanachBeruecksichtigt() ? 0.0f : kind->getHoehe(seite, bh, bw, DruckPosition::PT);
             float davor;
             float danach;
-            regel.kindAbstand(*kind, vorher, kindHoehe, ober, davor, danach);
+            regel.kindAbstand(*kind, vorher, {seite, bw, hoehe}, kindHoehe, ober, davor, danach);
             vorher = kind.get();
             HaruBox kindBox = zeichneKind(*kind, seite, HaruZeichenHilfe_links(*kind->getDruckElement(), x, bw), oben + cy + box.hoehe + davor, bw, hoehe);
             if (danach > 0) {

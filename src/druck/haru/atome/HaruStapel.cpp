@@ -24,7 +24,7 @@ void HaruStapel::messe(size_t i, HaruSeitenInfo* seite, float links, float hoehe
     if (vorher != nullptr) {
         ober = vorher->isDavorDanachBeruecksichtigt() ? vorher->eigenerAbstand(false) : m_teile[i - 1].danach;
     }
-    if (regel.kindAbstand(kind, vorher, teil.hoehe, ober, teil.davor, teil.danach)) {
+    if (regel.kindAbstand(kind, vorher, {seite, m_breite, hoehe}, teil.hoehe, ober, teil.davor, teil.danach)) {
         messe(i - 1, seite, links, hoehe); // its spacing after refused
     }
     if (kind.isDavorDanachBeruecksichtigt()) {
