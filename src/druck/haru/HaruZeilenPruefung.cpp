@@ -267,6 +267,21 @@ void HaruZeilenPruefung::pruefeSeite(const HaruSeitenInfo& info, Seite& seite, i
     }
 }
 
+std::string HaruZeilenPruefung::was(const Befund& befund) {
+    switch (befund.art) {
+    case UEBER_FLUSSBEREICH:
+        return "ragt ueber den Flussbereich";
+    case IN_RESERVIERUNG:
+        return "liegt in einem reservierten Bereich";
+    case UEBER_ZEILE:
+        return "ueberdeckt Element >" + HaruElementArt_name(*befund.anderes) + "< bei " +
+               position(befund.andereLinks, befund.andereOben);
+    case UEBER_SEITENRAND:
+        break;
+    }
+    return "ragt ueber den Seitenrand";
+}
+
 void HaruZeilenPruefung::pruefe(const std::vector<std::unique_ptr<HaruSeitenInfo> >& seiten,
                                 int32_t vorherigeSeiten) {
     for (const std::unique_ptr<HaruSeitenInfo>& info : seiten) {
@@ -277,26 +292,11 @@ void HaruZeilenPruefung::pruefe(const std::vector<std::unique_ptr<HaruSeitenInfo
     }
     for (uint32_t nummer : m_reihenfolge) {
         const Befund& befund = m_befunde[nummer];
-        std::string was;
-        switch (befund.art) {
-        case UEBER_SEITENRAND:
-            was = "ragt ueber den Seitenrand";
-            break;
-        case UEBER_FLUSSBEREICH:
-            was = "ragt ueber den Flussbereich";
-            break;
-        case IN_RESERVIERUNG:
-            was = "liegt in einem reservierten Bereich";
-            break;
-        case UEBER_ZEILE:
-            was = "ueberdeckt Element >" + HaruElementArt_name(*befund.anderes) + "< bei " +
-                  position(befund.andereLinks, befund.andereOben);
-            break;
-        }
+        // The texts are built only when the line is written.
         VEMOPRINT_LOG_ERROR(512, "Textzeile von Element >%.160s< auf Seite %d bei %s %.200s - auf %d Seite(n)",
                             HaruElementArt_name(*befund.element).c_str(),
                             static_cast<int>(static_cast<int64_t>(befund.ersteSeite) + vorherigeSeiten),
-                            position(befund.links, befund.oben).c_str(), was.c_str(),
+                            position(befund.links, befund.oben).c_str(), was(befund).c_str(),
                             static_cast<int>(befund.seiten));
     }
     m_seiten.clear();

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -118,6 +119,8 @@ private:
     void pruefePaar(const Seite& seite, const Zeile& a, const Zeile& b, int32_t nummer);
     void pruefeSeite(const HaruSeitenInfo& info, Seite& seite, int32_t nummer);
     Ecken ecken(const Seite& seite, const Zeile& z) const;
+    // What the line of a finding says the element crosses.
+    static std::string was(const Befund& befund);
     // Whether two rectangles overlap by more than UEBERDECKUNG along each of their sides' directions.
     static bool decken(const Ecken& a, const Ecken& b);
 
