@@ -196,27 +196,21 @@ TEST(HaruZeilenPruefung, AFlowLineStaysWithinItsFlowAreasTopAndBottomAndOutOfRes
     });
 }
 
+// Element 0's page-bound line from (100, 300) to (200, 310), then element 1's.
+std::function<void(Zeilen&)> nachDer(float l, float o, float r, float u) {
+    return [l, o, r, u](Zeilen& z) {
+        z.gebunden(0, 100, 300, 200, 310);
+        z.gebunden(1, l, o, r, u);
+    };
+}
+
 TEST(HaruZeilenPruefung, ALineCoveringAnotherElementsLineByMoreThanAPointIsReportedOnce) {
     pruefeFaelle({
-        {"across, 0.99 pt", [](Zeilen& z) {
-             z.gebunden(0, 100, 300, 200, 310);
-             z.gebunden(1, 199.01f, 300, 300, 310);
-         },
-         {}},
-        {"across, 1.01 pt", [](Zeilen& z) {
-             z.gebunden(0, 100, 300, 200, 310);
-             z.gebunden(1, 198.99f, 300, 300, 310);
-         },
+        {"across, 0.99 pt", nachDer(199.01f, 300, 300, 310), {}},
+        {"across, 1.01 pt", nachDer(198.99f, 300, 300, 310),
          {meldung(TEXT, 1, 198.99f, 300, ueberdeckt(TEXT, 100, 300))}},
-        {"down, 0.99 pt", [](Zeilen& z) {
-             z.gebunden(0, 100, 300, 200, 310);
-             z.gebunden(1, 150, 309.01f, 250, 320);
-         },
-         {}},
-        {"down, 1.01 pt", [](Zeilen& z) {
-             z.gebunden(0, 100, 300, 200, 310);
-             z.gebunden(1, 150, 308.99f, 250, 320);
-         },
+        {"down, 0.99 pt", nachDer(150, 309.01f, 250, 320), {}},
+        {"down, 1.01 pt", nachDer(150, 308.99f, 250, 320),
          {meldung(TEXT, 1, 150, 308.99f, ueberdeckt(TEXT, 100, 300))}},
         {"lines of one element", [](Zeilen& z) {
              z.gebunden(0, 100, 300, 200, 310);
