@@ -85,7 +85,7 @@ private:
         float flussOben; // the flow area a flow line was laid out in
         float flussUnten;
         const DruckElement* oberstes;
-        uint32_t element; // index into m_elemente
+        uint32_t element; // index into m_befunde
         uint32_t folge;   // drawing order
         int32_t gedreht;  // index into Seite::gedreht, -1 upright
         bool fluss;
