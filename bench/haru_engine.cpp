@@ -6,7 +6,8 @@
 // 100-page run of each (measured in a child process). Beside it one framed
 // flow-text box whose wrapped text continues over 100 pages, per page against
 // the 100 pages of rows, and the same box beside a label in a row that
-// continues with it, and a row of 1,000 short texts side by side.
+// continues with it, a row of 1,000 short texts side by side and one of
+// 2,000 texts stacked at one place.
 #include "druck/DruckDokument.h"
 #include "druck/DruckFile.h"
 #include "druck/DruckFliesstextBox.h"
@@ -270,7 +271,23 @@ void BM_TexteNebeneinander(benchmark::State& state) {
     }
 }
 
+// One row of that many texts of one short value, all at x 0: every line covers every other.
+void BM_TexteGestapelt(benchmark::State& state) {
+    const int anzahl = static_cast<int>(state.range(0));
+    DruckFile file;
+    DruckDokument* dokument = dokumentIn(file, "Gestapelt");
+    DruckZeile* zeile = new DruckZeile(DruckPosInfo(false), mm(0));
+    for (int i = 0; i < anzahl; ++i) {
+        zeile->add(new DruckText(bei(0, 0), "Wert", VPE_21), true);
+    }
+    dokument->add(zeile, true);
+    for (auto _ : state) {
+        engineLauf(file);
+    }
+}
+
 BENCHMARK(BM_HaruEngine)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TexteGestapelt)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TexteNebeneinander)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FortgesetzterText)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FortgesetzteZeile)->Arg(100)->Unit(benchmark::kMillisecond);

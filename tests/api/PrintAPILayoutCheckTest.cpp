@@ -1,7 +1,9 @@
 // The drawing layer's check of every text line, through the print API with
-// the example's page description: text off the page, over other text or
-// over the flow area is printed as placed, with result 0 and one error line
-// per element that names its kind, page and position, never a case value.
+// the example's page description: text off the page, over other text, free
+// or turned, outside the flow area or in a reservation is printed as placed,
+// with result 0 and one error line per element that names its kind, the page
+// of the file and its position, never a case value; text clear of other text
+// stays quiet.
 #include "LayoutDruck.h"
 #include "SampleFiles.h"
 #include "support/LogLineSupport.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <string>
@@ -66,47 +69,165 @@ size_t pruefZeilen(const vemo::logger::MemoryLogSink& sink, const std::string& w
     return anzahl;
 }
 
+// The free-text class registered as textfrei and the element placed among the page-bound head texts.
+std::function<void(std::string&)> mitFreiemText(const std::string& element) {
+    return [element](std::string& s) {
+        ersetze(s, "<registrierklasse klassenname=\"XMLHaruDruckText\" elementname=\"drucktext\"/>",
+                "<registrierklasse klassenname=\"XMLHaruDruckText\" elementname=\"drucktext\"/>"
+                "<registrierklasse klassenname=\"XMLHaruDruckTextFrei\" elementname=\"textfrei\"/>");
+        ersetze(s, KOPF_ENDE, element + KOPF_ENDE);
+    };
+}
+
+std::string freierText(const std::string& lage, const std::string& inhalt, int fontgroesse) {
+    return "<textfrei " + lage + " inhalt=\"" + inhalt + "\" fontgroesse=\"" + std::to_string(fontgroesse) + "\"/>";
+}
+
+const char* const AMTSNAME = "finanzamt = 2181;Finanzamt;Hamburg-Nord";
+const char* const AMT = "export.meta.finanzamtname"; // the office's name in the output context
+
+// The case whose tax office's name reaches from the right of the head, 192 mm, to 33 mm.
+std::string fallMitLangemAmtsnamen() {
+    std::string fall = sample::lies(VEMO_SAMPLE_CASE);
+    ersetze(fall, AMTSNAME,
+            std::string(AMTSNAME) + " Steuerbezirk Altona Eimsbuettel Barmbek Winterhude Wandsbek Harburg Bergedorf "
+                                    "Hamburg-Mitte");
+    return fall;
+}
+
+// The page and the top left corner (mm) a check line gives for its element.
+bool ortDerZeile(const std::string& zeile, int& seite, double& x, double& y) {
+    const std::string::size_type auf = zeile.find("< auf Seite ");
+    return auf != std::string::npos &&
+           std::sscanf(zeile.c_str() + auf, "< auf Seite %d bei (%lf mm, %lf mm)", &seite, &x, &y) == 3;
+}
+
 struct Gemeldet {
     const char* name;
     std::function<void(std::string&)> aendere;
     std::string fall; // empty: the sample case
-    // What the first line reports: the element, page and position, and what it crosses.
-    std::string erwartet;
+    // Lines from their start to what they cross: the element, the page of the file, its position and the rest.
+    std::vector<std::string> erwartet;
+    size_t anzahl = 0; // all check lines there are, 0: not counted
 };
+
+const char* const TEXT = "TEXT (ID: 3)";
+const char* const SEITENTEXT = "TEXT (ID: 4)";
+const char* const FREI = "TEXT_FREI (ID: 5)";
+const char* const SEITENRAND = "ragt ueber den Seitenrand";
+const char* const FLUSSBEREICH = "ragt ueber den Flussbereich";
+const char* const RESERVIERT = "liegt in einem reservierten Bereich";
+
+// A check line: the element's kind, the page of the file, its position, what it crosses, on how many pages.
+std::string pruefzeile(const char* art, int seite, const char* ort, const std::string& was, int seiten) {
+    return std::string("Textzeile von Element >Typ: ") + art + "< auf Seite " + std::to_string(seite) + " bei (" +
+           ort + ") " + was + " - auf " + std::to_string(seiten) + " Seite(n)";
+}
+
+std::string ueber(const char* art, const char* ort) {
+    return std::string("ueberdeckt Element >Typ: ") + art + "< bei (" + ort + ")";
+}
+
+std::function<void(std::string&)> vorDemFuss(const std::string& element) {
+    return [element](std::string& s) { ersetze(s, KOPF_ENDE, element + KOPF_ENDE); };
+}
 
 TEST(LayoutCheck, TextThatLeavesItsPlaceIsReportedWithKindPageAndPosition) {
     const std::string lang = casefile::numberedWords(3000);
+    const std::string frei = "xpos=\"112\" ypos=\"59\" breite=\"60\" winkel=";
+    const std::string amt = ueber(TEXT, "23.0 mm, 20.9 mm");
     const std::vector<Gemeldet> faelle = {
-        {"valuepastthepage", [](std::string& s) { ersetze(s, ZEILE_WERT, "<drucktext xpos=\"212\" breite=\"63\" inhalt=\"feld.wert\""); },
-         "", "Textzeile von Element >Typ: TEXT (ID: 3)< auf Seite 1 bei (233.0 mm, 56.8 mm) ragt ueber den Seitenrand - auf 1 Seite(n)"},
+        {"valuepastthepage",
+         [](std::string& s) { ersetze(s, ZEILE_WERT, "<drucktext xpos=\"212\" breite=\"63\" inhalt=\"feld.wert\""); },
+         "", {pruefzeile(TEXT, 1, "233.0 mm, 56.8 mm", SEITENRAND, 1)}},
         {"rowpastthepage",
-         [](std::string& s) { ersetze(s, ZEILE, "<druckzeile xpos=\"300\" platzDavor=\"1.5\">\n        <drucktext xpos=\"0\" breite=\"9\""); },
-         "", "ragt ueber den Seitenrand"},
-        {"labelovervalue",
-         [](std::string& s) { ersetze(s, ZEILE_BEZEICHNUNG, "<drucktext xpos=\"112\" breite=\"98\" inhalt=\"bezeichnung\""); },
-         "", "ueberdeckt Element >Typ: TEXT (ID: 3)< bei ("},
-        {"freetextpastthepage",
          [](std::string& s) {
-             ersetze(s, "<registrierklasse klassenname=\"XMLHaruDruckText\" elementname=\"drucktext\"/>",
-                     "<registrierklasse klassenname=\"XMLHaruDruckText\" elementname=\"drucktext\"/>"
-                     "<registrierklasse klassenname=\"XMLHaruDruckTextFrei\" elementname=\"drucktextfrei\"/>");
-             ersetze(s, KOPF_ENDE,
-                     std::string("<drucktextfrei istStatischeAusgabe=\"true\" xpos=\"190\" ypos=\"100\" "
-                                 "breite=\"100\" winkel=\"0\" inhalt=\"dokument.untertitel\" fontgroesse=\"12\"/>") + KOPF_ENDE);
+             ersetze(s, ZEILE,
+                     "<druckzeile xpos=\"300\" platzDavor=\"1.5\">\n        <drucktext xpos=\"0\" breite=\"9\"");
          },
-         "", "Textzeile von Element >Typ: TEXT_FREI (ID: 5)< auf Seite 1 bei ("},
+         "", {pruefzeile(TEXT, 1, "327.6 mm, 55.6 mm", SEITENRAND, 1)}},
+        {"labelovervalue",
+         [](std::string& s) {
+             ersetze(s, ZEILE_BEZEICHNUNG, "<drucktext xpos=\"112\" breite=\"98\" inhalt=\"bezeichnung\"");
+         },
+         "", {pruefzeile(TEXT, 1, "133.0 mm, 56.8 mm", ueber(TEXT, "132.0 mm, 55.8 mm"), 1)}},
+        {"freetextpastthepage",
+         mitFreiemText("<textfrei istStatischeAusgabe=\"true\" xpos=\"190\" ypos=\"100\" breite=\"100\" winkel=\"0\" "
+                       "inhalt=\"dokument.untertitel\" fontgroesse=\"12\"/>"),
+         "",
+         {pruefzeile(FREI, 1, "190.0 mm, 100.9 mm", SEITENRAND, 4),
+          pruefzeile(TEXT, 4, "22.0 mm, 101.4 mm", ueber(FREI, "190.0 mm, 100.9 mm"), 1)}},
         {"pageboundtextofftheflow",
          [&lang](std::string& s) {
-             ersetze(s, KOPF_ENDE,
-                     std::string("<drucktext istStatischeAusgabe=\"true\" xpos=\"20\" ypos=\"50\" breite=\"170\" "
-                                 "inhalt=\"dokument.untertitel\" fontgroesse=\"9\" textumbruch=\"true\"/>") + KOPF_ENDE);
+             vorDemFuss("<drucktext istStatischeAusgabe=\"true\" xpos=\"20\" ypos=\"50\" breite=\"170\" "
+                        "inhalt=\"dokument.untertitel\" fontgroesse=\"9\" textumbruch=\"true\"/>")(s);
              ersetze(s, "dokument.untertitel=\"Angaben zur Person, Anschrift und Bankverbindung\"",
                      "dokument.untertitel=\"" + lang + "\"");
          },
-         "", "ragt ueber den Seitenrand"},
+         "", {pruefzeile(TEXT, 1, "20.0 mm, 296.6 mm", SEITENRAND, 4)}},
         {"sixtymillimetresleftwithfiftydonations",
          [](std::string& s) { ersetze(s, RAND, RAND + reservierung(20, 40, 60, 220)); }, fallMitSpenden(50),
-         "auf Seite 2 bei ("},
+         {pruefzeile(TEXT, 2, "247.8 mm, 41.7 mm", SEITENRAND, 1)}},
+        // The office's name across the explanation on page 2: the explanation's line is reported.
+        {"freetextovertheexplanation", mitFreiemText(freierText(frei + "\"0\"", AMT, 9)), "",
+         {pruefzeile(TEXT, 2, "22.0 mm, 59.9 mm", ueber(FREI, "112.0 mm, 59.7 mm"), 1)}},
+        {"freetextat45overtheexplanation",
+         mitFreiemText(freierText(frei + "\"45\"", AMT, 9)), "",
+         {pruefzeile(TEXT, 2, "22.0 mm, 56.3 mm", ueber(FREI, "110.4 mm, 34.4 mm"), 1)}},
+        // Its glyphs stand 3 mm off the left edge, on every page.
+        {"freetextat90offtheleftedge",
+         mitFreiemText(freierText("xpos=\"0\" ypos=\"150\" breite=\"60\" winkel=\"90\"", AMT, 12)), "",
+         {pruefzeile(FREI, 1, "-3.0 mm, 105.0 mm", SEITENRAND, 4),
+          pruefzeile(FREI, 8, "-3.0 mm, 105.0 mm", SEITENRAND, 1)},
+         5},
+        {"freetextat270offtherightedge",
+         mitFreiemText(freierText("xpos=\"210\" ypos=\"150\" breite=\"60\" winkel=\"270\"", AMT, 12)),
+         "", {pruefzeile(FREI, 1, "209.1 mm, 153.9 mm", SEITENRAND, 4)}, 5},
+        // Drawn after the flow, over the text of each document's last page.
+        {"boxonthelastpageovertext",
+         vorDemFuss("<drucktext istStatischeAusgabe=\"true\" druckbereich=\"l\" xpos=\"20\" ypos=\"60\" breite=\"175\" "
+                    "rand=\"1\" rahmen=\"0.3\" inhalt=\"formular.titel\" fontgroesse=\"9\"/>"),
+         "",
+         {pruefzeile(TEXT, 4, "22.0 mm, 61.0 mm", ueber(TEXT, "21.0 mm, 61.7 mm"), 1),
+          pruefzeile(TEXT, 5, "27.6 mm, 62.8 mm", ueber(TEXT, "21.0 mm, 61.7 mm"), 1)}},
+        // The first flow element of each document, aligned to the bottom of its place at the flow area's top.
+        {"textabovetheflowarea",
+         vorDemFuss("<drucktext xpos=\"0\" breite=\"175\" inhalt=\"dokument.titel\" fontgroesse=\"9\" "
+                    "ausrichtung=\"LINKSUNTEN\"/>"),
+         "",
+         {pruefzeile(TEXT, 1, "20.0 mm, 37.0 mm", FLUSSBEREICH, 1),
+          pruefzeile(TEXT, 8, "20.0 mm, 37.0 mm", FLUSSBEREICH, 1)},
+         5},
+        // A row 230 mm below its place, taller than the flow area, drawn as it is.
+        {"textbelowtheflowarea",
+         [](std::string& s) {
+             ersetze(s, "varname=\"layout.pdf.zeilenabstand.erstesFeldImBlock\" varstringwert=\"1.5\"",
+                     "varname=\"layout.pdf.zeilenabstand.erstesFeldImBlock\" varstringwert=\"230\"");
+         },
+         "", {pruefzeile(TEXT, 3, "27.6 mm, 270.5 mm", FLUSSBEREICH, 1)}},
+        // A 10 mm box on each document's last page, drawn after the flow: only "Arbeitgeber" on page 4 runs into it.
+        {"textinareservationdrawnaftertheflow",
+         [](std::string& s) {
+             ersetze(s, RAND,
+                     RAND + std::string("<rechteck istStatischeAusgabe=\"true\" druckAbsolut=\"true\" "
+                                        "druckbereich=\"l\" xpos=\"185\" ypos=\"40\" breite=\"10\" "
+                                        "hoehe=\"10\"/>"));
+         },
+         "", {pruefzeile(TEXT, 4, "22.0 mm, 46.3 mm", RESERVIERT, 1)}, 1},
+        // Over the head's title on the first page of each of the five documents, pages 1, 5, 6, 7 and 8 of the PDF.
+        {"longofficenameoverthehead", [](std::string&) {}, fallMitLangemAmtsnamen(),
+         {pruefzeile(TEXT, 1, "33.4 mm, 21.6 mm", amt, 4), pruefzeile(TEXT, 5, "33.4 mm, 21.6 mm", amt, 1),
+          pruefzeile(TEXT, 6, "33.4 mm, 21.6 mm", amt, 1), pruefzeile(TEXT, 7, "33.4 mm, 21.6 mm", amt, 1),
+          pruefzeile(TEXT, 8, "33.4 mm, 21.6 mm", amt, 1)},
+         5},
+        // The flow area reaches below the page number drawn after it: the flow text is reported, at its own place.
+        {"flowtextoverthefooter",
+         [](std::string& s) {
+             ersetze(s, RAND,
+                     "<laufdatenbereich randOben=\"40\" randRechts=\"15\" randUnten=\"15\" randLinks=\"20\"/>");
+         },
+         layoutdruck::fallMitWert("0700102", lang),
+         {pruefzeile(TEXT, 2, "22.0 mm, 276.5 mm", ueber(SEITENTEXT, "99.3 mm, 278.6 mm"), 1)}},
     };
     for (const Gemeldet& fall : faelle) {
         std::string seitenbeschreibung = sample::seitenbeschreibung();
@@ -116,10 +237,72 @@ TEST(LayoutCheck, TextThatLeavesItsPlaceIsReportedWithKindPageAndPosition) {
             fall.name, seitenbeschreibung, fall.fall.empty() ? sample::lies(VEMO_SAMPLE_CASE) : fall.fall, &log);
         EXPECT_EQ(druck.ergebnis, 0) << fall.name;
         EXPECT_TRUE(vemo::test::qpdfCheck(druck.pfad)) << fall.name;
-        EXPECT_GE(pruefZeilen(log.sink(), fall.erwartet), 1u) << fall.name;
-        for (const char* wert : {"Mustermann", "Erika", "Wort00001", "Hamburg"}) {
+        for (const std::string& zeile : fall.erwartet) {
+            EXPECT_EQ(pruefZeilen(log.sink(), zeile), 1u) << fall.name << ": " << zeile;
+            // The element stands where the line says: its first word's top left corner.
+            int seite = 0;
+            double x = 0;
+            double y = 0;
+            ASSERT_TRUE(ortDerZeile(zeile, seite, x, y)) << zeile;
+            if (x > 205 || y > 290) {
+                continue; // off the page: the PDF's text model has no word there
+            }
+            const bool gefunden =
+                std::any_of(druck.worte.begin(), druck.worte.end(), [&](const vemo::test::PdfWort& w) {
+                    return w.seite == seite && std::fabs(w.xMin / layoutdruck::PUNKTE_JE_MM - x) < 0.3 &&
+                           std::fabs(w.yMin / layoutdruck::PUNKTE_JE_MM - y) < 0.3;
+                });
+            EXPECT_TRUE(gefunden) << fall.name << ": no word at the place of " << zeile;
+        }
+        EXPECT_GE(pruefZeilen(log.sink(), ""), std::max<size_t>(fall.erwartet.size(), 1)) << fall.name;
+        if (fall.anzahl > 0) {
+            EXPECT_EQ(pruefZeilen(log.sink(), ""), fall.anzahl) << fall.name;
+        }
+        for (const char* wert : {"Mustermann", "Erika", "Wort0", "Hamburg", "Finanzamt"}) {
             EXPECT_EQ(vemo::test::countWithText(log.sink(), wert), 0u) << fall.name << ": " << wert;
         }
+    }
+}
+
+struct Still {
+    const char* name;
+    std::function<void(std::string&)> aendere;
+    const char* text; // the text the change shows once more on each of the printout's eight pages
+};
+
+// How often the PDF's content streams show the text.
+size_t wieOft(const layoutdruck::Druck& druck, const std::string& text) {
+    const std::string zeige = "(" + text + ") Tj";
+    size_t anzahl = 0;
+    for (std::string::size_type pos = druck.bytes.find(zeige); pos != std::string::npos;
+         pos = druck.bytes.find(zeige, pos + 1)) {
+        ++anzahl;
+    }
+    return anzahl;
+}
+
+TEST(LayoutCheck, TextClearOfOtherTextIsQuiet) {
+    const std::vector<Still> faelle = {
+        {"freetextinanemptyplace",
+         mitFreiemText(freierText("xpos=\"150\" ypos=\"288\" breite=\"40\" winkel=\"0\"", AMT, 9)),
+         "Finanzamt Hamburg-Nord"},
+        // Its bounding box meets the year's line at the top right of the head and the office's name.
+        {"turnedtextwhoseboundingboxmeetsaline",
+         mitFreiemText(freierText("xpos=\"193\" ypos=\"19\" breite=\"20\" winkel=\"45\"", "formular.jahr", 9)), "2023"},
+    };
+    const layoutdruck::Druck muster =
+        layoutdruck::drucke("quietsample", sample::seitenbeschreibung(), sample::lies(VEMO_SAMPLE_CASE));
+    for (const Still& fall : faelle) {
+        std::string seitenbeschreibung = sample::seitenbeschreibung();
+        fall.aendere(seitenbeschreibung);
+        vemo::logger::ScopedLogCapture log(Level::Info);
+        const layoutdruck::Druck druck =
+            layoutdruck::drucke(fall.name, seitenbeschreibung, sample::lies(VEMO_SAMPLE_CASE), &log);
+        EXPECT_EQ(druck.ergebnis, 0) << fall.name;
+        EXPECT_TRUE(vemo::test::qpdfCheck(druck.pfad)) << fall.name;
+        EXPECT_EQ(vemo::test::countLevel(log.sink(), Level::Error), 0u) << fall.name;
+        EXPECT_EQ(vemo::test::countLevel(log.sink(), Level::Warn), 0u) << fall.name;
+        EXPECT_EQ(wieOft(druck, fall.text), wieOft(muster, fall.text) + 8) << fall.name;
     }
 }
 

@@ -8,9 +8,9 @@
 //   (PdfTextPlacement.h), unless the drawing layer's check logged its error
 //   line for it: a check line whose first page is that page or one before
 //   it, and no more pages with text off than the check lines count. The
-//   check numbers the pages of each document, the PDF those of the file, so
-//   a line cannot say more. A page the text model cannot follow is a fault
-//   of its own ("outside the oracle's model").
+//   check numbers the pages of the file as the PDF does; a line names the
+//   first of them. A page the text model cannot follow is a fault of its own
+//   ("outside the oracle's model").
 // - dumpFault: well-formed to Xerces.
 // - printoutFault (both requests answered 0): when a field value of the case
 //   shows in the dump (in a feld.wert variable) and the PDF request logged no

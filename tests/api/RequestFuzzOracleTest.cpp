@@ -71,7 +71,7 @@ TEST(RequestFuzzOracle, RejectsAPdfWithoutValuesUnlessTheRequestWarned) {
 
 Record logged(Level level, const std::string& message) { return Record{level, "vemoprint", "Datei.cpp:1 - " + message}; }
 
-// The drawing layer's line for an element first reported on page seite (of its document), on seiten pages.
+// The drawing layer's line for an element first reported on page seite (of the file), on seiten pages.
 std::string checkLine(int seite, int seiten) {
     return "Textzeile von Element >Typ: TEXT (ID: 3)< auf Seite " + std::to_string(seite) +
            " bei (233.0 mm, 56.8 mm) ragt ueber den Seitenrand - auf " + std::to_string(seiten) + " Seite(n)";
@@ -108,9 +108,9 @@ TEST(RequestFuzzOracle, RejectsTextOffThePageThatNoCheckLineAccountsFor) {
         {"past the right edge, one line for one page", &right, {logged(Level::Error, checkLine(1, 1))},
          "texts off 4 pages, and the check lines report 1 pages"},
         {"past the right edge, one line for four pages", &right, {logged(Level::Error, checkLine(1, 4))}, ""},
-        {"past the right edge, a line on page 1 of each document", &right,
-         {logged(Level::Error, checkLine(1, 1)), logged(Level::Error, checkLine(1, 1)),
-          logged(Level::Error, checkLine(1, 1)), logged(Level::Error, checkLine(1, 1))},
+        {"past the right edge, a line on the first page of each document in the file", &right,
+         {logged(Level::Error, checkLine(1, 1)), logged(Level::Error, checkLine(5, 1)),
+          logged(Level::Error, checkLine(6, 1)), logged(Level::Error, checkLine(7, 1))},
          ""},
         {"past the right edge, lines from page 5 on", &right, {logged(Level::Error, checkLine(5, 4))}, "of page 1 reaches"},
     };

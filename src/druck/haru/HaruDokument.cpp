@@ -487,6 +487,7 @@ bool HaruDokument::lesezeichenInfo(const DruckElement* element, HPDF_Page seite,
 }
 
 bool HaruDokument::ausgabe() {
+    const int32_t vorherigeSeiten = m_budget.getBelegt(); // the pages of the documents before in the file
     m_gliederung.sammle(m_dokument);
     std::vector<std::unique_ptr<HaruElement> > atome;
     std::vector<HaruElement*> zeiger;
@@ -501,7 +502,7 @@ bool HaruDokument::ausgabe() {
         VEMOPRINT_LOGTEXT_ERROR(std::string("ERROR001"));
     }
     zeichne(zeiger);
-    m_zeilenPruefung.pruefe(m_seiten);
+    m_zeilenPruefung.pruefe(m_seiten, vorherigeSeiten);
     m_laufendeSeitenElemente.clear();
     atome.clear();
     erzeugeLesezeichen();

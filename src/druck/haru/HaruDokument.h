@@ -25,7 +25,8 @@
 // piece laid out for its page; any other element that tall is drawn as it
 // is, with an error line. Spacings follow HaruAbstandsRegel. Every text line
 // drawn goes to the line check (HaruZeilenPruefung), which reports at the
-// end of ausgabe. Library errors pass through as HaruException.
+// end of ausgabe with the pages of the file (the budget's pages before this
+// document added). Library errors pass through as HaruException.
 #pragma once
 
 #include "druck/DruckText.h"

@@ -3,7 +3,8 @@
 //
 // Contract: HaruElementArt_name answers the first line of the element's
 // dump, cut before a text's content; a kind the atom line does not know is
-// named by the line after it.
+// named by the line after it. The dump is read no further than that: a
+// container's children are not copied.
 #pragma once
 
 #include <string>

@@ -427,9 +427,9 @@ void HaruText::pruefeZeile(const HaruSeitenInfo& seite, const std::string& text,
     const float unten = -m_cache.abstieg;
     HaruZeilenPruefung& pruefung = m_dokument->getZeilenPruefung();
     const float winkel = m_text->getWinkel();
-    if (winkel > 0 || m_text->getTyp() == DruckAtom::TEXT_FREI) {
-        pruefung.zeileGedreht(seite, *m_text, x, grundlinie, anfang - x + laengeGezeigt, oben, unten,
-                              winkel > 0 ? HaruZeichenHilfe_winkel(winkel) : 0.0f);
+    const float grad = winkel > 0 ? HaruZeichenHilfe_winkel(winkel) : 0.0f;
+    if (grad != 0) {
+        pruefung.zeileGedreht(seite, *m_text, x, grundlinie, anfang - x, anfang - x + laengeGezeigt, oben, unten, grad);
     } else {
         pruefung.zeile(seite, *m_text, anfang, grundlinie + oben, anfang + laengeGezeigt, grundlinie + unten);
     }
