@@ -27,6 +27,7 @@
 #include "util/IllegalStateException.h"
 #include "util/ObjectFactory.h"
 #include "util/PrintLog.h"
+#include "util/SubstitutionLimitException.h"
 
 #include <vemo/util/StringUtils.h>
 #include <vemo/util/VemoTypedMap.h>
@@ -418,6 +419,12 @@ void FormatEngine::renderDynamicContent(FormatEngineState* state, BaseIntrusiveP
         requireOutputChannel();
         m_outputChannel->addDynamicOutput(dynamicRoot.get());
         state->status = STATUS_DYNAMIC_DONE;
+    } catch (const SubstitutionLimitException&) {
+        // Ends the artefact as a whole, as the page limit does.
+        state->status = STATUS_ERROR;
+        unwindTo(state->outputNodes, dynamicRoot);
+        unwindTo(state->contextStack, context);
+        throw;
     } catch (const std::exception& e) {
         VEMOPRINT_LOG_FATAL(4096,
                             "Exception waehrend der Ausgabegenerierung des Wurzelelements %s erhalten. Ausdruck wird "

@@ -16,7 +16,9 @@
 //   who takes it over without adding one (BaseIntrusivePtr::adopt). The later
 //   stages take the state as a plain pointer: the caller keeps holding it.
 // - Exceptions of the parts pass through the stages (status unchanged),
-//   except those of rendering and of the dynamic hand-over, which set 7.
+//   except those of rendering and of the dynamic hand-over, which set 7; a
+//   SubstitutionLimitException of rendering sets 7 and passes on, so that
+//   the request ends the artefact.
 // - writesOutputFormat, asked before beginOutput: false (with a FATAL line)
 //   when the channel declares another format than the artefact's, false
 //   without channel; a channel that declares none passes.
