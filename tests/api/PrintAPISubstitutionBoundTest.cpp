@@ -6,9 +6,9 @@
 #include "RequestFuzzInput.h"
 #include "SampleFiles.h"
 #include "SampleRequest.h"
+#include "druck/support/PdfPruefung.h"
 #include "support/LogLineSupport.h"
 
-#include "util/StringFormat.h"
 #include "util/SubstitutionBudget.h"
 
 #include <vemo/logger/Logger.h>
@@ -107,6 +107,24 @@ std::string mitZuwendungen(int anzahl) {
     return fall;
 }
 
+// Numbered words of at least bytes bytes.
+std::string worte(size_t bytes) {
+    std::string text;
+    for (int i = 0; text.size() < bytes; ++i) {
+        text += "Wort" + std::to_string(i) + " ";
+    }
+    return text;
+}
+
+// The field value anzahl times.
+std::string feldWerte(int anzahl) {
+    std::string text;
+    for (int i = 0; i < anzahl; ++i) {
+        text += "${feld.wert}";
+    }
+    return text;
+}
+
 struct Druck {
     int pdf = -1;
     int dump = -1;
@@ -126,14 +144,6 @@ Druck drucke(const std::string& name, const std::string& fall, const std::string
     return druck;
 }
 
-size_t vorkommen(const std::string& text, const std::string& teil) {
-    size_t anzahl = 0;
-    for (size_t pos = text.find(teil); pos != std::string::npos; pos = text.find(teil, pos + teil.size())) {
-        ++anzahl;
-    }
-    return anzahl;
-}
-
 TEST(SubstitutionBound, ALongNoteWithTheFieldValueOnEveryFieldPrints) {
     // Written with every one of the 4,000 donation fields, the note adds only the values.
     const std::string notiz = std::string(2500, 'a') + " ${feld.wert} " + std::string(2486, 'b');
@@ -143,47 +153,32 @@ TEST(SubstitutionBound, ALongNoteWithTheFieldValueOnEveryFieldPrints) {
     EXPECT_EQ(0, druck.dump);
     EXPECT_EQ(0u, druck.fehler);
     EXPECT_GT(druck.dumpBytes.size(), 4000u * notiz.size());
-    EXPECT_EQ(1u, vorkommen(druck.dumpBytes, " Verein Nummer 2000 "));
+    EXPECT_EQ(1u, vemo::test::zaehle(druck.dumpBytes, " Verein Nummer 2000 "));
     EXPECT_NE(std::string::npos, vemo::test::pdfText(vemo::test::schreibeDatei("notiz.pdf", druck.pdfBytes))
                                      .find("Verein Nummer 2000"));
 }
 
 TEST(SubstitutionBound, EightFieldValuesOnEveryFieldPrintALongExplanation) {
     // About 2.2 MiB of words: eight copies add more than 16 MiB, eight times the input.
-    std::string erlaeuterung;
-    for (int i = 0; erlaeuterung.size() < 2300000; ++i) {
-        erlaeuterung += "Wort" + std::to_string(i) + " ";
-    }
-    erlaeuterung += "Ende";
-    std::string notiz;
-    for (int i = 0; i < 8; ++i) {
-        notiz += "${feld.wert}";
-    }
+    const std::string erlaeuterung = worte(2300000);
     const Druck druck =
-        drucke("acht", sample::fallMitWert(lies(VEMO_SAMPLE_CASE), "0700101", erlaeuterung), mitNotiz(notiz));
+        drucke("acht", sample::fallMitWert(lies(VEMO_SAMPLE_CASE), "0700101", erlaeuterung), mitNotiz(feldWerte(8)));
     EXPECT_EQ(0, druck.pdf);
     EXPECT_EQ(0, druck.dump);
     EXPECT_EQ(0u, druck.fehler);
     EXPECT_GT(8 * erlaeuterung.size(), SubstitutionBudget::MIN_LIMIT);
-    EXPECT_GE(vorkommen(druck.dumpBytes, "Wort12345 "), 8u); // the copies are in the dump
+    EXPECT_GE(vemo::test::zaehle(druck.dumpBytes, "Wort12345 "), 8u); // the copies are in the dump
     EXPECT_GT(vemo::test::pdfSeiten(vemo::test::schreibeDatei("acht.pdf", druck.pdfBytes)), 300); // and printed
 }
 
 TEST(SubstitutionBound, GrowsWithThePageDescriptionAndTheParameters) {
     // 80 copies of a 300,000-byte explanation add 24 MB: past 64 times the case's values and the
     // page description, not once either holds 1 MiB more.
-    std::string erlaeuterung;
-    for (int i = 0; erlaeuterung.size() < 300000; ++i) {
-        erlaeuterung += "Wort" + std::to_string(i) + " ";
-    }
-    std::string notiz;
-    for (int i = 0; i < 80; ++i) {
-        notiz += "${feld.wert}";
-    }
-    const std::string fall = sample::fallMitWert(lies(VEMO_SAMPLE_CASE), "0700101", erlaeuterung);
-    const std::string seitenbeschreibung = mitNotiz(notiz);
+    const std::string fall = sample::fallMitWert(lies(VEMO_SAMPLE_CASE), "0700101", worte(300000));
+    const std::string seitenbeschreibung = mitNotiz(feldWerte(80));
     std::string gepolstert = seitenbeschreibung;
-    ASSERT_TRUE(sample::ersetze(gepolstert, "<fixierungen>", "<!--" + std::string(1024 * 1024, 'x') + "--><fixierungen>"));
+    ASSERT_TRUE(sample::ersetze(gepolstert, "<fixierungen>",
+                                "<!--" + std::string(1024 * 1024, 'x') + "--><fixierungen>"));
     struct Fall {
         const char* name;
         std::string fall;

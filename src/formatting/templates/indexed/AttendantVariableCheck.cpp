@@ -75,9 +75,10 @@ bool AttendantVariableCheck::findsNone(XDVorlage* format, SimplyTypedMap& variab
     }
     EntryMap::entry_map_ptr_t table = variables.getEntryMap();
     for (EntryMap::entry_map_t::const_iterator it = table->begin(); it != table->end(); ++it) {
-        const PrimitiveMapEntry* entry =
-            it->second && it->second->getType() == AbstractMapEntry::TYPE_STRING ? PrimitiveMapEntry::from(it->second.get())
-                                                                                  : nullptr;
+        if (!it->second || it->second->getType() != AbstractMapEntry::TYPE_STRING) {
+            continue;
+        }
+        const PrimitiveMapEntry* entry = PrimitiveMapEntry::from(it->second.get());
         // A reference left after the substitution found no value.
         if (entry != nullptr && entry->hasReference() &&
             eachReference(entry->stringValue(), names(), [](const std::string&) { return true; })) {
