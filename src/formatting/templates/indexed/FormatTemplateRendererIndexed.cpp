@@ -178,6 +178,7 @@ void FormatTemplateRendererIndexed::createOutputModel(output_model_mode_t mode,
     BaseIntrusivePtr<DataField> field;
     if (item && dataFieldFactory->createDataField(item, field) && field) {
         DataFieldGuard guard(state->dataFieldStack, field);
+        PrintTraceScope inner("FormatTemplateRenderedIndexedEvaluation::createOutputModel"); // as the other overload
         renderOutput(mode, state, instance, true);
     } else {
         createOutputModel(mode, state, context, instance);

@@ -11,8 +11,9 @@
 // the nearest enclosing one), the children follow, then the end hooks in the
 // same order. Without any attendant, a field's output whose format or
 // context asks for a variable only an attendant publishes, and finds none,
-// sets the state's attendantVariableMissing. A walk without exceptions leaves the state's context, format
-// and data-field stacks as it found them. Without a template context it
+// sets the state's attendantVariableMissing (AttendantVariableCheck). A walk
+// without exceptions leaves the state's context, format and data-field
+// stacks as it found them. Without a template context it
 // throws IllegalStateException; exceptions of strategies, attendants, finder
 // and substitution pass. Created by class name, held by BaseIntrusivePtr.
 #pragma once
