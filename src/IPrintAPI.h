@@ -19,8 +19,9 @@
 //   finalizing failed; 99 other failure; 610501007 not started;
 //   610501008 no output channel (or unknown format / client: an ERROR and
 //   a FATAL line); 610501009 begin failed; 610501010 content or output
-//   buffer failed; 610501011 the engine could not be built for the case. No
-//   exception leaves a request.
+//   buffer failed, or a variable substitution ran past its bounds (a buffer
+//   that was empty before stays empty); 610501011 the engine could not be
+//   built for the case. No exception leaves a request.
 #pragma once
 
 #include "description/PageDescFactory.h"

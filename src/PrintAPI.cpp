@@ -1,6 +1,7 @@
 #include "PrintAPI.h"
 
 #include "PrintAPIConstants.h"
+#include "PrintRequestInput.h"
 #include "PrintRequestScope.h"
 #include "data/AbstractDataItemIdFactory.h"
 #include "data/AbstractDataItemSet.h"
@@ -8,6 +9,7 @@
 #include "data/DataItemSetId.h"
 #include "data/vemodata/DataItemIdFactorySteuerfall.h"
 #include "description/PageDescFactoryVEmOData.h"
+#include "description/xml/XDParser.h"
 #include "formatting/FormatContext.h"
 #include "formatting/FormatEngine.h"
 #include "formatting/FormatEngineFactory.h"
@@ -20,12 +22,15 @@
 #include "util/ObjectFactory.h"
 #include "util/OutputChannelException.h"
 #include "util/PrintLog.h"
+#include "util/SubstitutionBudget.h"
+#include "util/SubstitutionLimitException.h"
 #include "util/UnloadablePrintXmlException.h"
 #include "util/XMLConfigComponentConstants.h"
 
 #include <vemo/data/VEmOSteuerFallBase.h>
 #include <vemo/print/Artefact.h>
 #include <vemo/print/DruckStatusBeobachter.h>
+#include <vemo/util/VEmOBuffer.h>
 
 #include <exception>
 #include <iterator>
@@ -85,6 +90,14 @@ int resultOfChannelFailure(int32_t errorCode, AbstractDataItemSet* dataItemSet) 
         return !AbstractDataItemSet::holdsAnItem(dataItemSet) ? IPrintAPI::RESULT_NO_DATA : IPrintAPI::RESULT_CONTENT_FAILED;
     }
     return IPrintAPI::RESULT_FAILURE;
+}
+
+// A refused artefact hands nothing over: what it wrote into a buffer that
+// was empty before goes.
+void dropPartialOutput(vemo::util::VEmOBuffer* puffer, unsigned long sizeBefore) {
+    if (puffer != nullptr && sizeBefore == 0 && puffer->size() > 0) {
+        puffer->reset();
+    }
 }
 
 } // namespace
@@ -156,6 +169,8 @@ int PrintAPI::createArtefact(const vemo::data::VEmOSteuerFallBase& steuerfall, A
     BaseIntrusivePtr<PrintAPIParts> parts(m_parts);
     PrintStateObservable& observable = *parts->observable;
     PrintRequestScope running;
+    vemo::util::VEmOBuffer* puffer = artefact.getPuffer();
+    const unsigned long sizeBefore = puffer != nullptr ? puffer->size() : 0;
     int result = RESULT_OK;
     BaseIntrusivePtr<AbstractDataItemSet> dataItemSet;
     listener_ptr_t listener;
@@ -171,6 +186,10 @@ int PrintAPI::createArtefact(const vemo::data::VEmOSteuerFallBase& steuerfall, A
     } catch (const UnloadablePrintXmlException& e) {
         VEMOPRINT_LOG_FATAL(4096, "Ausnahmefehler beim Laden der Druckvorlage. Fehlerbeschreibung: %s", e.what());
         result = RESULT_UNLOADABLE_PAGE_DESCRIPTION;
+    } catch (const SubstitutionLimitException& e) {
+        VEMOPRINT_LOG_FATAL(4096, "Ausnahmefehler waehrend des Druckvorgangs. Fehlerbeschreibung: %s", e.what());
+        dropPartialOutput(puffer, sizeBefore);
+        result = RESULT_CONTENT_FAILED;
     } catch (const IllegalStateException& e) {
         const std::string unterfallart = steuerfall.getUnterfallart().getText();
         VEMOPRINT_LOG_FATAL(1024,
@@ -222,6 +241,10 @@ int PrintAPI::runRequest(PrintAPIParts& parts, const vemo::data::VEmOSteuerFallB
         return RESULT_NO_OUTPUT_CHANNEL;
     }
 
+    // What substitution may add to this artefact grows with its input.
+    SubstitutionBudget substitution(PrintRequestInput::bytesOf(steuerfall, artefact));
+    SubstitutionBudget::Scope substitutionScope(substitution);
+
     BaseIntrusivePtr<DataItemIdFactorySteuerfall> idFactory(new DataItemIdFactorySteuerfall());
     BaseIntrusivePtr<DataItemSetId> dataItemSetId;
     idFactory->createDataItemSetId(&steuerfall, dataItemSetId);
@@ -229,6 +252,9 @@ int PrintAPI::runRequest(PrintAPIParts& parts, const vemo::data::VEmOSteuerFallB
     VEMOPRINT_LOGTEXT_DEBUG(std::string("Initialisierung der FormatEngine..."));
     BaseIntrusivePtr<FormatEngine> engine;
     parts.engineFactory->createFormatEngine(engine, dataItemSetId, source, type, client);
+    if (!engine.isNull() && !engine->getParser().isNull()) {
+        substitution.addInput(engine->getParser()->getTextBytes());
+    }
 
     BaseIntrusivePtr<vemo::print::output::OutputWriter> writer(
         new vemo::print::output::OutputWriterVEmOBuffer(artefact.getPuffer()));

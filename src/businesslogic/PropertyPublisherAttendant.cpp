@@ -18,6 +18,27 @@ namespace businesslogic {
 namespace {
 const char* const KEIN_DATA_ITEM = "Fehler: aufruf mit DataField, das keine DataItem ist! Dieser Iterator kann nur mit "
                                    "dem neuen Data API benutzt werden!";
+
+// The mapping mode's table: property, short name behind "feld.", and whether
+// beginField can publish it (a field format and the first-page flag never are).
+struct Abbildung {
+    const std::string* property;
+    const char* kurzname;
+    bool veroeffentlicht;
+};
+const Abbildung ABBILDUNG[] = {
+    {&DataItemSetVEmOData::PROPERTY_FELDKENNUNG, "kennung", true},
+    {&DataItemSetVEmOData::PROPERTY_KENNZAHL, "kennzahl", true},
+    {&DataItemSetVEmOData::PROPERTY_KENNZAHL_IGNORIERT, "kennzahlIgnoriert", true},
+    {&DataItemSetVEmOData::PROPERTY_LFDNR_VORDRUCK, "lfdnrvordruck", true},
+    {&DataItemSetVEmOData::PROPERTY_MZI, "mzi", true},
+    {&DataItemSetVEmOData::PROPERTY_SACHBEREICH, "sachbereich", true},
+    {&DataItemSetVEmOData::PROPERTY_SONDERDRUCK, "sonderdruck", true},
+    {&DataItemSetVEmOData::PROPERTY_UNTERSACHBEREICH, "untersachbereich", true},
+    {&DataItemSetVEmOData::PROPERTY_WERT, "wert", true},
+    {&DataItemSetVEmOData::PROPERTY_FELDFORMAT, "feldformat.wird.nicht.exportiert", false},
+    {&DataItemSetVEmOData::PROPERTY_ERSTE_SEITE_FELD, "ersteSeiteFeld.wird.nicht.exportiert", false},
+};
 }
 
 PropertyPublisherAttendant::PropertyPublisherAttendant() : m_exportModus(EXPORT_MODUS_DURCHREICHEN) {}
@@ -48,18 +69,20 @@ void PropertyPublisherAttendant::initMapping() {
     VEMOPRINT_TRACE_ENTER("PropertyPublisherAttendant::initMapping");
     std::map<std::string, std::string>& table = mapping();
     table.clear();
-    table[DataItemSetVEmOData::PROPERTY_FELDKENNUNG] = MAPPING_PREFIX + "kennung";
-    table[DataItemSetVEmOData::PROPERTY_KENNZAHL] = MAPPING_PREFIX + "kennzahl";
-    table[DataItemSetVEmOData::PROPERTY_KENNZAHL_IGNORIERT] = MAPPING_PREFIX + "kennzahlIgnoriert";
-    table[DataItemSetVEmOData::PROPERTY_LFDNR_VORDRUCK] = MAPPING_PREFIX + "lfdnrvordruck";
-    table[DataItemSetVEmOData::PROPERTY_MZI] = MAPPING_PREFIX + "mzi";
-    table[DataItemSetVEmOData::PROPERTY_SACHBEREICH] = MAPPING_PREFIX + "sachbereich";
-    table[DataItemSetVEmOData::PROPERTY_SONDERDRUCK] = MAPPING_PREFIX + "sonderdruck";
-    table[DataItemSetVEmOData::PROPERTY_UNTERSACHBEREICH] = MAPPING_PREFIX + "untersachbereich";
-    table[DataItemSetVEmOData::PROPERTY_WERT] = MAPPING_PREFIX + "wert";
-    table[DataItemSetVEmOData::PROPERTY_FELDFORMAT] = MAPPING_PREFIX + "feldformat.wird.nicht.exportiert";
-    table[DataItemSetVEmOData::PROPERTY_ERSTE_SEITE_FELD] = MAPPING_PREFIX + "ersteSeiteFeld.wird.nicht.exportiert";
+    for (const Abbildung& eintrag : ABBILDUNG) {
+        table[*eintrag.property] = MAPPING_PREFIX + eintrag.kurzname;
+    }
     VEMOPRINT_TRACE_LEAVE("PropertyPublisherAttendant::initMapping");
+}
+
+std::vector<std::string> PropertyPublisherAttendant::getPublishableKeys() {
+    std::vector<std::string> keys;
+    for (const Abbildung& eintrag : ABBILDUNG) {
+        if (eintrag.veroeffentlicht) {
+            keys.push_back(MAPPING_PREFIX + eintrag.kurzname);
+        }
+    }
+    return keys;
 }
 
 bool PropertyPublisherAttendant::getExportSchluessel(const std::string& property, std::string& key) {

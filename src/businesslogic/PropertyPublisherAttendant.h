@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace vemo {
 namespace print {
@@ -46,6 +47,8 @@ public:
     virtual void initMapping();
     // The key of property in the current mode; false (key unchanged) when none.
     virtual bool getExportSchluessel(const std::string& property, std::string& key);
+    // The "feld." keys that beginField can publish in mapping mode, in table order.
+    static std::vector<std::string> getPublishableKeys();
 
     int32_t getExportModus() const { return m_exportModus; }
     void setExportModus(int32_t modus) { m_exportModus = modus; }

@@ -27,6 +27,7 @@
 #include "util/IllegalStateException.h"
 #include "util/ObjectFactory.h"
 #include "util/PrintLog.h"
+#include "util/SubstitutionLimitException.h"
 
 #include <vemo/util/StringUtils.h>
 #include <vemo/util/VemoTypedMap.h>
@@ -358,18 +359,14 @@ void FormatEngine::installAttendantsOfPageDescription(FormatEngineState* state) 
 
 void FormatEngine::setConfigurationName(const std::string& name) { m_configurationName = name; }
 
-void FormatEngine::reportRendererWithoutAttendants(AbstractDataItemSet* dataItemSet) {
-    if (m_configurationName.empty() || m_renderer.isNull()) {
+void FormatEngine::reportRendererWithoutAttendants(FormatEngineState* state) {
+    if (m_configurationName.empty() || !state->attendantVariableMissing) {
         return;
     }
-    std::list<BaseIntrusivePtr<IteratorAttendant> > attendants;
-    m_renderer->getIteratorAttendants(attendants);
-    if (attendants.empty() && AbstractDataItemSet::holdsAnItem(dataItemSet)) {
-        VEMOPRINT_LOG_ERROR(m_configurationName.size() + 128,
-                            "Der Renderer der Konfiguration >%s< hat keine Iterator-Komponente - es wird kein "
-                            "Feldwert gedruckt",
-                            m_configurationName.c_str());
-    }
+    VEMOPRINT_LOG_ERROR(m_configurationName.size() + 128,
+                        "Der Renderer der Konfiguration >%s< hat keine Iterator-Komponente - es wird kein "
+                        "Feldwert gedruckt",
+                        m_configurationName.c_str());
 }
 
 void FormatEngine::renderDynamicContent(FormatEngineState* state, BaseIntrusivePtr<AbstractDataItemSet>& dataItemSet) {
@@ -388,7 +385,6 @@ void FormatEngine::renderDynamicContent(FormatEngineState* state, BaseIntrusiveP
 
     VEMOPRINT_LOGTEXT_INFO(std::string("Setting up and installing iterator attendants..."));
     installAttendantsOfPageDescription(state);
-    reportRendererWithoutAttendants(dataItemSet.get());
 
     BaseIntrusivePtr<FormatTemplateTreeFactory::template_t> rootTemplate;
     if (m_templateTreeFactory.isNull() || !m_templateTreeFactory->getRootTemplate(rootTemplate) ||
@@ -423,6 +419,12 @@ void FormatEngine::renderDynamicContent(FormatEngineState* state, BaseIntrusiveP
         requireOutputChannel();
         m_outputChannel->addDynamicOutput(dynamicRoot.get());
         state->status = STATUS_DYNAMIC_DONE;
+    } catch (const SubstitutionLimitException&) {
+        // Ends the artefact as a whole, as the page limit does.
+        state->status = STATUS_ERROR;
+        unwindTo(state->outputNodes, dynamicRoot);
+        unwindTo(state->contextStack, context);
+        throw;
     } catch (const std::exception& e) {
         VEMOPRINT_LOG_FATAL(4096,
                             "Exception waehrend der Ausgabegenerierung des Wurzelelements %s erhalten. Ausdruck wird "
@@ -437,6 +439,7 @@ void FormatEngine::renderDynamicContent(FormatEngineState* state, BaseIntrusiveP
         state->status = STATUS_ERROR;
     }
 
+    reportRendererWithoutAttendants(state);
     // Also what a failing renderer left open above them goes.
     unwindTo(state->outputNodes, dynamicRoot);
     unwindTo(state->contextStack, context);

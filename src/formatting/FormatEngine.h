@@ -16,14 +16,18 @@
 //   who takes it over without adding one (BaseIntrusivePtr::adopt). The later
 //   stages take the state as a plain pointer: the caller keeps holding it.
 // - Exceptions of the parts pass through the stages (status unchanged),
-//   except those of rendering and of the dynamic hand-over, which set 7.
+//   except those of rendering and of the dynamic hand-over, which set 7; a
+//   SubstitutionLimitException of rendering sets 7 and passes on, so that
+//   the request ends the artefact.
 // - writesOutputFormat, asked before beginOutput: false (with a FATAL line)
 //   when the channel declares another format than the artefact's, false
 //   without channel; a channel that declares none passes.
 // - renderDynamicContent logs one ERROR line naming the configuration when a
-//   configured engine's renderer has no attendant, from the configuration or
-//   the page description, and the data item set holds an item: no field value
-//   gets printed. A page description without configurations stays quiet.
+//   configured engine's renderer, with no attendant from the configuration or
+//   the page description, rendered a template for a data item that asked for
+//   a variable only an attendant publishes and found none (the renderer's
+//   mark on the state): a field value went missing. Templates that ask for no
+//   such variable, and a page description without configurations, stay quiet.
 #pragma once
 
 #include "util/BaseIntrusivePtr.h"
@@ -102,8 +106,8 @@ protected:
 private:
     void installAttendantsOfPageDescription(FormatEngineState* state);
     void requireOutputChannel() const;
-    // One ERROR line when a configured renderer has no attendant though the set holds items.
-    void reportRendererWithoutAttendants(AbstractDataItemSet* dataItemSet);
+    // One ERROR line when the renderer of a configuration marked a field value missing.
+    void reportRendererWithoutAttendants(FormatEngineState* state);
 
     const std::string m_rootContextName;
     BaseIntrusivePtr<XDParser> m_parser;

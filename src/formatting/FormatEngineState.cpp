@@ -11,7 +11,8 @@ FormatEngineState::FormatEngineState(std::string& unterfallartCode)
       unterfallart(unterfallartCode),
       pageDescriptionRoot(nullptr),
       formatState(nullptr),
-      contextCounter(0) {
+      contextCounter(0),
+      attendantVariableMissing(false) {
     formatState = new FormatState(this);
 }
 

@@ -66,4 +66,7 @@ public:
     FormatState* formatState;
     uint32_t contextCounter;
     std::list<bool> formatPushedStack;
+    // Set by the renderer: a template rendered for a data item asked for a
+    // variable that only an attendant publishes, and there was none.
+    bool attendantVariableMissing;
 };

@@ -1,23 +1,37 @@
 #include "util/StringFormat.h"
 
 #include "util/IllegalArgumentException.h"
-#include "util/IllegalStateException.h"
 #include "util/LiteralText.h"
 #include "util/PrintLog.h"
+#include "util/SubstitutionBudget.h"
+#include "util/SubstitutionLimitException.h"
 
 namespace {
 
-// Fails the substitution of the variable name when out would grow beyond the
-// bound by more bytes.
-void pruefeLaenge(const std::string& out, std::string::size_type mehr, const std::string& name) {
-    if (mehr <= StringFormat::MAX_LAENGE && out.size() <= StringFormat::MAX_LAENGE - mehr) {
-        return;
-    }
-    const std::string grund = vemo::util::getFormattedString(
-        name.size() + 128, "Variablensubstitution fuer Variable=%s ergibt mehr als %lu Bytes - Abbruch", name.c_str(),
-        static_cast<unsigned long>(StringFormat::MAX_LAENGE));
+// Ends the substitution of the variable name with a FATAL line: its result
+// would grow beyond bound bytes (format: the line's text).
+[[noreturn]] void abbruch(const char* format, const std::string& name, uint64_t bound) {
+    const std::string grund =
+        vemo::util::getFormattedString(name.size() + 128, format, name.c_str(), static_cast<unsigned long>(bound));
     VEMOPRINT_LOGTEXT_FATAL(grund);
-    throw IllegalStateException(grund, __FILE__, __LINE__);
+    throw SubstitutionLimitException(grund, __FILE__, __LINE__);
+}
+
+// Fails the substitution of the variable name when out would grow by mehr
+// bytes beyond the longest value, or beyond what the artefact's budget lets
+// a substitution of eingabe bytes add.
+void pruefeLaenge(const std::string& out, std::string::size_type mehr, std::string::size_type eingabe,
+                  const std::string& name) {
+    if (mehr > StringFormat::MAX_LAENGE || out.size() > StringFormat::MAX_LAENGE - mehr) {
+        abbruch("Variablensubstitution fuer Variable=%s ergibt mehr als %lu Bytes - Abbruch", name,
+                StringFormat::MAX_LAENGE);
+    }
+    const SubstitutionBudget* budget = SubstitutionBudget::current();
+    const std::string::size_type danach = out.size() + mehr;
+    if (budget != nullptr && danach > eingabe && !budget->allows(danach - eingabe)) {
+        abbruch("Variablensubstitution fuer Variable=%s ergibt insgesamt mehr als %lu zusaetzliche Bytes - Abbruch",
+                name, budget->getLimit());
+    }
 }
 
 // The output of one substitution: seals a literal value before text is
@@ -114,6 +128,7 @@ bool StringFormat::substitute(const std::string& text, std::string& out, BaseInt
             if (position > 0 && text[position - 1] == '\\') {
                 // Escaped marker: drop the backslash, keep the marker as plain text.
                 if (position - 1 > copyPosition) {
+                    pruefeLaenge(out, position - 1 - copyPosition, limit, built);
                     ausgabe.plain(text, copyPosition, position - 1 - copyPosition);
                 }
                 copyPosition = position;
@@ -140,19 +155,20 @@ bool StringFormat::substitute(const std::string& text, std::string& out, BaseInt
         }
         name.assign(text, nameStart, position - nameStart);
         VEMOPRINT_LOG_DEBUG(256, "Variablensubstitution fuer Variable=%s", name.c_str());
-        pruefeLaenge(out, variableStart - copyPosition, built);
+        pruefeLaenge(out, variableStart - copyPosition, limit, built);
         ausgabe.plain(text, copyPosition, variableStart - copyPosition);
         bool literal = false;
         if (lookup->getValueFor(name, value, literal)) {
-            pruefeLaenge(out, value.size(), built);
+            pruefeLaenge(out, value.size(), limit, built);
             if (literal) {
                 ausgabe.literal(value);
-                pruefeLaenge(out, 0, built);
+                pruefeLaenge(out, 0, limit, built);
             } else {
                 ausgabe.plain(value, 0, value.size());
             }
             result = true;
         } else {
+            pruefeLaenge(out, position + endLength - variableStart, limit, built);
             ausgabe.plain(text, variableStart, position + endLength - variableStart);
             result = false;
         }
@@ -161,10 +177,14 @@ bool StringFormat::substitute(const std::string& text, std::string& out, BaseInt
         copyPosition = position;
     }
     if (copyPosition < limit) {
-        pruefeLaenge(out, limit - copyPosition, built);
+        pruefeLaenge(out, limit - copyPosition, limit, built);
         ausgabe.plain(text, copyPosition, limit - copyPosition);
     }
     wholeLiteral = ausgabe.wholeLiteral();
+    SubstitutionBudget* budget = SubstitutionBudget::current();
+    if (budget != nullptr && out.size() > limit) {
+        budget->add(out.size() - limit);
+    }
     VEMOPRINT_TRACE_LEAVE("StringFormat::substitute");
     return result;
 }

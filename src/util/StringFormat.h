@@ -6,9 +6,12 @@
 // Substituted values are not scanned again; values the lookup marks literal
 // are inserted through LiteralText, sealed at every border where other text
 // adjoins them, so that later passes never scan them either. The whole text
-// is scanned, NUL bytes included. A result longer than MAX_LAENGE logs a
-// fatal line naming the variable being built (target) or, without target,
-// the referenced one, and throws IllegalStateException. An empty text returns true and leaves out
+// is scanned, NUL bytes included. A result longer than MAX_LAENGE, or one
+// that would add more to the artefact than its SubstitutionBudget allows
+// (tested before each piece is appended; what a substitution added counts
+// at its end), logs a FATAL line naming the variable being built (target)
+// or, without target, the referenced one, never its value, and throws
+// SubstitutionLimitException. An empty text returns true and leaves out
 // unchanged. The lookup must not be null; its exceptions propagate.
 #pragma once
 

@@ -1,9 +1,10 @@
 // A renderer that gets no attendant prints no field value: through the print
 // API with the example's page description, such a request still answers 0,
-// and one error line names the configuration whenever the case holds data
-// items. A page description without configurations, an attendant named by the
-// page description itself and the print-box sample, whose case holds no data
-// item, stay quiet.
+// and one error line names the configuration when a template of a data item
+// asks for a field value. Templates that print only their own variables, a
+// page description without configurations, an attendant named by the page
+// description itself and the print-box sample, whose case holds no data item,
+// stay quiet.
 #include "SampleRequest.h"
 #include "druck/support/PdfPruefung.h"
 #include "support/LogLineSupport.h"
@@ -42,11 +43,31 @@ bool ersetzeIn(std::string& s, const std::string& konfiguration, const std::stri
     return true;
 }
 
+// Every occurrence of alt replaced.
+void ersetzeAlle(std::string& s, const std::string& alt, const std::string& neu) {
+    for (std::string::size_type pos = s.find(alt); pos != std::string::npos; pos = s.find(alt, pos + neu.size())) {
+        s.replace(pos, alt.size(), neu);
+    }
+}
+
+// No renderer of any configuration gets an attendant.
+const std::vector<std::pair<std::string, std::string> > OHNE_ATTENDANTS = {{BENUTZE, ""}};
+// ... and no template asks for a field value or Kennzahl.
+const std::vector<std::pair<std::string, std::string> > NUR_EIGENE_VARIABLEN = {
+    {BENUTZE, ""}, {"inhalt=\"feld.wert\"", "inhalt=\"bezeichnung\""}, {"inhalt=\"feld.kz\"", "inhalt=\"bezeichnung\""}};
+// ... but a label refers to the field value.
+const std::vector<std::pair<std::string, std::string> > WERT_IN_BEZEICHNUNG = {
+    {BENUTZE, ""},
+    {"inhalt=\"feld.wert\"", "inhalt=\"bezeichnung\""},
+    {"inhalt=\"feld.kz\"", "inhalt=\"bezeichnung\""},
+    {"bezeichnung=\"Geburtsdatum\"", "bezeichnung=\"Geburtsdatum ${feld.wert}\""}};
+
 struct Fall {
     const char* name;
     const char* konfiguration; // where alt is replaced; null: the whole konfigurationen section goes
     std::string alt;
     std::string neu;
+    std::vector<std::pair<std::string, std::string> > ueberall; // replaced in the whole page description
     bool dump;               // an XML request instead of a PDF one
     const char* genannt;     // the configuration the error line names, null: no such line
     const char* auchFehler;  // a further error line, or null
@@ -55,18 +76,27 @@ struct Fall {
 
 class RendererOhneAttendant : public ::testing::Test {};
 
-TEST_F(RendererOhneAttendant, IsNamedWhenTheCaseHoldsDataItems) {
+TEST_F(RendererOhneAttendant, IsNamedWhereATemplateOfADataItemFindsNoFieldValue) {
     const std::vector<Fall> faelle = {
-        {"noBenutzeKomponenten", "pdf-swhersteller", BENUTZE, "", false, "pdf-swhersteller", nullptr, false},
-        {"noRenderer", "pdf-swhersteller", RENDERER, "", false, "pdf-swhersteller", nullptr, false},
-        {"unloadableName", "pdf-swhersteller", "varstringwert=\"feldwerte\"", "varstringwert=\"fehlt\"", false,
+        {"noBenutzeKomponenten", "pdf-swhersteller", BENUTZE, "", {}, false, "pdf-swhersteller", nullptr, false},
+        {"noRenderer", "pdf-swhersteller", RENDERER, "", {}, false, "pdf-swhersteller", nullptr, false},
+        {"unloadableName", "pdf-swhersteller", "varstringwert=\"feldwerte\"", "varstringwert=\"fehlt\"", {}, false,
          "pdf-swhersteller", "Referenzierte Komponente fehlt konnte nicht geladen werden!", false},
         // Without a name the configuration is named by its id.
-        {"unnamedConfiguration", "pdf-swhersteller", BENUTZE, "", false, "pdf@@swhersteller", nullptr, false},
-        {"dump", "xml-swhersteller", BENUTZE, "", true, "xml-swhersteller", nullptr, false},
-        {"attendantOfThePageDescription", "pdf-swhersteller", BENUTZE, "", false, nullptr, nullptr, true},
-        {"noKonfigurationen", nullptr, "", "", false, nullptr, nullptr, false},
-        {"sample", "pdf-swhersteller", "", "", false, nullptr, nullptr, true},
+        {"unnamedConfiguration", "pdf-swhersteller", BENUTZE, "", {}, false, "pdf@@swhersteller", nullptr, false},
+        {"dump", "xml-swhersteller", BENUTZE, "", {}, true, "xml-swhersteller", nullptr, false},
+        {"attendantOfThePageDescription", "pdf-swhersteller", BENUTZE, "", {}, false, nullptr, nullptr, true},
+        {"noKonfigurationen", nullptr, "", "", {}, false, nullptr, nullptr, false},
+        {"sample", "pdf-swhersteller", "", "", {}, false, nullptr, nullptr, true},
+        // Each configuration serving a request is named once.
+        {"noAttendantsAnywhere", "pdf-swhersteller", "", "", OHNE_ATTENDANTS, false, "pdf-swhersteller", nullptr,
+         false},
+        {"noAttendantsAnywhereDump", "xml-swhersteller", "", "", OHNE_ATTENDANTS, true, "xml-swhersteller", nullptr,
+         false},
+        // Templates that print only the labels set on each feld lose no value.
+        {"onlyOwnVariables", "pdf-swhersteller", "", "", NUR_EIGENE_VARIABLEN, false, nullptr, nullptr, false},
+        {"onlyOwnVariablesDump", "xml-swhersteller", "", "", NUR_EIGENE_VARIABLEN, true, nullptr, nullptr, false},
+        {"valueInALabel", "pdf-swhersteller", "", "", WERT_IN_BEZEICHNUNG, false, "pdf-swhersteller", nullptr, false},
     };
     sample::SampleRequest lauf("attendants", lies(VEMO_SAMPLE_CASE));
     ASSERT_EQ(lauf.setupFault(), "");
@@ -78,6 +108,10 @@ TEST_F(RendererOhneAttendant, IsNamedWhenTheCaseHoldsDataItems) {
             s.erase(anfang, s.find(ende) + ende.size() - anfang);
         } else if (!fall.alt.empty()) {
             ASSERT_TRUE(ersetzeIn(s, fall.konfiguration, fall.alt, fall.neu)) << fall.name;
+        }
+        for (const auto& ersetzung : fall.ueberall) {
+            ASSERT_NE(s.find(ersetzung.first), std::string::npos) << fall.name;
+            ersetzeAlle(s, ersetzung.first, ersetzung.second);
         }
         if (std::string(fall.name) == "unnamedConfiguration") {
             ASSERT_TRUE(sample::ersetze(s, "name=\"pdf-swhersteller\" ", ""));

@@ -1,8 +1,10 @@
 // Replays the request fuzz target's seeds and every find it kept: each page
 // description, given to the fuzz case, either fails the request or leaves a
 // right printout (the oracle in RequestFuzzOracle.h), as PDF and as dump.
-// Seeds named "muster_*" (the samples) must print: 0 in both formats.
-// Finds in fuzz_request-pending/ wait for their fix and are not replayed.
+// Seeds named "muster_*" (the samples) must print: 0 in both formats; seeds
+// named "abgelehnt_*" must be refused: 610501010 in both formats, nothing in
+// the buffers. Finds in fuzz_request-pending/ wait for their fix and are not
+// replayed.
 #include "RequestFuzzInput.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +46,12 @@ TEST(RequestFuzzReplay, SeedsAndKeptFindsAnswerWithARightPrintout) {
         if (i < seeds && name.compare(0, 7, "muster_") == 0) {
             EXPECT_EQ(0, fuzzCase.pdfResult());
             EXPECT_EQ(0, fuzzCase.dumpResult());
+        }
+        if (i < seeds && name.compare(0, 10, "abgelehnt_") == 0) {
+            EXPECT_EQ(610501010, fuzzCase.pdfResult());
+            EXPECT_EQ(610501010, fuzzCase.dumpResult());
+            EXPECT_EQ("", fuzzCase.lastPdf());
+            EXPECT_EQ("", fuzzCase.lastDump());
         }
     }
 }

@@ -3,6 +3,10 @@
 #include "util/SimplyTypedMap.h"
 #include "util/SimplyTypedMapAsStringFormatMap.h"
 #include "util/StringFormat.h"
+#include "util/SubstitutionBudget.h"
+#include "util/SubstitutionLimitException.h"
+
+#include <vemo/logger/Logger.h>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +55,59 @@ TEST(StringFormatTest, ValuesAreNotScannedAgain) {
     std::string out;
     EXPECT_TRUE(format.substitute("${a}", out, lookupOf({{"a", "${b}"}, {"b", "2"}})));
     EXPECT_EQ("${b}", out);
+}
+
+TEST(StringFormatTest, WhatSubstitutionsAddIsBoundedPerArtefact) {
+    const uint64_t MIB = 1024u * 1024u;
+    struct Case {
+        const char* what;
+        uint64_t input;       // the artefact's input
+        uint64_t added;       // added before
+        const char* text;
+        uint64_t valueBytes;  // the value of v
+        bool refused;
+        uint64_t addedAfter;  // the sum afterwards
+    } const cases[] = {
+        {"exactly at the least bound", 0, 0, "${v}", 16 * MIB + 4, false, 16 * MIB},
+        {"one byte past it", 0, 0, "${v}", 16 * MIB + 5, true, 0},
+        {"the sum of earlier ones counts", 0, 16 * MIB - 1, "<${v}>", 5, false, 16 * MIB},
+        {"one byte past the sum", 0, 16 * MIB - 1, "<${v}>", 6, true, 16 * MIB - 1},
+        {"exactly at 64 times the input", 300 * 1024, 0, "${v}", 64 * 300 * 1024 + 4, false, 64 * 300 * 1024},
+        {"one byte past 64 times the input", 300 * 1024, 0, "${v}", 64 * 300 * 1024 + 5, true, 0},
+        {"a shorter output adds nothing", 0, 16 * MIB, "${langer.name}", 2, false, 16 * MIB},
+        {"a full budget refuses the first byte more", 0, 16 * MIB, "${v}${v}", 5, true, 16 * MIB},
+    };
+    StringFormat format;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BaseIntrusivePtr<StringFormatMap> lookup =
+            lookupOf({{"v", std::string(c.valueBytes, 'w').c_str()}, {"langer.name", "ab"}});
+        SubstitutionBudget budget(c.input);
+        budget.add(c.added);
+        SubstitutionBudget::Scope scope(budget);
+        vemo::logger::ScopedLogCapture log(vemo::logger::Level::Fatal);
+        std::string out;
+        if (c.refused) {
+            EXPECT_THROW(format.substitute(c.text, out, lookup), SubstitutionLimitException);
+            // Refused before a piece would run past the bound.
+            EXPECT_LE(out.size(), std::string(c.text).size() + budget.getLimit() - c.added);
+            EXPECT_TRUE(log.sink().contains(vemo::logger::Level::Fatal,
+                                            "Variablensubstitution fuer Variable=v ergibt insgesamt mehr als " +
+                                                std::to_string(budget.getLimit()) + " zusaetzliche Bytes - Abbruch"));
+        } else {
+            EXPECT_TRUE(format.substitute(c.text, out, lookup));
+            EXPECT_EQ(0u, log.sink().records().size());
+        }
+        EXPECT_EQ(c.addedAfter, budget.getAdded());
+    }
+}
+
+TEST(StringFormatTest, AValuePastTheBoundOfOneValueThrowsTheBoundsOwnException) {
+    const std::string half(StringFormat::MAX_LAENGE / 2 + 1, 'x');
+    StringFormat format;
+    std::string out;
+    const BaseIntrusivePtr<StringFormatMap> lookup = lookupOf({{"h", half.c_str()}});
+    EXPECT_THROW(format.substitute("${h}${h}", out, lookup), SubstitutionLimitException);
 }
 
 TEST(StringFormatTest, EmptyTextLeavesOutputUnchanged) {

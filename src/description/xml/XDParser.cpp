@@ -43,7 +43,7 @@ using vemo::print::description::xml::XDIndexierterBlock;
 
 const unsigned int XDParser::MAX_ELEMENT_DEPTH;
 
-XDParser::XDParser() {}
+XDParser::XDParser() : m_textBytes(0) {}
 
 XDParser::~XDParser() {}
 
@@ -110,6 +110,7 @@ void XDParser::parseString(const std::string& xml, const std::string& encoding) 
         root = reader.parseString(xml, encoding);
     }
     m_root.swap(root);
+    m_textBytes = xml.size();
     VEMOPRINT_TRACE_LEAVE("XDParser::parseString");
 }
 

@@ -43,10 +43,13 @@ public:
     XDConfig* getConfigurationRoot();
     // The root element of the last successful parse, whatever its class.
     boost::shared_ptr<XMLConfigObject> getRoot() const { return m_root; }
+    // The bytes of the document of the last successful parse (0 before one).
+    std::string::size_type getTextBytes() const { return m_textBytes; }
 
 private:
     XDParser(const XDParser&) = delete;
     XDParser& operator=(const XDParser&) = delete;
 
     boost::shared_ptr<XMLConfigObject> m_root;
+    std::string::size_type m_textBytes;
 };

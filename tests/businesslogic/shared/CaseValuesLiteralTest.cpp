@@ -221,8 +221,8 @@ TEST_F(CaseValuesLiteralTest, BookmarksFromTheNamesShowTheirLetters) {
     EXPECT_NE(std::string::npos, vemo::test::pdfText(pfad).find("Herr " + buchstaben));
 }
 
-// a00 = x, and every further variable twice the one before: a26 holds 64 MiB,
-// a27 would hold 128 MiB and is the one named.
+// a00 = x, and every further variable twice the one before: a24 holds 16 MiB,
+// with which what the chain adds passes 16 MiB; it is the one named.
 std::string chain() {
     std::string variables = "<variable varname=\"a00\" varstringwert=\"x\"/>";
     char name[8];
@@ -249,8 +249,8 @@ TEST_F(CaseValuesLiteralTest, ChainBeyondTheBoundFailsTheRequest) {
         std::string dump;
         EXPECT_EQ(610501010, component.dump(fall, page, dump));
         EXPECT_TRUE(capture.sink().contains(vemo::logger::Level::Fatal,
-                                            "Variablensubstitution fuer Variable=a27 ergibt mehr als 67108864 Bytes - "
-                                            "Abbruch"));
+                                            "Variablensubstitution fuer Variable=a24 ergibt insgesamt mehr als "
+                                            "16777216 zusaetzliche Bytes - Abbruch"));
         EXPECT_EQ(std::string::npos, dump.find("${a")); // nothing unsubstituted printed
     }
 }

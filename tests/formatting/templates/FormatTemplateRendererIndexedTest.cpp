@@ -236,3 +236,46 @@ TEST(FormatTemplateRendererIndexed, ARootWithoutInstanceRendersNothing) {
     AssignedTree unassigned(document("<feld ID=\"f\"/>"));
     EXPECT_THROW(unassigned.render(), IllegalStateException);
 }
+
+TEST(FormatTemplateRendererIndexed, WithoutAttendantsAFieldThatAsksForAnAttendantsVariableIsMarked) {
+    struct Case {
+        const char* what;
+        const char* laufdaten;
+        const char* vorlagen;
+        bool withAttendant;
+        bool missing;
+    };
+    const std::vector<Case> cases = {
+        {"content variable of the format", "<feld ID=\"f\" vorlageRef=\"v\"/>",
+         "<vorlage ID=\"v\"><ueberschrift inhalt=\"feld.wert\"/></vorlage>", false, true},
+        {"reference in an attribute of the format", "<feld ID=\"f\" vorlageRef=\"v\"/>",
+         "<vorlage ID=\"v\"><ueberschrift titel=\"Sachbereich ${feld.sb}\"/></vorlage>", false, true},
+        {"the format of the enclosing block", "<block ID=\"b\" vorlageRef=\"v\"><feld ID=\"f\"/></block>",
+         "<vorlage ID=\"v\" inhalt=\"feld.kz\"/>", false, true},
+        {"reference in the field's variables", "<feld ID=\"f\" notiz=\"Wert: ${feld.mzi}\"/>", "", false, true},
+        {"the page description gives the variable", "<feld ID=\"f\" vorlageRef=\"v\" feld.wert=\"fest\"/>",
+         "<vorlage ID=\"v\"><ueberschrift inhalt=\"feld.wert\"/></vorlage>", false, false},
+        {"the field id comes from the page description", "<feld ID=\"f\" vorlageRef=\"v\"/>",
+         "<vorlage ID=\"v\"><ueberschrift inhalt=\"feld.kennung\" titel=\"${feld.kennzahlIgnoriert}\"/></vorlage>",
+         false, false},
+        {"own variables only", "<feld ID=\"f\" vorlageRef=\"v\" notiz=\"${bezeichnung}\" bezeichnung=\"Name\"/>",
+         "<vorlage ID=\"v\"><ueberschrift inhalt=\"notiz\"/></vorlage>", false, false},
+        {"static content asks without a data item", "<statischerinhalt ID=\"s\" vorlageRef=\"v\"/><feld ID=\"f\"/>",
+         "<vorlage ID=\"v\"><ueberschrift inhalt=\"feld.wert\"/></vorlage>", false, false},
+        {"an attendant is there", "<feld ID=\"f\" vorlageRef=\"v\"/>",
+         "<vorlage ID=\"v\"><ueberschrift inhalt=\"feld.wert\"/></vorlage>", true, false},
+    };
+    FormattingFactoryScope factory;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AssignedTree tree(document(c.laufdaten, c.vorlagen));
+        tree.assign({item("f")});
+        BaseIntrusivePtr<indexed::FormatTemplateRendererIndexed> renderer(new indexed::FormatTemplateRendererIndexed());
+        if (c.withAttendant) {
+            BaseIntrusivePtr<IteratorAttendant> attendant(new doubles::RecordingAttendant());
+            renderer->addIteratorAttendant(attendant);
+        }
+        ASSERT_TRUE(tree.render(renderer));
+        EXPECT_EQ(c.missing, tree.run.state->attendantVariableMissing);
+    }
+}

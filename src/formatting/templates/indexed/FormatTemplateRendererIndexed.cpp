@@ -178,7 +178,8 @@ void FormatTemplateRendererIndexed::createOutputModel(output_model_mode_t mode,
     BaseIntrusivePtr<DataField> field;
     if (item && dataFieldFactory->createDataField(item, field) && field) {
         DataFieldGuard guard(state->dataFieldStack, field);
-        createOutputModel(mode, state, context, instance);
+        PrintTraceScope inner("FormatTemplateRenderedIndexedEvaluation::createOutputModel"); // as the other overload
+        renderOutput(mode, state, instance, true);
     } else {
         createOutputModel(mode, state, context, instance);
     }
@@ -189,6 +190,12 @@ void FormatTemplateRendererIndexed::createOutputModel(output_model_mode_t mode,
                                                       BaseIntrusivePtr<FormatTemplateContext>&,
                                                       BaseIntrusivePtr<FormatTemplateInstanceAbstract> instance) {
     PrintTraceScope trace("FormatTemplateRenderedIndexedEvaluation::createOutputModel");
+    renderOutput(mode, state, instance, false);
+}
+
+void FormatTemplateRendererIndexed::renderOutput(output_model_mode_t mode, BaseIntrusivePtr<FormatEngineState>& state,
+                                                 BaseIntrusivePtr<FormatTemplateInstanceAbstract>& instance,
+                                                 bool forDataItem) {
     if (!instance) {
         return;
     }
@@ -209,6 +216,10 @@ void FormatTemplateRendererIndexed::createOutputModel(output_model_mode_t mode,
             state->formatPushedStack.push_front(true);
         } else {
             state->formatPushedStack.push_front(false);
+        }
+        if (forDataItem && attendants.empty() && !state->attendantVariableMissing && context->variables &&
+            attendantVariables.findsNone(format, *context->variables)) {
+            state->attendantVariableMissing = true;
         }
         if (nodeStack.empty()) {
             if (state->outputNodes.empty()) {

@@ -9,8 +9,11 @@
 // the attendants' begin hooks run in list order, "${...}" is substituted, the
 // node gets a snapshot of the context and the format (the template's own or
 // the nearest enclosing one), the children follow, then the end hooks in the
-// same order. A walk without exceptions leaves the state's context, format
-// and data-field stacks as it found them. Without a template context it
+// same order. Without any attendant, a field's output whose format or
+// context asks for a variable only an attendant publishes, and finds none,
+// sets the state's attendantVariableMissing (AttendantVariableCheck). A walk
+// without exceptions leaves the state's context, format and data-field
+// stacks as it found them. Without a template context it
 // throws IllegalStateException; exceptions of strategies, attendants, finder
 // and substitution pass. Created by class name, held by BaseIntrusivePtr.
 #pragma once
@@ -18,6 +21,7 @@
 #include "data/DataItemDataFieldFactory.h"
 #include "formatting/FormatAbstractTemplateRenderer.h"
 #include "formatting/FormatContext.h"
+#include "formatting/templates/indexed/AttendantVariableCheck.h"
 #include "output/OutputNode.h"
 #include "util/BaseIntrusivePtr.h"
 #include "util/EntryMapStringSubstitution.h"
@@ -72,10 +76,15 @@ public:
     void performVariableSubstitutions(BaseIntrusivePtr<FormatContext>& target, BaseIntrusivePtr<FormatContext>& source);
 
 private:
+    // The work of createOutputModel; forDataItem: a field's output with its DataField.
+    void renderOutput(output_model_mode_t mode, BaseIntrusivePtr<FormatEngineState>& state,
+                      BaseIntrusivePtr<FormatTemplateInstanceAbstract>& instance, bool forDataItem);
+
     std::list<BaseIntrusivePtr<OutputNode> > nodeStack;
     BaseIntrusivePtr<FormatAbstractFinder> finder;
     BaseIntrusivePtr<DataItemDataFieldFactory> dataFieldFactory;
     EntryMapStringSubstitution variableSubstitution;
+    AttendantVariableCheck attendantVariables;
 };
 
 class AllocatorFormatTemplateRendererIndexed : public ObjectAllocator {
