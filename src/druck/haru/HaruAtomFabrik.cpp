@@ -16,7 +16,7 @@
 
 namespace {
 
-void fuegeKinderHinzu(HaruDokument* dokument, HaruContainer& container, const DruckContainer& druckContainer) {
+void fuegeKinderHinzu(HaruAtomUmfeld* dokument, HaruContainer& container, const DruckContainer& druckContainer) {
     for (const ZeigerHandler<DruckElement>& kind : druckContainer.getKinder()) {
         container.addKind(HaruAtomFabrik_erzeuge(dokument, kind.get()));
     }
@@ -24,7 +24,7 @@ void fuegeKinderHinzu(HaruDokument* dokument, HaruContainer& container, const Dr
 
 } // namespace
 
-std::unique_ptr<HaruElement> HaruAtomFabrik_erzeuge(HaruDokument* dokument, const DruckElement* element) {
+std::unique_ptr<HaruElement> HaruAtomFabrik_erzeuge(HaruAtomUmfeld* dokument, const DruckElement* element) {
     if (element == nullptr) {
         return nullptr;
     }

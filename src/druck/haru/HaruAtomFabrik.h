@@ -10,7 +10,7 @@
 #include <memory>
 
 class DruckElement;
-class HaruDokument;
+class HaruAtomUmfeld;
 class HaruElement;
 
-std::unique_ptr<HaruElement> HaruAtomFabrik_erzeuge(HaruDokument* dokument, const DruckElement* element);
+std::unique_ptr<HaruElement> HaruAtomFabrik_erzeuge(HaruAtomUmfeld* dokument, const DruckElement* element);

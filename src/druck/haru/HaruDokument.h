@@ -35,6 +35,7 @@
 #include "druck/haru/HaruSeitenBudget.h"
 #include "druck/haru/HaruSeitenInfo.h"
 #include "druck/haru/HaruZeilenPruefung.h"
+#include "druck/haru/atome/HaruAtomUmfeld.h"
 
 #include <hpdf.h>
 
@@ -50,7 +51,7 @@ class HaruElement;
 class HaruFile;
 class HaruFortsetzbar;
 
-class HaruDokument {
+class HaruDokument : public HaruAtomUmfeld {
 public:
     static constexpr int32_t MAX_SEITEN = HaruSeitenBudget::MAX_SEITEN;
 
@@ -58,10 +59,10 @@ public:
     HaruDokument(HaruFile& fonts, DruckDokument& dokument, bool mehrereDokumente, HaruSeitenBudget* budget = nullptr);
     HaruDokument(const HaruDokument&) = delete;
     HaruDokument& operator=(const HaruDokument&) = delete;
-    ~HaruDokument();
+    ~HaruDokument() override;
 
     bool ausgabe();
-    HPDF_Font getFont(DruckText::SchriftArt art, bool fett, bool kursiv);
+    HPDF_Font getFont(DruckText::SchriftArt art, bool fett, bool kursiv) override;
     // A new page record (the caller owns it), not yet in the page list.
     std::unique_ptr<HaruSeitenInfo> getNewSeite(int32_t nummer);
     // 0: one more page; n: page n, opening pages up to it. Null beyond MAX_SEITEN.
@@ -76,10 +77,10 @@ public:
     bool lesezeichenInfo(const DruckElement* element, HPDF_Page seite, float y);
 
     // The check of the text lines drawn; it reports once ausgabe has drawn every page.
-    HaruZeilenPruefung& getZeilenPruefung() { return m_zeilenPruefung; }
+    HaruZeilenPruefung& getZeilenPruefung() override { return m_zeilenPruefung; }
     // The spacing rules, for the stacks and texts that apply a spacing themselves.
-    HaruAbstandsRegel& getAbstandsRegel() { return m_abstand; }
-    int32_t getAnzahlSeiten() const { return static_cast<int32_t>(m_seiten.size()); }
+    HaruAbstandsRegel& getAbstandsRegel() override { return m_abstand; }
+    int32_t getAnzahlSeiten() const override { return static_cast<int32_t>(m_seiten.size()); }
     const std::vector<std::unique_ptr<HaruSeitenInfo> >& getSeiten() const { return m_seiten; }
 
 private:

@@ -19,7 +19,7 @@ class HaruContainer : public HaruElement {
 public:
     typedef std::vector<std::unique_ptr<HaruElement> > kinder_t;
 
-    HaruContainer(HaruDokument* dokument, const DruckElement* element) : HaruElement(dokument, element) {}
+    HaruContainer(HaruAtomUmfeld* dokument, const DruckElement* element) : HaruElement(dokument, element) {}
     ~HaruContainer() override;
 
     // Takes the child over; a row, and any container in one, marks it as standing in a row.

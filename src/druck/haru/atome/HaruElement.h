@@ -1,8 +1,8 @@
 // Drawing atom: wraps one print element, measures it and draws it on a page.
 //
-// Contract: created by a HaruDokument after the element tree is complete and
-// destroyed before the document ends; neither the document nor the element is
-// owned. All values are points; x grows to the right, y downwards from the
+// Contract: created by its document (through HaruAtomUmfeld) after the
+// element tree is complete and destroyed before the document ends; neither
+// the document nor the element is owned. All values are points; x grows to the right, y downwards from the
 // top of the page (the library receives -y). zeichne answers the box it
 // covered. Measuring may be asked several times before drawing.
 //
@@ -17,7 +17,7 @@
 #include "druck/DruckPosition.h"
 
 class DruckElement;
-class HaruDokument;
+class HaruAtomUmfeld;
 struct HaruSeitenInfo;
 
 struct HaruBox {
@@ -59,7 +59,7 @@ struct HaruOrt {
 
 class HaruElement {
 public:
-    HaruElement(HaruDokument* dokument, const DruckElement* element) : m_dokument(dokument), m_element(element) {}
+    HaruElement(HaruAtomUmfeld* dokument, const DruckElement* element) : m_dokument(dokument), m_element(element) {}
     HaruElement(const HaruElement&) = delete;
     HaruElement& operator=(const HaruElement&) = delete;
     virtual ~HaruElement();
@@ -92,10 +92,10 @@ public:
     virtual float eigenerAbstand(bool /*davor*/) const { return 0; }
     virtual void verwirfEigenenAbstand(bool /*davor*/) {}
 
-    HaruDokument* getDokument() const { return m_dokument; }
+    HaruAtomUmfeld* getDokument() const { return m_dokument; }
 
 protected:
-    HaruDokument* m_dokument;
+    HaruAtomUmfeld* m_dokument;
     const DruckElement* m_element;
     bool m_inZeile = false;
 };

@@ -1,7 +1,8 @@
 #include "druck/haru/atome/HaruFliesstextBox.h"
 
 #include "druck/DruckFliesstextBox.h"
-#include "druck/haru/HaruDokument.h"
+#include "druck/haru/HaruAbstandsRegel.h"
+#include "druck/haru/atome/HaruAtomUmfeld.h"
 #include "druck/haru/HaruSeitenInfo.h"
 #include "druck/haru/atome/HaruRahmen.h"
 #include "druck/haru/atome/HaruText.h"
@@ -10,7 +11,7 @@
 #include <algorithm>
 #include <memory>
 
-HaruFliesstextBox::HaruFliesstextBox(HaruDokument* dokument, const DruckFliesstextBox* box)
+HaruFliesstextBox::HaruFliesstextBox(HaruAtomUmfeld* dokument, const DruckFliesstextBox* box)
     : HaruStapelAtom(dokument, box), m_box(box) {}
 
 HaruFliesstextBox::~HaruFliesstextBox() {}

@@ -28,7 +28,7 @@ class DruckFliesstextBox;
 
 class HaruFliesstextBox : public HaruStapelAtom {
 public:
-    HaruFliesstextBox(HaruDokument* dokument, const DruckFliesstextBox* box);
+    HaruFliesstextBox(HaruAtomUmfeld* dokument, const DruckFliesstextBox* box);
     ~HaruFliesstextBox() override;
 
     HaruBox zeichne(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe) override;

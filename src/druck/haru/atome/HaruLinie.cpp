@@ -5,7 +5,7 @@
 #include "druck/haru/atome/HaruZeichenHilfe.h"
 #include "util/PrintLog.h"
 
-HaruLinie::HaruLinie(HaruDokument* dokument, const DruckLinie* linie) : HaruElement(dokument, linie), m_linie(linie) {}
+HaruLinie::HaruLinie(HaruAtomUmfeld* dokument, const DruckLinie* linie) : HaruElement(dokument, linie), m_linie(linie) {}
 
 HaruLinie::~HaruLinie() {}
 

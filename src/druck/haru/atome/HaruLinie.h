@@ -9,7 +9,7 @@ class DruckLinie;
 
 class HaruLinie : public HaruElement {
 public:
-    HaruLinie(HaruDokument* dokument, const DruckLinie* linie);
+    HaruLinie(HaruAtomUmfeld* dokument, const DruckLinie* linie);
     ~HaruLinie() override;
 
     HaruBox zeichne(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe) override;

@@ -4,7 +4,7 @@
 #include "druck/haru/atome/HaruZeichenHilfe.h"
 #include "util/PrintLog.h"
 
-HaruRahmen::HaruRahmen(HaruDokument* dokument, DruckAttribute::RahmenArt art, float dicke,
+HaruRahmen::HaruRahmen(HaruAtomUmfeld* dokument, DruckAttribute::RahmenArt art, float dicke,
                        DruckLinie::LinienArt linienArt)
     : HaruElement(dokument, nullptr), m_art(art), m_dicke(dicke), m_linienArt(linienArt) {}
 

@@ -10,7 +10,7 @@
 
 class HaruRahmen : public HaruElement {
 public:
-    HaruRahmen(HaruDokument* dokument, DruckAttribute::RahmenArt art, float dicke, DruckLinie::LinienArt linienArt);
+    HaruRahmen(HaruAtomUmfeld* dokument, DruckAttribute::RahmenArt art, float dicke, DruckLinie::LinienArt linienArt);
     ~HaruRahmen() override;
 
     HaruBox zeichne(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe) override;

@@ -5,7 +5,7 @@
 #include "druck/haru/atome/HaruZeichenHilfe.h"
 #include "util/PrintLog.h"
 
-HaruRechteck::HaruRechteck(HaruDokument* dokument, const DruckRechteck* rechteck)
+HaruRechteck::HaruRechteck(HaruAtomUmfeld* dokument, const DruckRechteck* rechteck)
     : HaruElement(dokument, rechteck), m_rechteck(rechteck) {}
 
 HaruRechteck::~HaruRechteck() {}

@@ -9,7 +9,7 @@ class DruckRechteck;
 
 class HaruRechteck : public HaruElement {
 public:
-    HaruRechteck(HaruDokument* dokument, const DruckRechteck* rechteck);
+    HaruRechteck(HaruAtomUmfeld* dokument, const DruckRechteck* rechteck);
     ~HaruRechteck() override;
 
     HaruBox zeichne(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe) override;

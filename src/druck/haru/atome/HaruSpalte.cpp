@@ -3,7 +3,7 @@
 #include "druck/DruckSpalte.h"
 #include "druck/haru/atome/HaruZeichenHilfe.h"
 
-HaruSpalte::HaruSpalte(HaruDokument* dokument, const DruckSpalte* spalte)
+HaruSpalte::HaruSpalte(HaruAtomUmfeld* dokument, const DruckSpalte* spalte)
     : HaruStapelAtom(dokument, spalte), m_spalte(spalte) {}
 
 HaruSpalte::~HaruSpalte() {}

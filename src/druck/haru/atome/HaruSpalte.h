@@ -20,7 +20,7 @@ class DruckSpalte;
 
 class HaruSpalte : public HaruStapelAtom {
 public:
-    HaruSpalte(HaruDokument* dokument, const DruckSpalte* spalte);
+    HaruSpalte(HaruAtomUmfeld* dokument, const DruckSpalte* spalte);
     ~HaruSpalte() override;
 
     HaruBox zeichne(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe) override;

@@ -1,7 +1,8 @@
 #include "druck/haru/atome/HaruStapel.h"
 
 #include "druck/DruckElement.h"
-#include "druck/haru/HaruDokument.h"
+#include "druck/haru/HaruAbstandsRegel.h"
+#include "druck/haru/atome/HaruAtomUmfeld.h"
 #include "druck/haru/HaruSeitenInfo.h"
 #include "druck/haru/atome/HaruFortsetzbar.h"
 #include "druck/haru/atome/HaruZeichenHilfe.h"

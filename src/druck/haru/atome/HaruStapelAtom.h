@@ -18,7 +18,7 @@
 
 class HaruStapelAtom : public HaruContainer, public HaruFortsetzbar {
 public:
-    HaruStapelAtom(HaruDokument* dokument, const DruckElement* element) : HaruContainer(dokument, element) {}
+    HaruStapelAtom(HaruAtomUmfeld* dokument, const DruckElement* element) : HaruContainer(dokument, element) {}
     ~HaruStapelAtom() override;
 
     float mindestHoehe() const override { return m_stapel.mindestHoehe(); }

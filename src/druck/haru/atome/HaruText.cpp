@@ -1,7 +1,8 @@
 #include "druck/haru/atome/HaruText.h"
 
 #include "druck/DruckText.h"
-#include "druck/haru/HaruDokument.h"
+#include "druck/haru/HaruAbstandsRegel.h"
+#include "druck/haru/atome/HaruAtomUmfeld.h"
 #include "druck/haru/HaruSeitenInfo.h"
 #include "druck/haru/HaruZeilenPruefung.h"
 #include "druck/haru/atome/HaruRahmen.h"
@@ -47,7 +48,7 @@ HaruText::HaruTextCacheInfo::HaruTextCacheInfo()
       zeilenAbstand(0), abstandDanach(0), randVertikal(0), randHorizontal(0), oberlaenge(0), unterlaenge(0),
       zeilenHoehe(0), aufstieg(0), abstieg(0) {}
 
-HaruText::HaruText(HaruDokument* dokument, const DruckText* text, bool seitenText)
+HaruText::HaruText(HaruAtomUmfeld* dokument, const DruckText* text, bool seitenText)
     : HaruElement(dokument, text), m_text(text), m_seitenText(seitenText), m_cacheGueltig(false),
       m_schriftGemeldet(false), m_endlich(true), m_umbruchGemeldet(false), m_stueckVon(0) {}
 

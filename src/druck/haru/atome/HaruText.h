@@ -81,7 +81,7 @@ public:
     static const std::string REGEX_AUSNAHMEN;
     static constexpr std::string::size_type MAX_TEXT_LAENGE = 65535;
 
-    HaruText(HaruDokument* dokument, const DruckText* text, bool seitenText);
+    HaruText(HaruAtomUmfeld* dokument, const DruckText* text, bool seitenText);
     ~HaruText() override;
 
     HaruBox zeichne(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe) override;

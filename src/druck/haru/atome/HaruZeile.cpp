@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <memory>
 
-HaruZeile::HaruZeile(HaruDokument* dokument, const DruckZeile* zeile) : HaruContainer(dokument, zeile), m_zeile(zeile) {}
+HaruZeile::HaruZeile(HaruAtomUmfeld* dokument, const DruckZeile* zeile) : HaruContainer(dokument, zeile), m_zeile(zeile) {}
 
 HaruZeile::~HaruZeile() {}
 

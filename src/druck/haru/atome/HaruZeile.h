@@ -43,7 +43,7 @@ class DruckZeile;
 
 class HaruZeile : public HaruContainer, public HaruFortsetzbar {
 public:
-    HaruZeile(HaruDokument* dokument, const DruckZeile* zeile);
+    HaruZeile(HaruAtomUmfeld* dokument, const DruckZeile* zeile);
     ~HaruZeile() override;
 
     HaruBox zeichne(HaruSeitenInfo* seite, float x, float y, float breite, float hoehe) override;

@@ -1,0 +1,3 @@
+#include "druck/haru/atome/HaruAtomUmfeld.h"
+
+HaruAtomUmfeld::~HaruAtomUmfeld() {}
