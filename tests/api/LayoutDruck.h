@@ -24,6 +24,13 @@
 namespace layoutdruck {
 
 const double PUNKTE_JE_MM = 72.0 / 25.4;
+
+// Places in the example's page description that tests edit.
+const char* const RAND = "<laufdatenbereich randOben=\"40\" randRechts=\"15\" randUnten=\"25\" randLinks=\"20\"/>";
+const char* const ZEILE_WERT = "<drucktext xpos=\"112\" breite=\"63\" inhalt=\"feld.wert\"";
+const char* const ERLAEUTERUNG_BOX = "<fliesstextbox xpos=\"0\" breite=\"175\" rand=\"2\" rahmen=\"0.3\" platzDavor=\"2\">";
+const char* const ERLAEUTERUNG_TEXT =
+    "<drucktext inhalt=\"feld.wert\" breite=\"175\" rand=\"2\" fontgroesse=\"9\" textumbruch=\"true\"/>";
 const double SEITEN_BREITE = 595.276;
 const double SEITEN_HOEHE = 841.89;
 

@@ -21,14 +21,16 @@
 namespace {
 
 using layoutdruck::ersetze;
+using layoutdruck::RAND;
+using layoutdruck::ERLAEUTERUNG_BOX;
+using layoutdruck::ERLAEUTERUNG_TEXT;
+using layoutdruck::ZEILE_WERT;
 using vemo::logger::Level;
 
-const char* const ZEILE_WERT = "<drucktext xpos=\"112\" breite=\"63\" inhalt=\"feld.wert\"";
 const char* const ZEILE = "<druckzeile xpos=\"0\" platzDavor=\"1.5\">\n        <drucktext xpos=\"0\" breite=\"9\"";
 const char* const ZEILE_BEZEICHNUNG = "<drucktext xpos=\"12\" breite=\"98\" inhalt=\"bezeichnung\"";
 const char* const KOPF_ENDE = "<drucktext istStatischeAusgabe=\"true\" xpos=\"20\" ypos=\"278\"";
 
-const char* const RAND = "<laufdatenbereich randOben=\"40\" randRechts=\"15\" randUnten=\"25\" randLinks=\"20\"/>";
 
 // A reservation from page 2 on, in mm.
 std::string reservierung(int x, int y, int breite, int hoehe) {
@@ -323,9 +325,6 @@ struct Gerichtet {
     std::function<void(const layoutdruck::Druck&)> zusatz = nullptr;
 };
 
-const char* const ERLAEUTERUNG_BOX = "<fliesstextbox xpos=\"0\" breite=\"175\" rand=\"2\" rahmen=\"0.3\" platzDavor=\"2\">";
-const char* const ERLAEUTERUNG_TEXT =
-    "<drucktext inhalt=\"feld.wert\" breite=\"175\" rand=\"2\" fontgroesse=\"9\" textumbruch=\"true\"/>";
 const char* const ZEILE_ABSTAND = "<druckzeile xpos=\"0\" platzDavor=\"1.5\">\n        <drucktext xpos=\"0\"";
 
 std::function<void(std::string&)> zeilenAbstand(const std::string& abstand) {

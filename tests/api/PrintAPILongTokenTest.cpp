@@ -16,14 +16,13 @@
 namespace {
 
 using layoutdruck::ersetze;
+using layoutdruck::RAND;
+using layoutdruck::ERLAEUTERUNG_BOX;
+using layoutdruck::ERLAEUTERUNG_TEXT;
+using layoutdruck::ZEILE_WERT;
 using vemo::logger::Level;
 
-const char* const RAND = "<laufdatenbereich randOben=\"40\" randRechts=\"15\" randUnten=\"25\" randLinks=\"20\"/>";
 const char* const ERLAEUTERUNG = "0700102";
-const char* const ERLAEUTERUNG_BOX = "<fliesstextbox xpos=\"0\" breite=\"175\" rand=\"2\" rahmen=\"0.3\" platzDavor=\"2\">";
-const char* const ERLAEUTERUNG_TEXT =
-    "<drucktext inhalt=\"feld.wert\" breite=\"175\" rand=\"2\" fontgroesse=\"9\" textumbruch=\"true\"/>";
-const char* const ZEILE_WERT = "<drucktext xpos=\"112\" breite=\"63\" inhalt=\"feld.wert\"";
 const char* const NAME = "0100102"; // printed by the row above on page 1
 
 // 150 characters; the line breaker may end a line after "/", "-", "?" and "&".

@@ -19,9 +19,9 @@
 namespace {
 
 using layoutdruck::ersetze;
+using layoutdruck::RAND;
 using vemo::logger::Level;
 
-const char* const RAND = "<laufdatenbereich randOben=\"40\" randRechts=\"15\" randUnten=\"25\" randLinks=\"20\"/>";
 const char* const AMTSNAME = "<drucktext istStatischeAusgabe=\"true\" xpos=\"122\" ypos=\"21\"";
 const char* const WERTE[] = {"Mustermann", "Erika", "Hamburg-Nord", "Wort00001", "Ingenieurin"};
 
@@ -162,9 +162,8 @@ TEST(PaginationRules, ARowPulledBesideTheRowAboveIsDrawnThereInABoxAsInTheFlow) 
         "<druckzeile xpos=\"0\"><drucktext xpos=\"0\" breite=\"80\" inhalt=\"feld.wert\" fontgroesse=\"9\" "
         "textumbruch=\"true\"/></druckzeile><druckzeile xpos=\"0\" platzDavor=\"-3.5\"><drucktext xpos=\"90\" "
         "breite=\"80\" inhalt=\"rechts.text\" fontgroesse=\"9\"/></druckzeile>";
-    const char* const BOX = "<fliesstextbox xpos=\"0\" breite=\"175\" rand=\"2\" rahmen=\"0.3\" platzDavor=\"2\">";
-    const char* const TEXT =
-        "<drucktext inhalt=\"feld.wert\" breite=\"175\" rand=\"2\" fontgroesse=\"9\" textumbruch=\"true\"/>";
+    const char* const BOX = layoutdruck::ERLAEUTERUNG_BOX;
+    const char* const TEXT = layoutdruck::ERLAEUTERUNG_TEXT;
     const std::string fall = layoutdruck::fallMitWert("0700101", casefile::numberedWords(30));
     auto daneben = [](const layoutdruck::Druck& druck) {
         const vemo::test::PdfWort* ende = vemo::test::findeWort(druck.worte, "ENDE");
