@@ -2,8 +2,8 @@
 
 #include "druck/DruckFliesstextBox.h"
 #include "druck/haru/HaruAbstandsRegel.h"
-#include "druck/haru/atome/HaruAtomUmfeld.h"
 #include "druck/haru/HaruSeitenInfo.h"
+#include "druck/haru/atome/HaruAtomUmfeld.h"
 #include "druck/haru/atome/HaruRahmen.h"
 #include "druck/haru/atome/HaruText.h"
 #include "druck/haru/atome/HaruZeichenHilfe.h"

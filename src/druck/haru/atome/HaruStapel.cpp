@@ -2,8 +2,8 @@
 
 #include "druck/DruckElement.h"
 #include "druck/haru/HaruAbstandsRegel.h"
-#include "druck/haru/atome/HaruAtomUmfeld.h"
 #include "druck/haru/HaruSeitenInfo.h"
+#include "druck/haru/atome/HaruAtomUmfeld.h"
 #include "druck/haru/atome/HaruFortsetzbar.h"
 #include "druck/haru/atome/HaruZeichenHilfe.h"
 

@@ -2,9 +2,9 @@
 
 #include "druck/DruckText.h"
 #include "druck/haru/HaruAbstandsRegel.h"
-#include "druck/haru/atome/HaruAtomUmfeld.h"
 #include "druck/haru/HaruSeitenInfo.h"
 #include "druck/haru/HaruZeilenPruefung.h"
+#include "druck/haru/atome/HaruAtomUmfeld.h"
 #include "druck/haru/atome/HaruRahmen.h"
 #include "druck/haru/atome/HaruZeichenHilfe.h"
 #include "druck/haru/atome/HaruZeilenUmbruch.h"
