@@ -40,6 +40,12 @@ const std::string* LiteralText::tabsAsBlanks(const std::string* text, std::strin
     return &copy;
 }
 
+std::string LiteralText::withoutSoftHyphens(const std::string& text) {
+    std::string result(text);
+    result.erase(std::remove(result.begin(), result.end(), SOFT_HYPHEN), result.end());
+    return result;
+}
+
 std::string LiteralText::withoutGuards(const std::string& text) {
     if (text.find(GUARD) == std::string::npos) {
         return text;

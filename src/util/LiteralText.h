@@ -10,7 +10,9 @@
 // value less those bytes; readers that are no substitution pass (conditions,
 // numbers, page ranges, ids) read the text as printed, withoutDropped, which
 // drops the guards too. A value that is the whole text gets no border guard.
-// The PDF prints a tab as a blank (tabsAsBlanks); the dump keeps it.
+// The PDF prints a tab as a blank (tabsAsBlanks) and a soft hyphen only
+// where a line breaks at it (withoutSoftHyphens elsewhere); the dump keeps
+// both.
 #pragma once
 
 #include <string>
@@ -18,6 +20,7 @@
 class LiteralText {
 public:
     static const char GUARD = '\032';
+    static constexpr char SOFT_HYPHEN = '\255';
 
     // NUL and the control bytes below 0x20 other than tab, line feed and carriage return.
     static bool isDropped(unsigned char c) { return c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D; }
@@ -29,6 +32,9 @@ public:
     // The text a PDF prints and measures: text itself without a tab, else copy
     // (which may be text itself) holding text with a blank for every tab.
     static const std::string* tabsAsBlanks(const std::string* text, std::string& copy);
+
+    static bool hasSoftHyphen(const std::string& text) { return text.find(SOFT_HYPHEN) != std::string::npos; }
+    static std::string withoutSoftHyphens(const std::string& text);
 
     // text without GUARD bytes.
     static std::string withoutGuards(const std::string& text);

@@ -1,5 +1,6 @@
 #include "druck/DruckText.h"
 #include "druck/haru/atome/HaruZeilenUmbruch.h"
+#include "util/LiteralText.h"
 
 #include "druck/support/HaruUmgebung.h"
 
@@ -18,7 +19,7 @@ std::vector<Zeile> brich(const HaruZeilenUmbruch& umbruch, const std::string& ro
     std::string vorbereitet;
     HaruZeilenUmbruch::Trennstellen trennstellen;
     HaruZeilenUmbruch::bereite(roh, vorbereitet, trennstellen);
-    const std::string text = vorbereitet.empty() ? HaruZeilenUmbruch::ohneTrennzeichen(roh) : vorbereitet;
+    const std::string text = vorbereitet.empty() ? LiteralText::withoutSoftHyphens(roh) : vorbereitet;
     std::vector<Zeile> zeilen;
     umbruch.brich(text, trennstellen, verfuegbar, 0, zeilen);
     return zeilen;
@@ -28,7 +29,7 @@ float strecke(const HaruZeilenUmbruch& umbruch, const std::string& roh) {
     std::string vorbereitet;
     HaruZeilenUmbruch::Trennstellen trennstellen;
     HaruZeilenUmbruch::bereite(roh, vorbereitet, trennstellen);
-    return umbruch.breitesteStrecke(vorbereitet.empty() ? HaruZeilenUmbruch::ohneTrennzeichen(roh) : vorbereitet,
+    return umbruch.breitesteStrecke(vorbereitet.empty() ? LiteralText::withoutSoftHyphens(roh) : vorbereitet,
                                     trennstellen);
 }
 
@@ -73,7 +74,7 @@ TEST(HaruZeilenUmbruch, WidestStretchIsTheLeastWidthThatCutsNothing) {
     for (const auto& row : rows) {
         const float breitest = strecke(umbruch, row.text);
         ASSERT_GT(breitest, 0.0f) << row.name;
-        std::string vorbereitet = HaruZeilenUmbruch::prepareLineBreaks(HaruZeilenUmbruch::ohneTrennzeichen(row.text));
+        std::string vorbereitet = HaruZeilenUmbruch::prepareLineBreaks(LiteralText::withoutSoftHyphens(row.text));
         for (char& c : vorbereitet) {
             c = c == '\240' ? ' ' : c; // the no-break spaces come back as blanks where the lines are joined
         }

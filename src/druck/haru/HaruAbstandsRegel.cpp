@@ -11,7 +11,6 @@
 #include "output/pdf/OutputChannelPDFUtils.h"
 #include "util/PrintLog.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -152,11 +151,6 @@ float inhaltsHoehe(HaruElement& atom, const HaruAbstandsRegel::Stapel& stapel) {
     return atom.isDavorDanachBeruecksichtigt() ? h - atom.eigenerAbstand(true) - atom.eigenerAbstand(false) : h;
 }
 
-bool decken(const HaruSeitenBox& a, const HaruSeitenBox& b) {
-    return std::min(a.rechts, b.rechts) - std::max(a.links, b.links) > HaruZeilenPruefung::UEBERDECKUNG &&
-           std::min(a.unten, b.unten) - std::max(a.oben, b.oben) > HaruZeilenPruefung::UEBERDECKUNG;
-}
-
 } // namespace
 
 bool HaruAbstandsRegel::kindZiehtUeber(HaruElement& kind, HaruElement& vorher, const Stapel& stapel,
@@ -182,7 +176,7 @@ bool HaruAbstandsRegel::kindZiehtUeber(HaruElement& kind, HaruElement& vorher, c
     for (const std::pair<float, float>& bereich : bereiche) {
         const HaruSeitenBox box(bereich.first, oben, bereich.second, unten);
         for (const HaruSeitenBox& zeile : zeilen) {
-            if (decken(box, zeile)) {
+            if (HaruZeilenPruefung::decken(box, zeile)) {
                 return true;
             }
         }

@@ -1,6 +1,7 @@
 #include "druck/haru/HaruLesezeichenTitel.h"
 
 #include "druck/haru/HaruTitelEncoder.h"
+#include "util/LiteralText.h"
 #include "util/PrintLog.h"
 #include "util/PrintUtil.h"
 
@@ -11,8 +12,6 @@
 static_assert(HARU_MAX_LESEZEICHEN_TITEL == HPDF_LIMIT_MAX_STRING_LEN, "the library's string limit");
 
 namespace {
-
-const char WEICHER_TRENNSTRICH = '\255';
 
 // The bytes PDFDocEncoding reads otherwise than ISO-8859-15.
 bool liestPdfDocAnders(char zeichen) {
@@ -49,7 +48,5 @@ HPDF_Outline HaruLesezeichenTitel_eintrag(HPDF_Doc hpdf, HPDF_Outline eltern, co
         return HPDF_CreateOutline(hpdf, eltern, titel.c_str(), nullptr);
     }
     // UTF-16BE through the encoder, the soft hyphens left out.
-    std::string text = titel;
-    text.erase(std::remove(text.begin(), text.end(), WEICHER_TRENNSTRICH), text.end());
-    return HPDF_CreateOutline(hpdf, eltern, text.c_str(), HaruTitelEncoder::get());
+    return HPDF_CreateOutline(hpdf, eltern, LiteralText::withoutSoftHyphens(titel).c_str(), HaruTitelEncoder::get());
 }

@@ -22,8 +22,7 @@ float mm(float punkte) {
 float ueberlappung(float a0, float a1, float b0, float b1) { return std::min(a1, b1) - std::max(a0, b0); }
 
 bool deckt(const HaruSeitenBox& a, float links, float oben, float rechts, float unten) {
-    return ueberlappung(a.links, a.rechts, links, rechts) > HaruZeilenPruefung::UEBERDECKUNG &&
-           ueberlappung(a.oben, a.unten, oben, unten) > HaruZeilenPruefung::UEBERDECKUNG;
+    return HaruZeilenPruefung::decken(a, HaruSeitenBox(links, oben, rechts, unten));
 }
 
 std::string position(float links, float oben) {
@@ -45,6 +44,11 @@ HaruZeilenPruefung::Bereichswahl::Bereichswahl(HaruZeilenPruefung& pruefung, Ber
 HaruZeilenPruefung::Bereichswahl::~Bereichswahl() {
     m_pruefung.m_bereich = m_vorher;
     m_pruefung.m_oberstes = m_vorherOberstes;
+}
+
+bool HaruZeilenPruefung::decken(const HaruSeitenBox& a, const HaruSeitenBox& b) {
+    return ueberlappung(a.links, a.rechts, b.links, b.rechts) > UEBERDECKUNG &&
+           ueberlappung(a.oben, a.unten, b.oben, b.unten) > UEBERDECKUNG;
 }
 
 HaruZeilenPruefung::Seite& HaruZeilenPruefung::seiteVon(const HaruSeitenInfo& seite) {

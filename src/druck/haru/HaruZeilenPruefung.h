@@ -65,6 +65,8 @@ public:
     void zeileGedreht(const HaruSeitenInfo& seite, const DruckElement& element, float x, float grundlinie,
                       float von, float bis, float oben, float unten, float grad);
     void reserviert(const HaruSeitenInfo& seite, const HaruSeitenBox& box);
+    // Whether two boxes cover each other by more than UEBERDECKUNG in both directions.
+    static bool decken(const HaruSeitenBox& a, const HaruSeitenBox& b);
     // Whether a line that the top-level element oberstes drew on seite covers box (beyond UEBERDECKUNG).
     bool ueberdeckt(const HaruSeitenInfo& seite, const DruckElement* oberstes, const HaruSeitenBox& box) const;
     // vorherigeSeiten: the pages of the file before this document's first, added to the page of each line.

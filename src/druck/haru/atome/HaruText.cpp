@@ -214,9 +214,9 @@ void HaruText::fillCacheInfo(HaruSeitenInfo* seite, float w, HaruTextCacheInfo& 
     }
     cache.ausgabeText = LiteralText::tabsAsBlanks(cache.ausgabeText, cache.ersetzterText);
     HaruZeilenUmbruch::bereite(*cache.ausgabeText, cache.vorbereitet, cache.trennstellen);
-    if (HaruZeilenUmbruch::hatTrennzeichen(*cache.ausgabeText)) {
+    if (LiteralText::hasSoftHyphen(*cache.ausgabeText)) {
         // Soft hyphens are drawn only where a line breaks at them.
-        cache.ersetzterText = HaruZeilenUmbruch::ohneTrennzeichen(*cache.ausgabeText);
+        cache.ersetzterText = LiteralText::withoutSoftHyphens(*cache.ausgabeText);
         cache.ausgabeText = &cache.ersetzterText;
     }
     if (cache.ausgabeText->empty()) {
@@ -329,7 +329,7 @@ float HaruText::breitesterLauf() const {
         HaruZeilenUmbruch::Trennstellen trennstellen;
         const std::string text = LiteralText::withoutDropped(m_text->getText());
         HaruZeilenUmbruch::bereite(text, vorbereitet, trennstellen);
-        return umbruch.breitesteStrecke(vorbereitet.empty() ? HaruZeilenUmbruch::ohneTrennzeichen(text) : vorbereitet,
+        return umbruch.breitesteStrecke(vorbereitet.empty() ? LiteralText::withoutSoftHyphens(text) : vorbereitet,
                                         trennstellen);
     }
     m_breitesterLauf = umbruch.breitesteStrecke(

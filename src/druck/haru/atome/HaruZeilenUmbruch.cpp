@@ -1,6 +1,7 @@
 #include "druck/haru/atome/HaruZeilenUmbruch.h"
 
 #include "druck/haru/atome/HaruText.h"
+#include "util/LiteralText.h"
 
 #include <boost/xpressive/xpressive_dynamic.hpp>
 
@@ -136,16 +137,6 @@ std::string HaruZeilenUmbruch::prepareLineBreaks(const std::string& text) {
     return ergebnis;
 }
 
-bool HaruZeilenUmbruch::hatTrennzeichen(const std::string& text) {
-    return text.find(WEICHES_TRENNZEICHEN) != std::string::npos;
-}
-
-std::string HaruZeilenUmbruch::ohneTrennzeichen(const std::string& text) {
-    std::string ergebnis(text);
-    ergebnis.erase(std::remove(ergebnis.begin(), ergebnis.end(), WEICHES_TRENNZEICHEN), ergebnis.end());
-    return ergebnis;
-}
-
 void HaruZeilenUmbruch::bereite(const std::string& text, std::string& vorbereitet, Trennstellen& trennstellen) {
     vorbereitet.clear();
     trennstellen.clear();
@@ -154,13 +145,13 @@ void HaruZeilenUmbruch::bereite(const std::string& text, std::string& vorbereite
         vorbereitet = prepareLineBreaks(text);
     }
     const std::string& quelle = vorbereitet.empty() ? text : vorbereitet;
-    if (!hatTrennzeichen(quelle)) {
+    if (!LiteralText::hasSoftHyphen(quelle)) {
         return;
     }
     std::string ohne;
     ohne.reserve(quelle.size());
     for (char c : quelle) {
-        if (c != WEICHES_TRENNZEICHEN) {
+        if (c != LiteralText::SOFT_HYPHEN) {
             ohne.push_back(c);
         } else if (trennstellen.empty() || trennstellen.back() != ohne.size()) {
             trennstellen.push_back(ohne.size());

@@ -22,8 +22,6 @@ class HaruZeilenUmbruch {
 public:
     typedef std::string::size_type size_type;
 
-    static constexpr char WEICHES_TRENNZEICHEN = '\255';
-
     // Where soft hyphens stood in a prepared text, each as the index of the byte it stood before; ascending.
     typedef std::vector<size_type> Trennstellen;
 
@@ -41,11 +39,9 @@ public:
     // Both, each skipped when its expression cannot match.
     static std::string prepareLineBreaks(const std::string& text);
 
-    static bool hatTrennzeichen(const std::string& text);
-    static std::string ohneTrennzeichen(const std::string& text);
     // The text as it is measured and broken: prepareLineBreaks where an expression can match, then the
     // soft hyphens taken out, their places in trennstellen. vorbereitet stays empty where that text is
-    // ohneTrennzeichen(text).
+    // LiteralText::withoutSoftHyphens(text).
     static void bereite(const std::string& text, std::string& vorbereitet, Trennstellen& trennstellen);
 
     // A letter where a line break is sought: the custom set of the text atom and every letter of ISO-8859-15.
