@@ -4,6 +4,7 @@
 #include "druck/DruckText.h"
 #include "druck/DruckTrennlinie.h"
 #include "druck/DruckZeile.h"
+#include "druck/haru/HaruAtomFabrik.h"
 #include "druck/haru/HaruSeitenInfo.h"
 #include "druck/haru/atome/HaruFliesstextBox.h"
 #include "druck/haru/atome/HaruLinie.h"
@@ -195,4 +196,26 @@ TEST(HaruAtome, FlowTextBoxStacksAndAddsSpacingOfNonTexts) {
     const std::string strom = inhalt(umgebung);
     EXPECT_NE(std::string::npos, strom.find("0 -67 50 -10 re")) << strom;
     EXPECT_NE(std::string::npos, strom.find("0 -80 60 -20 re")) << strom;
+}
+
+// A row marks every atom below it as standing in a row, those of a column built before it joined the row
+// included; a column or box outside a row marks nothing.
+TEST(HaruAtome, ARowMarksEveryAtomBelowItAsStandingInARow) {
+    HaruUmgebung umgebung;
+    DruckZeile zeile(bei(mm(0), mm(0)), mm(0));
+    DruckSpalte* spalte = new DruckSpalte(bei(mm(0), mm(0)), mm(0));
+    spalte->add(new DruckText(bei(mm(0), mm(0)), "in der Zeile", 9.0f, DruckText::NORMAL, DruckText::SERIFENLOS), true);
+    zeile.add(spalte, true);
+    DruckSpalte allein(bei(mm(0), mm(0)), mm(0));
+    allein.add(new DruckText(bei(mm(0), mm(0)), "frei", 9.0f, DruckText::NORMAL, DruckText::SERIFENLOS), true);
+
+    const std::unique_ptr<HaruElement> zeilenAtom = HaruAtomFabrik_erzeuge(umgebung.haru.get(), &zeile);
+    const std::unique_ptr<HaruElement> spaltenAtom = HaruAtomFabrik_erzeuge(umgebung.haru.get(), &allein);
+    ASSERT_TRUE(zeilenAtom && spaltenAtom);
+    EXPECT_FALSE(zeilenAtom->isInZeile());
+    const HaruContainer& innen = dynamic_cast<const HaruContainer&>(*static_cast<HaruContainer&>(*zeilenAtom).getKinder()[0]);
+    EXPECT_TRUE(innen.isInZeile());
+    EXPECT_TRUE(innen.getKinder()[0]->isInZeile());
+    EXPECT_FALSE(spaltenAtom->isInZeile());
+    EXPECT_FALSE(static_cast<HaruContainer&>(*spaltenAtom).getKinder()[0]->isInZeile());
 }

@@ -109,5 +109,7 @@ TEST(HaruZeilenUmbruch, SoftHyphensAreTakenOutAndTheirPlacesKept) {
     EXPECT_EQ(HaruZeilenUmbruch::KEIN_ENDE, HaruZeilenUmbruch::endetHier("abcd", {}, 0, 2));
     EXPECT_EQ(HaruZeilenUmbruch::ENDE_MIT_STRICH, HaruZeilenUmbruch::endetHier("abcd", {2}, 0, 2));
     EXPECT_EQ(HaruZeilenUmbruch::ENDE, HaruZeilenUmbruch::endetHier("ab-cd", {3}, 0, 3)); // its own hyphen
+    // Where only the soft hyphen could end it, after a blank it does not ("\247 " would end as "\247-").
+    EXPECT_EQ(HaruZeilenUmbruch::KEIN_ENDE, HaruZeilenUmbruch::endetHier("\247 ab", {2}, 0, 2));
     EXPECT_EQ(HaruZeilenUmbruch::KEIN_ENDE, HaruZeilenUmbruch::endetHier("abcd", {1}, 0, 1)); // one byte
 }
